@@ -1,1 +1,45 @@
-int main() { return 0; }
+// The game binary: parses the command line, starts the engine, registers the
+// game's scenes and runs the frame loop.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/GameScenes.h"
+#include "engine/CommandLine.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto cl = engine::CommandLine::Parse(args);
+    if (cl.help) {
+        std::fputs(engine::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "game: %s\n%s", cl.error.c_str(), engine::CommandLine::Usage());
+        return 2;
+    }
+    if (!cl.options.headless && !engine::DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "game: no display found. Run it headless instead, e.g.\n"
+                     "  ./run --headless --frames 600\n"
+                     "or start it under a display (for example: xvfb-run ./run).\n");
+        return 2;
+    }
+    std::string error;
+    if (!engine::Engine::Init(cl.options, &error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 1;
+    }
+    GameScenes::Setup(cl.options);
+    int code = engine::Engine::Run();
+    if (cl.options.headless) {
+        std::printf("frames=%lld simulated=%.2fs scene=%s\n", static_cast<long long>(engine::Engine::framesRun()),
+                    engine::Time::unscaledTime, engine::SceneManager::ActiveSceneName().c_str());
+    }
+    engine::Engine::Shutdown();
+    return code;
+}

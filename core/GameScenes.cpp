@@ -1,0 +1,14 @@
+#include "core/GameScenes.h"
+
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+
+void GameScenes::RegisterAll() {
+    // Each scene is a scene template under resources/Scenes/.
+    engine::SceneManager::RegisterTemplate("Boot", "Scenes/Boot");
+}
+
+void GameScenes::Setup(const engine::EngineOptions& options) {
+    RegisterAll();
+    engine::SceneManager::LoadNow(options.firstScene.empty() ? kFirstScene : options.firstScene);
+}

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>* g_log = nullptr;
+
+class Probe : public Component {
+public:
+    std::string id = "p";
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void FixedUpdate() override { Note("fixed"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Note(const char* what) {
+        if (g_log) g_log->push_back(id + ":" + what);
+    }
+};
+
+class LifecycleTest : public EngineFixture {
+protected:
+    std::vector<std::string> log;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_log = &log;
+    }
+    void TearDown() override {
+        g_log = nullptr;
+        EngineFixture::TearDown();
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, HooksRunInEngineOrderOverTwoFrames) {
+    // One physics step per frame: 1/60 s frames with a 1/60 s step.
+    Time::fixedDeltaTime = 1.0f / 60.0f;
+    auto* go = GameObject::Create("A");
+    go->AddComponent<Probe>();
+    Frames(2);
+    std::vector<std::string> want = {"p:awake", "p:enable", "p:start", "p:fixed", "p:update",
+                                     "p:late",  "p:fixed",  "p:update", "p:late"};
+    EXPECT_EQ(log, want);
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    go->AddComponent<Probe>();
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+    go->SetActive(true);
+    Frames(1);
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "p:awake");
+    EXPECT_EQ(log[1], "p:enable");
+    EXPECT_EQ(log[2], "p:start");
+    log.clear();
+    go->SetActive(false);
+    EXPECT_EQ(log, std::vector<std::string>{"p:disable"});
+}
+
+TEST_F(LifecycleTest, DestructionIsDeferredAndHandlesGoDead) {
+    auto* parent = GameObject::Create("Parent");
+    auto* child = GameObject::Create("Child", parent->transform());
+    auto* probe = child->AddComponent<Probe>();
+    Ref<Probe> handle(probe);
+    Ref<GameObject> childHandle(child);
+    Frames(1);
+    log.clear();
+    GameObject::Destroy(parent);
+    EXPECT_TRUE(handle) << "still there until the end of the frame";
+    Frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_TRUE(handle == nullptr);
+    // The frame still runs its updates; the object goes at its end.
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "p:disable");
+    EXPECT_EQ(log.back(), "p:destroy");
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPose) {
+    auto* a = GameObject::Create("A");
+    a->transform()->SetPosition({10, 0, 0});
+    a->transform()->SetLocalScale({2, 2, 1});
+    auto* b = GameObject::Create("B");
+    b->transform()->SetPosition({12, 4, 0});
+    b->transform()->SetParent(a->transform());
+    EXPECT_FLOAT_EQ(b->transform()->position().x, 12);
+    EXPECT_FLOAT_EQ(b->transform()->position().y, 4);
+    EXPECT_FLOAT_EQ(b->transform()->localPosition().x, 1);
+    EXPECT_FLOAT_EQ(b->transform()->localPosition().y, 2);
+    a->transform()->SetPosition({0, 0, 0});
+    EXPECT_FLOAT_EQ(b->transform()->position().x, 2);
+    EXPECT_EQ(a->transform()->Find("B"), b->transform());
+    EXPECT_EQ(GameObject::Find("A/B"), b);
+}
+
+namespace {
+class Waiter : public Component {
+public:
+    std::vector<double>* ticks = nullptr;
+    float seconds = 1;
+    bool real = false;
+    Coroutine Wait() {
+        if (real)
+            co_await WaitForSecondsRealtime{seconds};
+        else
+            co_await WaitForSeconds{seconds};
+        ticks->push_back(Time::unscaledTime);
+    }
+    Coroutine Outer() {
+        co_await Wait();
+        co_await NextFrame{};
+        ticks->push_back(-1);
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, GameTimeWaitsFollowTheTimeScale) {
+    struct Case {
+        float scale;
+        bool real;
+        double expectRealSeconds;  // < 0: never
+    } cases[] = {{1, false, 1.0}, {0.5f, false, 2.0}, {0, false, -1}, {0, true, 1.0}};
+    for (const auto& c : cases) {
+        std::vector<double> ticks;
+        auto* go = GameObject::Create("W");
+        auto* w = go->AddComponent<Waiter>();
+        w->ticks = &ticks;
+        w->real = c.real;
+        Time::timeScale = c.scale;
+        double start = Time::unscaledTime;
+        w->StartCoroutine(w->Wait());
+        Frames(60 * 3);
+        if (c.expectRealSeconds < 0) {
+            EXPECT_TRUE(ticks.empty()) << "scale " << c.scale;
+        } else {
+            ASSERT_EQ(ticks.size(), 1u) << "scale " << c.scale;
+            EXPECT_NEAR(ticks[0] - start, c.expectRealSeconds, 1.5 / 60) << "scale " << c.scale;
+        }
+        Time::timeScale = 1;
+        GameObject::Destroy(go);
+        Frames(1);
+    }
+}
+
+TEST_F(LifecycleTest, RoutinesStopWithTheirComponentAndNestedOnesRunFirst) {
+    std::vector<double> ticks;
+    auto* go = GameObject::Create("W");
+    auto* w = go->AddComponent<Waiter>();
+    w->ticks = &ticks;
+    w->StartCoroutine(w->Outer());
+    Frames(70);
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_EQ(ticks[1], -1);
+
+    ticks.clear();
+    w->StartCoroutine(w->Wait());
+    w->SetEnabled(false);  // a disabled component's routines stop
+    Frames(90);
+    EXPECT_TRUE(ticks.empty());
+    w->SetEnabled(true);
+    w->StartCoroutine(w->Wait());
+    GameObject::Destroy(go);
+    Frames(90);
+    EXPECT_TRUE(ticks.empty());
+}
+
+TEST_F(LifecycleTest, DelayedCallsByNameCanBeCancelled) {
+    auto* go = GameObject::Create("I");
+    auto* p = go->AddComponent<Probe>();
+    int a = 0, b = 0;
+    p->Invoke("a", 0.5f, [&] { ++a; });
+    p->Invoke("b", 0.5f, [&] { ++b; });
+    p->CancelInvoke("b");
+    EXPECT_TRUE(p->IsInvoking("a"));
+    Frames(20);
+    EXPECT_EQ(a, 0);
+    Frames(15);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    p->InvokeRepeating("r", 0, 0.25f, [&] { ++b; });
+    Frames(61);
+    EXPECT_GE(b, 4);
+    p->CancelInvoke();
+    int before = b;
+    Frames(30);
+    EXPECT_EQ(b, before);
+}
+
+TEST_F(LifecycleTest, HeldBackgroundLoadActivatesOnlyWhenAllowed) {
+    int built = 0;
+    SceneManager::Register("Next", [&] { ++built; }, 0.5f);
+    auto op = SceneManager::LoadSceneAsync("Next");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    Frames(120);
+    EXPECT_EQ(built, 0);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+}
+
+TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
+    auto* kept = GameObject::Create("Kept");
+    GameObject::DontDestroyOnLoad(kept);
+    Ref<GameObject> gone(GameObject::Create("Gone"));
+    Ref<GameObject> keptRef(kept);
+    SceneManager::Register("Other", [] {});
+    SceneManager::LoadScene("Other");
+    Frames(1);
+    EXPECT_TRUE(keptRef);
+    EXPECT_FALSE(gone);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Starts a headless engine for a test and tears it down after.
+#include <gtest/gtest.h>
+
+#include "engine/Core.h"
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::EngineOptions o;
+        o.headless = true;
+        o.seed = 7;
+        ASSERT_TRUE(engine::Engine::Init(o));
+        engine::SceneManager::Register("Test", [] {});
+        engine::SceneManager::LoadNow("Test");
+    }
+    void TearDown() override { engine::Engine::Shutdown(); }
+    static void Frames(int n) { engine::Engine::StepFrames(n); }
+};
