@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "core/Extensions.h"
+#include "core/ObjectPooling.h"
+#include "core/Singleton.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+class SceneService : public Singleton<SceneService> {};
+class SingletonPoolTest : public EngineFixture {};
+class Owner : public Component {};
+}  // namespace
+
+TEST_F(SingletonPoolTest, InstanceIsCachedCreatedOnceAndRefreshedAfterALoad) {
+    auto* a = SceneService::Instance();
+    EXPECT_EQ(SceneService::Instance(), a);
+    EXPECT_EQ(a->gameObject()->name, "SceneService");
+    int named = 0;
+    for (const auto& go : World::Get().objects()) named += go->name == a->gameObject()->name;
+    EXPECT_EQ(named, 1);
+    SceneManager::Register("Other", [] {});
+    SceneManager::LoadScene("Other");
+    Frames(1);
+    auto* b = SceneService::Instance();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->IsAlive());
+    EXPECT_EQ(b->gameObject()->sceneId(), SceneManager::ActiveSceneId());
+}
+
+TEST(ObjectPooling, LastInFirstOut) {
+    int a = 1, b = 2;
+    ObjectPooling<int> pool(8);
+    EXPECT_EQ(pool.New(), nullptr);
+    pool.Store(&a);
+    pool.Store(&b);
+    EXPECT_EQ(pool.New(), &b);
+    EXPECT_EQ(pool.New(), &a);
+    EXPECT_EQ(pool.New(), nullptr);
+}
+
+TEST_F(SingletonPoolTest, DelayedActionFollowsGameTimeAndDiesWithItsComponent) {
+    auto* go = GameObject::Create("O");
+    auto* o = go->AddComponent<Owner>();
+    Time::timeScale = 0.5f;
+    double start = Time::unscaledTime, ranAt = -1;
+    Extensions::StartDelayAction(o, [&] { ranAt = Time::unscaledTime; }, 1.0f);
+    Frames(150);
+    EXPECT_NEAR(ranAt - start, 2.0, 1.5 / 60);
+    Time::timeScale = 1;
+
+    bool ran = false;
+    Extensions::StartDelayAction(o, [&] { ran = true; }, 0.5f);
+    GameObject::Destroy(go);
+    Frames(60);
+    EXPECT_FALSE(ran);
+}
