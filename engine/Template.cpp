@@ -185,8 +185,9 @@ GameObject* TemplateBuilder::Build(const Json& j, Transform* parent, const std::
     }
 
     World& w = World::Get();
-    go = w.CreateObject(name.empty() ? "GameObject" : name, nullptr, parent ? parent->gameObject()->sceneId() : w.activeSceneId);
-    // CreateObject activates at once; undo that for a tree under construction.
+    // A tree under construction wakes only once it is whole.
+    go = w.CreateObject(name.empty() ? "GameObject" : name, nullptr,
+                        parent ? parent->gameObject()->sceneId() : w.activeSceneId, false);
     go->building_ = true;
     built.push_back(go);
     if (parent) {

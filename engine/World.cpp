@@ -16,7 +16,7 @@ World& World::Get() {
     return w;
 }
 
-GameObject* World::CreateObject(std::string name, Transform* parent, int sceneId) {
+GameObject* World::CreateObject(std::string name, Transform* parent, int sceneId, bool activate) {
     auto go = std::make_unique<GameObject>();
     GameObject* raw = go.get();
     raw->name = std::move(name);
@@ -32,7 +32,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, int sceneId
         raw->transform_->MarkDirty();
     }
     bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
-    if (parentActive) Activate(raw);
+    if (activate && parentActive) Activate(raw);
     return raw;
 }
 

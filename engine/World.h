@@ -19,7 +19,7 @@ public:
 
     static constexpr int kPersistentScene = -1;  // objects kept across scene loads
 
-    GameObject* CreateObject(std::string name, Transform* parent, int sceneId);
+    GameObject* CreateObject(std::string name, Transform* parent, int sceneId, bool activate = true);
     void RequestDestroy(Object* obj, float delay);
     void MoveToPersistent(GameObject* obj);
 
