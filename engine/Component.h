@@ -21,6 +21,8 @@ class GameObject;
 class Transform;
 class Collider2D;
 struct Collision2D;
+template <class T>
+class Fields;  // settings of a component type (ComponentRegistry.h)
 
 class Component : public Object {
 public:

@@ -1,0 +1,5 @@
+#include "core/FPS.h"
+
+#include "engine/ComponentRegistry.h"
+
+REGISTER_COMPONENT(FPS)

@@ -1,0 +1,8 @@
+#pragma once
+// Placeholder component kept in some scenes; it has no behaviour.
+#include "engine/Component.h"
+
+class FPS : public engine::Component {
+public:
+    const char* TypeName() const override { return "FPS"; }
+};

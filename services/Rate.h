@@ -1,0 +1,9 @@
+#pragma once
+// The rating prompt held by the popup root; it runs by itself once shown.
+#include "engine/Component.h"
+
+class Rate : public engine::Component {
+public:
+    void Show();
+    const char* TypeName() const override { return "Rate"; }
+};
