@@ -6,6 +6,7 @@
 void GameScenes::RegisterAll() {
     // Each scene is a scene template under resources/Scenes/.
     engine::SceneManager::RegisterTemplate("Boot", "Scenes/Boot");
+    engine::SceneManager::RegisterTemplate("Login", "Scenes/Login");
 }
 
 void GameScenes::Setup(const engine::EngineOptions& options) {

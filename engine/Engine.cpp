@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
@@ -54,6 +55,7 @@ bool Engine::Init(const EngineOptions& options, std::string* error) {
         s.platform.reset();
         return false;
     }
+    if (!options.dataDir.empty()) PlayerPrefs::SetDataDir(options.dataDir);
     Application::isHeadless = options.headless;
     Screen::width = options.width;
     Screen::height = options.height;
@@ -170,8 +172,11 @@ void Engine::SetPaused(bool paused) {
     s.paused = paused;
     Application::isFocused = !paused;
     World::Get().ApplicationPause(paused);
-    if (paused)
+    if (paused) {
+        // A phone app can be killed in the background: keep what was written.
+        PlayerPrefs::Save();
         for (auto& h : s.hooks) h(false);
+    }
 }
 
 void Engine::ApplicationQuit() {
@@ -180,6 +185,7 @@ void Engine::ApplicationQuit() {
     s.quitDone = true;
     World::Get().ApplicationQuit();
     for (auto& h : s.hooks) h(true);
+    PlayerPrefs::Save();
 }
 
 void Engine::AddLifecycleHook(std::function<void(bool)> fn) { S().hooks.push_back(std::move(fn)); }

@@ -1,0 +1,27 @@
+#include "core/Root.h"
+
+#include "core/DebugCustom.h"
+#include "data/ProfileManager.h"
+#include "engine/Application.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneManager.h"
+
+REGISTER_COMPONENT(Root)
+
+void Root::DeclareFields(engine::Fields<Root>& f) { f.Add("nextScene", &Root::nextScene); }
+
+void Root::Awake() {
+    std::string password, saltKey;
+    if (ProfileManager::ReadSettings(password, saltKey)) ProfileManager::Init(password, saltKey);
+    engine::Screen::sleepTimeout = engine::Screen::kNeverSleep;
+    engine::Application::targetFrameRate = 60;
+    engine::Application::runInBackground = true;
+}
+
+void Root::Start() {
+    if (nextScene.empty()) {
+        DebugCustom::LogError("[Root] No next scene set");
+        return;
+    }
+    engine::SceneManager::LoadScene(nextScene);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The profile of the run: one cipher and one UserProfile, built once.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/UserProfile.h"
+
+class ProfileManager {
+public:
+    // Builds the cipher and the profile unless they exist already.
+    static void Init(std::string_view password, std::string_view saltKey);
+    // Creates the profile if there is none (needs Init's cipher).
+    static void Load();
+    // UserProfile::ResetTo(newData).
+    static void Load(const RawUserProfile* newData);
+    // Flushes the preferences store to storage.
+    static void SaveAll();
+    // Deletes every entry of the store; the values in memory stay as they are.
+    static void DeleteAll();
+
+    // The profile (none before Init).
+    static ::UserProfile* UserProfile();
+    static const Kestrum::Sdk::SecurityHelper::DataEncryption* dataEncryption();
+
+    // Reads the cipher's password and salt from "Settings/profile"; never logs them.
+    static bool ReadSettings(std::string& password, std::string& saltKey);
+    // Forgets the profile and the cipher, as a new run would (tests).
+    static void ResetForTests();
+};
