@@ -81,6 +81,7 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, 
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-bool PlayerPrefs::Save() { return Store().Flush(); }
+// Nothing to write when the store was never opened.
+bool PlayerPrefs::Save() { return S().opened ? S().store.Flush() : true; }
 
 }  // namespace engine

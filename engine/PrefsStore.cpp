@@ -186,6 +186,9 @@ PrefsStore::OpenResult PrefsStore::TryOpen() {
         if (rc != SQLITE_DONE) return fail(rc, "Cannot read the store file");
     }
 
+    // Rollback journal with a full sync at each commit: one file at rest, and a
+    // completed flush survives a crash of the program or of the device.
+    sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
     db_ = db;
     values_ = std::move(loaded);
     return OpenResult::Ok;
