@@ -1,0 +1,76 @@
+#pragma once
+// Daily quest kinds. Stored as numbers; names appear in logs.
+#include <utility>
+
+#include "data/JsonIO.h"
+
+enum class DailyQuestType {
+    PLAY_TOURNAMENT = -1,
+    COMPLETE_ALL_QUEST = 0,
+    KILL_ENEMY = 1,
+    KILL_ENEMY_RIFLE = 2,
+    KILL_ENEMY_KNIFE = 3,
+    KILL_ENEMY_GRENADE = 4,
+    KILL_ENEMY_GENERAL = 5,
+    KILL_ENEMY_BY_MELEE_WEAPON = 6,
+    KILL_ENEMY_BY_GRENADE = 7,
+    SHARE_FACEBOOK = 8,
+    GET_FREE_COIN = 9,
+    VIEW_ADS_X2_REWARD = 10,
+    COMPLETE_STAGE = 11,
+    COMPLETE_STAGE_WITH_3_STARS = 12,
+    KILL_ENEMY_TANK = 13,
+    KILL_FINAL_BOSS = 14,
+    GET_CRITICAL_HIT = 15,
+    USE_BOOSTER_DAMAGE = 16,
+    USE_BOOSTER_SPEED = 17,
+    USE_BOOSTER_HP = 18,
+    USE_BOOSTER_CRITICAL = 19,
+    USE_BOOSTER_COIN_MAGNET = 20,
+    BUY_BOOSTER_DAMAGE = 21,
+    BUY_BOOSTER_SPEED = 22,
+    BUY_BOOSTER_HP = 23,
+    BUY_BOOSTER_CRITICAL = 24,
+    BUY_BOOSTER_COIN_MAGNET = 25,
+    BUY_AMMO = 26,
+    BUY_GRENADE = 27,
+    PASS_SURVIVAL_WAVE_5 = 28,
+    USE_BOOSTER = 29,
+};
+
+template <>
+struct EnumNames<DailyQuestType> {
+    static constexpr std::pair<DailyQuestType, const char*> values[] = {
+        {DailyQuestType::PLAY_TOURNAMENT, "PLAY_TOURNAMENT"},
+        {DailyQuestType::COMPLETE_ALL_QUEST, "COMPLETE_ALL_QUEST"},
+        {DailyQuestType::KILL_ENEMY, "KILL_ENEMY"},
+        {DailyQuestType::KILL_ENEMY_RIFLE, "KILL_ENEMY_RIFLE"},
+        {DailyQuestType::KILL_ENEMY_KNIFE, "KILL_ENEMY_KNIFE"},
+        {DailyQuestType::KILL_ENEMY_GRENADE, "KILL_ENEMY_GRENADE"},
+        {DailyQuestType::KILL_ENEMY_GENERAL, "KILL_ENEMY_GENERAL"},
+        {DailyQuestType::KILL_ENEMY_BY_MELEE_WEAPON, "KILL_ENEMY_BY_MELEE_WEAPON"},
+        {DailyQuestType::KILL_ENEMY_BY_GRENADE, "KILL_ENEMY_BY_GRENADE"},
+        {DailyQuestType::SHARE_FACEBOOK, "SHARE_FACEBOOK"},
+        {DailyQuestType::GET_FREE_COIN, "GET_FREE_COIN"},
+        {DailyQuestType::VIEW_ADS_X2_REWARD, "VIEW_ADS_X2_REWARD"},
+        {DailyQuestType::COMPLETE_STAGE, "COMPLETE_STAGE"},
+        {DailyQuestType::COMPLETE_STAGE_WITH_3_STARS, "COMPLETE_STAGE_WITH_3_STARS"},
+        {DailyQuestType::KILL_ENEMY_TANK, "KILL_ENEMY_TANK"},
+        {DailyQuestType::KILL_FINAL_BOSS, "KILL_FINAL_BOSS"},
+        {DailyQuestType::GET_CRITICAL_HIT, "GET_CRITICAL_HIT"},
+        {DailyQuestType::USE_BOOSTER_DAMAGE, "USE_BOOSTER_DAMAGE"},
+        {DailyQuestType::USE_BOOSTER_SPEED, "USE_BOOSTER_SPEED"},
+        {DailyQuestType::USE_BOOSTER_HP, "USE_BOOSTER_HP"},
+        {DailyQuestType::USE_BOOSTER_CRITICAL, "USE_BOOSTER_CRITICAL"},
+        {DailyQuestType::USE_BOOSTER_COIN_MAGNET, "USE_BOOSTER_COIN_MAGNET"},
+        {DailyQuestType::BUY_BOOSTER_DAMAGE, "BUY_BOOSTER_DAMAGE"},
+        {DailyQuestType::BUY_BOOSTER_SPEED, "BUY_BOOSTER_SPEED"},
+        {DailyQuestType::BUY_BOOSTER_HP, "BUY_BOOSTER_HP"},
+        {DailyQuestType::BUY_BOOSTER_CRITICAL, "BUY_BOOSTER_CRITICAL"},
+        {DailyQuestType::BUY_BOOSTER_COIN_MAGNET, "BUY_BOOSTER_COIN_MAGNET"},
+        {DailyQuestType::BUY_AMMO, "BUY_AMMO"},
+        {DailyQuestType::BUY_GRENADE, "BUY_GRENADE"},
+        {DailyQuestType::PASS_SURVIVAL_WAVE_5, "PASS_SURVIVAL_WAVE_5"},
+        {DailyQuestType::USE_BOOSTER, "USE_BOOSTER"},
+    };
+};
