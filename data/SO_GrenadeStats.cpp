@@ -1,0 +1,27 @@
+#include "data/SO_GrenadeStats.h"
+
+#include "data/StatAssetCache.h"
+
+using statasset::ReadField;
+
+std::shared_ptr<const SO_GrenadeStats> SO_GrenadeStats::FromJson(const Json& j, std::string* error) {
+    try {
+        if (!j.is_object()) throw std::invalid_argument("asset must be an object");
+        const std::string kind = statasset::AssetTypeOf(j);
+        if (!kind.empty() && kind != AssetType()) throw std::invalid_argument("not a grenade stats kind: " + kind);
+        auto asset = std::make_shared<SO_GrenadeStats>();
+        ReadField(j, "_damage", asset->_damage);
+        ReadField(j, "_radius", asset->_radius);
+        ReadField(j, "_cooldown", asset->_cooldown);
+        ReadField(j, "_criticalRate", asset->_criticalRate);
+        ReadField(j, "_criticalDamageBonus", asset->_criticalDamageBonus);
+        return asset;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const SO_GrenadeStats> SO_GrenadeStats::Load(std::string_view path) {
+    return StatAssetCache::Load<SO_GrenadeStats>(path);
+}
