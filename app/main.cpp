@@ -7,6 +7,7 @@
 #include "core/GameScenes.h"
 #include "engine/CommandLine.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n", error.c_str());
         return 1;
     }
+    if (!engine::Input::Configure(cl.options)) return 1;
     GameScenes::Setup(cl.options);
     int code = engine::Engine::Run();
     if (cl.options.headless) {
