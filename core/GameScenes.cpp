@@ -1,5 +1,6 @@
 #include "core/GameScenes.h"
 
+#include "engine/DemoScene.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 
@@ -7,6 +8,9 @@ void GameScenes::RegisterAll() {
     // Each scene is a scene template under resources/Scenes/.
     engine::SceneManager::RegisterTemplate("Boot", "Scenes/Boot");
     engine::SceneManager::RegisterTemplate("Login", "Scenes/Login");
+    // The engine's own showcase: ./run --scene Demo
+    engine::RegisterDemoScene();
+    engine::SceneManager::RegisterTemplate("Menu", "Scenes/Menu");
 }
 
 void GameScenes::Setup(const engine::EngineOptions& options) {

@@ -1,0 +1,32 @@
+#include "engine/Graphic.h"
+
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderSystem.h"
+
+namespace engine {
+
+Graphic::Graphic() {
+    RenderSystem::Install();
+    EventSystem::Install();
+}
+
+void Graphic::Awake() { rectTransform(); }
+
+RectTransform* Graphic::rectTransform() const {
+    GameObject* go = gameObject();
+    if (!go) return nullptr;
+    if (auto* rt = go->GetComponent<RectTransform>()) return rt;
+    return go->AddComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const { return Canvas::RootOf(gameObject()); }
+
+bool Graphic::RaycastHit(Vector2 screen) const {
+    RectTransform* rt = rectTransform();
+    return rt && rt->ContainsScreenPoint(screen);
+}
+
+}  // namespace engine
