@@ -29,6 +29,7 @@ TEST_F(ProfileTest, FirstBootWritesEveryValueOnceAndASecondBootWritesNothing) {
     SceneManager::LoadNow("Boot");
     EXPECT_EQ(StoreEntries(), 59u) << "one entry per value before the next scene loads";
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Boot");
+    EXPECT_EQ(ProfileManager::UserProfile()->playerGunData.data(), std::optional<std::string>(""));
     Frames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Login");
     UserProfile* p = ProfileManager::UserProfile();
@@ -37,7 +38,6 @@ TEST_F(ProfileTest, FirstBootWritesEveryValueOnceAndASecondBootWritesNothing) {
     EXPECT_EQ(int(p->grenadeId), 500);
     EXPECT_FLOAT_EQ(float(p->musicVolume), 1.0f);
     EXPECT_EQ(p->dateLastLogin.data(), (DateTime{1991, 11, 9, 0, 0, 0}));
-    EXPECT_EQ(p->playerGunData.data(), std::optional<std::string>(""));
     ProfileManager::SaveAll();
 
     // A new run over the same store reads every value back and writes nothing.

@@ -1,0 +1,28 @@
+#include "engine/SkeletonRenderer.h"
+
+#include "engine/GameObject.h"
+#include "engine/RenderContext.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(SkeletonRenderer)
+
+void SkeletonRenderer::Draw(RenderContext& ctx) {
+    auto* skeleton = GetComponent<SkeletonAnimation>();
+    if (!skeleton || !skeleton->valid()) return;
+    items_.clear();
+    skeleton->CollectDrawItems(items_);
+    for (const auto& item : items_) {
+        const auto* a = item.attachment;
+        if (!a || item.color.a <= 0) continue;
+        float hw = a->width * 0.5f, hh = a->height * 0.5f;
+        Vector2 corners[4] = {item.world.Apply({-hw, -hh}), item.world.Apply({-hw, hh}), item.world.Apply({hw, hh}),
+                              item.world.Apply({hw, -hh})};
+        SpritePtr sprite;
+        if (a->type == SkeletonData::AttachmentType::Sprite && !a->path.empty()) sprite = Sprite::Load(a->path);
+        ctx.DrawSprite(sprite.get(), corners, item.color, false, false, a->name, "skeleton");
+    }
+}
+
+}  // namespace engine
