@@ -179,23 +179,37 @@ char32_t Fa::convertChar(char32_t prev, char32_t curr, char32_t next) {
 
 std::u32string Fa::faConvertLine(std::u32string_view input) {
     // Built backwards: each Persian character goes in front of what came
-    // before it, each run of other characters keeps its order.
+    // before it, each run of other characters keeps its order. Blanks at the
+    // edge of a run that touch a Persian letter belong to the right-to-left
+    // text, so "word 12" shows the blank between the number and the word.
     std::u32string output;
     std::u32string pending;
     output.reserve(input.size());
+    auto isBlank = [](char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0; };
+    auto flush = [&](bool persianFollows) {
+        size_t lead = 0, trail = 0;
+        if (!output.empty())
+            while (lead < pending.size() && isBlank(pending[lead])) ++lead;
+        if (persianFollows)
+            while (trail < pending.size() - lead && isBlank(pending[pending.size() - 1 - trail])) ++trail;
+        output.append(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(lead));
+        output.append(pending.rbegin() + static_cast<std::ptrdiff_t>(trail),
+                      pending.rend() - static_cast<std::ptrdiff_t>(lead));
+        output.append(pending.end() - static_cast<std::ptrdiff_t>(trail), pending.end());
+        pending.clear();
+    };
     for (size_t i = 0; i < input.size(); ++i) {
         const char32_t c = input[i];
         if (isFarsi(c) && !IsNumberChar(c)) {
             const char32_t prev = i > 0 ? input[i - 1] : 0;
             const char32_t next = i + 1 < input.size() ? input[i + 1] : 0;
-            output.append(pending.rbegin(), pending.rend());
-            pending.clear();
+            if (!pending.empty()) flush(true);
             output.push_back(convertChar(prev, c, next));
         } else {
             pending.push_back(c);
         }
     }
-    output.append(pending.rbegin(), pending.rend());
+    if (!pending.empty()) flush(false);
     std::reverse(output.begin(), output.end());
     return output;
 }

@@ -59,7 +59,7 @@ struct Case {
 const Case kCases[] = {
     {"Latin only is left alone", U"Level 3 / 10", U"Level 3 / 10"},
     {"one word", U"\u0633\u0644\u0627\u0645", U"\u0645\uFE8E\uFEE0\uFEB3"},
-    {"Latin word then Persian word", U"Hi \u0633\u0644\u0627\u0645", U"\u0645\uFE8E\uFEE0\uFEB3Hi "},
+    {"Latin word then Persian word", U"Hi \u0633\u0644\u0627\u0645", U"\u0645\uFE8E\uFEE0\uFEB3 Hi"},
     // seen keheh heh, 12 in Persian digits, teh alef: the number keeps its own order
     {"Persian digits read left to right", U"\u0633\u06A9\u0647 \u06F1\u06F2 \u062A\u0627",
      U"\uFE8E\uFE97 \u06F1\u06F2 \uFEEA\uFB91\uFEB3"},

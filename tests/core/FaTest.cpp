@@ -122,14 +122,14 @@ TEST(FaTest, LinesComeBackShapedInVisualOrder) {
         {"two words", U"\u0628\u062F \u0628\u0628",
          U"\uFE90\uFE91 \uFEAA\uFE91"},
         {"Persian digits keep their order", U"\u06F1\u06F2", U"\u06F1\u06F2"},
-        {"Persian number after a word", U"\u0628 \u06F1\u06F2", U" \u06F1\u06F2\u0628"},
+        {"Persian number after a word: the blank stays between", U"\u0628 \u06F1\u06F2", U"\u06F1\u06F2 \u0628"},
         {"Persian number between words", U"\u0628 \u06F1\u06F2\u06F3 \u0628",
          U"\u0628 \u06F1\u06F2\u06F3 \u0628"},
         {"Arabic-Indic number with separator", U"\u0628 \u0661\u066C\u0662\u0663\u0664",
-         U" \u0661\u066C\u0662\u0663\u0664\u0628"},
-        {"ASCII number after a word", U"\u0628 12", U" 12\u0628"},
+         U"\u0661\u066C\u0662\u0663\u0664 \u0628"},
+        {"ASCII number after a word", U"\u0628 12", U"12 \u0628"},
         {"Latin word then Persian word", U"abc \u0633\u0644\u0627\u0645",
-         U"\u0645\uFE8E\uFEE0\uFEB3abc "},
+         U"\u0645\uFE8E\uFEE0\uFEB3 abc"},
         {"Latin word between Persian words", U"\u0628 abc \u0628", U"\u0628 abc \u0628"},
         {"no Persian: unchanged", U"Hello, World 123!", U"Hello, World 123!"},
         {"empty", U"", U""},
@@ -159,7 +159,7 @@ TEST(FaTest, LineBreaksAreSplitAndJoinedWithLineFeed) {
 
 TEST(FaTest, Utf8InterfaceMatchesCodePoints) {
     // "salam" in UTF-8 and the shaped result in UTF-8.
-    EXPECT_EQ(Fa::faConvert("\u0633\u0644\u0627\u0645 1"), " 1\u0645\uFE8E\uFEE0\uFEB3");
+    EXPECT_EQ(Fa::faConvert("\u0633\u0644\u0627\u0645 1"), "1 \u0645\uFE8E\uFEE0\uFEB3");
     EXPECT_EQ(Fa::faConvertLine("abc"), "abc");
     // Malformed bytes become U+FFFD instead of breaking the text.
     EXPECT_EQ(Fa::faConvert("a\xFF" "b"), "a\uFFFD" "b");
