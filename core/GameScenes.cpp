@@ -11,6 +11,8 @@ void GameScenes::RegisterAll() {
     // The engine's own showcase: ./run --scene Demo
     engine::RegisterDemoScene();
     engine::SceneManager::RegisterTemplate("Menu", "Scenes/Menu");
+    // The popups in Persian: ./run --scene PopupDemo
+    engine::SceneManager::RegisterTemplate("PopupDemo", "Scenes/PopupDemo");
 }
 
 void GameScenes::Setup(const engine::EngineOptions& options) {

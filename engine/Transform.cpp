@@ -74,8 +74,14 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float degrees) {
-    float parentRot = parent_ ? parent_->rotation() : 0.0f;
-    localEuler_.z = degrees - parentRot;
+    float parentRot = 0.0f, flip = 1.0f;
+    if (parent_) {
+        parentRot = parent_->rotation();
+        const Affine2D& pw = parent_->localToWorld();
+        flip = (pw.a * pw.d - pw.b * pw.c) < 0 ? -1.0f : 1.0f;
+    }
+    // The inverse of rotation(): a mirrored parent turns its children the other way.
+    localEuler_.z = flip * (degrees - parentRot);
     MarkDirty();
 }
 
@@ -116,13 +122,22 @@ void Transform::SetLocalScale(Vector3 s) {
     MarkDirty();
 }
 
+namespace {
+// A half turn about y (or x) mirrors the x (or y) axis of the directions.
+Vector2 AxisFlips(Vector3 euler) {
+    return {std::cos(euler.y * Mathf::Deg2Rad) < 0 ? -1.0f : 1.0f, std::cos(euler.x * Mathf::Deg2Rad) < 0 ? -1.0f : 1.0f};
+}
+}  // namespace
+
 Vector2 Transform::right() const {
     float r = rotation() * Mathf::Deg2Rad;
-    return {std::cos(r), std::sin(r)};
+    Vector2 f = AxisFlips(eulerAngles());
+    return {f.x * std::cos(r), f.y * std::sin(r)};
 }
 Vector2 Transform::up() const {
     float r = rotation() * Mathf::Deg2Rad;
-    return {-std::sin(r), std::cos(r)};
+    Vector2 f = AxisFlips(eulerAngles());
+    return {-f.x * std::sin(r), f.y * std::cos(r)};
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

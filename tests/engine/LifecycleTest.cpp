@@ -226,3 +226,17 @@ TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
     EXPECT_TRUE(keptRef);
     EXPECT_FALSE(gone);
 }
+
+TEST_F(LifecycleTest, RotationUnderAMirroredParentReadsBackAndHalfTurnsMirrorDirections) {
+    auto* parent = GameObject::Create("P");
+    parent->transform()->SetLocalScale({-1, 1, 1});
+    parent->transform()->SetLocalRotation(10);
+    auto* child = GameObject::Create("C", parent->transform());
+    child->transform()->SetRotation(30);
+    EXPECT_NEAR(child->transform()->rotation(), 30, 1e-4);
+
+    auto* turned = GameObject::Create("T");
+    turned->transform()->SetLocalEulerAngles({0, 180, 0});
+    EXPECT_NEAR(turned->transform()->right().x, -1, 1e-5);
+    EXPECT_NEAR(turned->transform()->up().y, 1, 1e-5);
+}
