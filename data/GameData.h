@@ -84,23 +84,24 @@ public:
     inline static std::unique_ptr<_StaticTournamentRankData> staticTournamentRankData;
     inline static std::unique_ptr<Dictionary<int, std::vector<RewardData>>> tournamentTopRankRewards;
 
-    // Player collections.
-    inline static std::unique_ptr<_PlayerProfile> playerProfile;
-    inline static std::unique_ptr<_PlayerResourcesData> playerResources;
-    inline static std::unique_ptr<_PlayerDudodData> playerDudods;
-    inline static std::unique_ptr<_PlayerDudodSkillData> playerDudodSkills;
-    inline static std::unique_ptr<_PlayerGunData> playerGuns;
-    inline static std::unique_ptr<_PlayerGrenadeData> playerGrenades;
-    inline static std::unique_ptr<_PlayerMeleeWeaponData> playerMeleeWeapons;
+    // Player collections. Shared, so code still holding one across a reload
+    // (the settings reset reloads them) keeps a stale but valid object.
+    inline static std::shared_ptr<_PlayerProfile> playerProfile;
+    inline static std::shared_ptr<_PlayerResourcesData> playerResources;
+    inline static std::shared_ptr<_PlayerDudodData> playerDudods;
+    inline static std::shared_ptr<_PlayerDudodSkillData> playerDudodSkills;
+    inline static std::shared_ptr<_PlayerGunData> playerGuns;
+    inline static std::shared_ptr<_PlayerGrenadeData> playerGrenades;
+    inline static std::shared_ptr<_PlayerMeleeWeaponData> playerMeleeWeapons;
     // The old form, set only when an old save was converted in this run.
-    inline static std::unique_ptr<_PlayerCampaignProgressData> playerCampaignProgress;
-    inline static std::unique_ptr<_PlayerCampaignStageProgressData> playerCampaignStageProgress;
-    inline static std::unique_ptr<_PlayerCampaignRewardProgressData> playerCampaignRewardProgress;
-    inline static std::unique_ptr<_PlayerBoosterData> playerBoosters;
-    inline static std::unique_ptr<_PlayerSelectingBooster> selectingBoosters;
-    inline static std::unique_ptr<_PlayerDailyQuestData> playerDailyQuests;
-    inline static std::unique_ptr<_PlayerAchievementData> playerAchievements;
-    inline static std::unique_ptr<_PlayerTutorialData> playerTutorials;
+    inline static std::shared_ptr<_PlayerCampaignProgressData> playerCampaignProgress;
+    inline static std::shared_ptr<_PlayerCampaignStageProgressData> playerCampaignStageProgress;
+    inline static std::shared_ptr<_PlayerCampaignRewardProgressData> playerCampaignRewardProgress;
+    inline static std::shared_ptr<_PlayerBoosterData> playerBoosters;
+    inline static std::shared_ptr<_PlayerSelectingBooster> selectingBoosters;
+    inline static std::shared_ptr<_PlayerDailyQuestData> playerDailyQuests;
+    inline static std::shared_ptr<_PlayerAchievementData> playerAchievements;
+    inline static std::shared_ptr<_PlayerTutorialData> playerTutorials;
 
     // The free-gift countdown.
     inline static int durationNextGift = 0;      // seconds left; 0 or less: a gift is ready

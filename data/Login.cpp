@@ -67,8 +67,9 @@ UserProfile* Profile() {
 
 // The store never answers none for a collection with a new-player file; if
 // it ever did, play goes on with an empty collection.
-template <class T>
-T& Ensure(std::unique_ptr<T>& field) {
+template <class Ptr>
+auto& Ensure(Ptr& field) {
+    using T = typename Ptr::element_type;
     if (!field) field = std::make_unique<T>();
     return *field;
 }

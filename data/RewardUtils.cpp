@@ -7,7 +7,7 @@
 namespace {
 // A collection the reward needs; logged when the hub does not hold it yet.
 template <class T>
-T* Need(const std::unique_ptr<T>& collection, RewardType type) {
+T* Need(const std::shared_ptr<T>& collection, RewardType type) {
     if (!collection) DebugCustom::LogError("[RewardUtils] Collection not loaded, not granted: " + EnumText(type));
     return collection.get();
 }
