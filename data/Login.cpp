@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DebugCustom.h"
+#include "core/Fa.h"
 #include "core/Extensions.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
@@ -106,7 +107,8 @@ void Login::OnLanguageChanges() {
     if (!english && language != engine::Localization::kPersian) return;
     const std::string caption = engine::Localization::GetTranslation(kTermVersion);
     const std::string version = VersionText(MasterInfo::Instance()->Version());
-    textVersion->SetText(english ? caption + version : version + caption);
+    // The text renderer draws as given: Persian goes in shaped, in visual order.
+    textVersion->SetText(english ? caption + version : version + Fa::faConvert(caption));
 }
 
 void Login::PlayAsGuest() {

@@ -323,9 +323,9 @@ TEST_F(LoginTest, TheVersionLabelFollowsTheLanguage) {
     engine::Localization::SetCurrentLanguage(engine::Localization::kEnglish);
     EXPECT_EQ(label->text, "Version 1.5");
     engine::Localization::SetCurrentLanguage(engine::Localization::kPersian);
-    EXPECT_EQ(label->text, "1.5 نسخه");
+    EXPECT_EQ(label->text, "1.5" + Fa::faConvert("نسخه ")) << "shaped, the number on the left";
     engine::Localization::SetCurrentLanguage("Klingon");
-    EXPECT_EQ(label->text, "1.5 نسخه");
+    EXPECT_EQ(label->text, "1.5" + Fa::faConvert("نسخه ")) << "shaped, the number on the left";
     engine::Localization::Reload();
 }
 
