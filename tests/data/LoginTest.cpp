@@ -1,3 +1,4 @@
+#include "core/Fa.h"
 #include <algorithm>
 #include <fstream>
 #include <set>
