@@ -306,7 +306,7 @@ TEST_F(LoginTest, AStoredCollectionThatDoesNotReadNeitherStopsTheLoadNorIsLost) 
 
 TEST_F(LoginTest, TheVersionLabelFollowsTheLanguage) {
     WriteResource("Localization/English/login", R"({"Game.Version": "Version "})");
-    WriteResource("Localization/Persian/login", R"({"Game.Version": " نسخه"})");
+    WriteResource("Localization/Persian/login", R"({"Game.Version": "نسخه "})");
     WriteResource("Localization/Klingon/login", R"({"Game.Version": "X"})");
     engine::Localization::Reload();
     MasterInfo::Instance()->version = 1.5f;
