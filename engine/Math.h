@@ -91,6 +91,17 @@ struct Color32 {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    // The smallest rectangle holding the points (n >= 1).
+    static Rect Bounds(const Vector2* p, int n) {
+        float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+        for (int i = 1; i < n; ++i) {
+            minX = std::min(minX, p[i].x);
+            maxX = std::max(maxX, p[i].x);
+            minY = std::min(minY, p[i].y);
+            maxY = std::max(maxY, p[i].y);
+        }
+        return {minX, minY, maxX - minX, maxY - minY};
+    }
 };
 
 namespace Mathf {

@@ -23,14 +23,7 @@ void SpriteRenderer::GetWorldCorners(Vector2 out[4]) const {
 Rect SpriteRenderer::bounds() const {
     Vector2 c[4];
     GetWorldCorners(c);
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, c[i].x);
-        maxX = std::max(maxX, c[i].x);
-        minY = std::min(minY, c[i].y);
-        maxY = std::max(maxY, c[i].y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return Rect::Bounds(c, 4);
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
