@@ -557,6 +557,8 @@ def manifest():
     lines += [f"Sprites/Skill Unlock/{s}" for s in range(18)]
     lines += ["", "# Enemy icons: by unit id; a map's own skin may add \"{id}-{map}\""]
     lines += [f"Sprites/Enemy Icon/{u}" for u in sorted(UNIT_SCORES)]
+    lines += ["", "# Loading screen guides, English and Persian"]
+    lines += [f"Sprites/Loading Guide/guide_{lang}_{i}" for lang in ("en", "fa") for i in range(1, 5)]
     return "\n".join(lines) + "\n"
 
 

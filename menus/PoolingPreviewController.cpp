@@ -1,0 +1,3 @@
+#include "menus/PoolingPreviewController.h"
+
+REGISTER_COMPONENT(PoolingPreviewController)

@@ -1,0 +1,36 @@
+#pragma once
+// A floating resource label: "+1,500" in green for a gain, "-1,500" in red for
+// a cost, shown under a parent at a point. Its template's own show ends with
+// Deactive, which returns it to Header::poolTextChange.
+#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+
+class ResourcesChangeText : public engine::Component {
+public:
+    static constexpr const char* kReceiveFormat = "+{0:n0}";
+    static constexpr const char* kSpendFormat = "-{0:n0}";
+    static constexpr engine::Color kReceiveColor{0, 1, 0, 1};
+    static constexpr engine::Color kSpendColor{1, 0, 0, 1};
+
+    engine::Ref<engine::Text> content;  // a setting; the text on the object when none
+
+    static void DeclareFields(engine::Fields<ResourcesChangeText>& f) {
+        f.Add("content", &ResourcesChangeText::content);
+    }
+    const char* TypeName() const override { return "ResourcesChangeText"; }
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Colour and text, then under `parent` (keeping its world placement), at
+    // `position` (z 0), scale 1, shown.
+    void Active(bool isReceive, int value, engine::Vector2 position, engine::Transform* parent);
+    // Back into the header's pool, hidden.
+    void Deactive();
+
+private:
+    bool pooled_ = false;
+};

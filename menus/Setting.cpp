@@ -1,0 +1,5 @@
+#include "menus/Setting.h"
+
+#include "engine/ComponentRegistry.h"
+
+REGISTER_COMPONENT(Setting)
