@@ -190,15 +190,16 @@ TEST_F(PopupTest, PersianBoxTextsAreShapedAndNotUpperCased) {
 }
 
 TEST_F(PopupTest, TheRatingPromptIsShownWhenThereIsOne) {
+    ASSERT_TRUE(popup->rate) << "the shipped popup root holds the prompt";
+    Rate* shipped = popup->rate.get();
+    EXPECT_FALSE(shipped->gameObject()->activeSelf());
+    popup->ShowRateUs();
+    EXPECT_TRUE(shipped->gameObject()->activeSelf());
+
     LogCapture log;
+    popup->rate = nullptr;
     popup->ShowRateUs();
     EXPECT_TRUE(log.Has(LogLevel::Error, "[ShowRateUs] No rating prompt"));
-    GameObject* prompt = GameObject::Create("Rate", popup->transform());
-    Rate* rate = prompt->AddComponent<Rate>();
-    prompt->SetActive(false);
-    popup->rate = rate;
-    popup->ShowRateUs();
-    EXPECT_TRUE(prompt->activeSelf());
 }
 
 TEST_F(PopupTest, OneRootForTheRunThatThePlayerDataCanReach) {
