@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/Common.h"
 #include "core/DebugCustom.h"
 #include "engine/GameObject.h"
 #include "engine/ComponentRegistry.h"
@@ -20,7 +21,7 @@ EventDispatcher* EventDispatcher::Instance() {
     auto* go = engine::GameObject::Create("Singleton EventDispatcher");
     auto* bus = go->AddComponent<EventDispatcher>();
     s_instance = bus;
-    DebugCustom::Log("Create singleton : " + go->name);
+    Common::Log("Create singleton : {0}", go->name);
     return bus;
 }
 
@@ -28,8 +29,8 @@ bool EventDispatcher::IsNull() { return !s_instance; }
 
 void EventDispatcher::Awake() {
     if (s_instance && s_instance.get() != this) {
-        DebugCustom::Log("An instance of EventDispatcher already exist : <" + s_instance->name() +
-                         ">, So destroy this instance : <" + name() + ">!!");
+        Common::Log("An instance of EventDispatcher already exist : <{0}>, So destroy this instance : <{1}>!!",
+                    s_instance->name(), name());
         engine::GameObject::Destroy(gameObject());
         return;
     }
@@ -40,7 +41,7 @@ void EventDispatcher::Awake() {
 
 void EventDispatcher::OnDestroy() {
     if (s_instance.get() == this) s_instance.reset();
-    DebugCustom::Log("Destroy EventDispatcher");
+    Common::Log("Destroy EventDispatcher");
 }
 
 EventDispatcher::List* EventDispatcher::Find(EventID id) {
@@ -89,7 +90,7 @@ void EventDispatcher::Compact(List& list) {
 void EventDispatcher::Post(EventID id, Sender sender, const std::type_info* type, void* param) {
     List* list = Find(id);
     if (!list || list->live == 0) {
-        DebugCustom::LogWarning("PostEvent, event : " + Name(id) + ", no listener for this event");
+        Common::LogWarning(this, "PostEvent, event : {0}, no listener for this event", Name(id));
         return;
     }
     // Callbacks added while this post runs lie beyond n; removed ones are
@@ -118,7 +119,7 @@ void EventDispatcher::Post(EventID id, Sender sender, const std::type_info* type
         } catch (const std::exception& ex) {
             // The list may have grown during the call; find the entry again.
             e = &list->entries[i];
-            DebugCustom::LogWarning("Error when PostEvent : " + Name(id) + ", message : " + ex.what());
+            Common::LogWarning(this, "Error when PostEvent : {0}, message : {1}", Name(id), std::string(ex.what()));
             DebugCustom::LogError("Remove listener at " + Name(id) + " that cause the exception, message: " + ex.what());
             if (!e->removed) {
                 e->removed = true;
@@ -126,7 +127,7 @@ void EventDispatcher::Post(EventID id, Sender sender, const std::type_info* type
             }
         } catch (...) {
             e = &list->entries[i];
-            DebugCustom::LogWarning("Error when PostEvent : " + Name(id) + ", message : unknown error");
+            Common::LogWarning(this, "Error when PostEvent : {0}, message : {1}", Name(id), std::string("unknown error"));
             DebugCustom::LogError("Remove listener at " + Name(id) + " that cause the exception, message: unknown error");
             if (!e->removed) {
                 e->removed = true;
