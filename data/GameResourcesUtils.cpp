@@ -1,5 +1,9 @@
 #include "data/GameResourcesUtils.h"
 
+#include "core/DebugCustom.h"
+#include "data/GameImageCaches.h"
+#include "engine/Template.h"
+
 #include "core/StaticValue.h"
 
 namespace {
@@ -72,3 +76,32 @@ std::optional<std::string> GameResourcesUtils::GetRewardImagePath(RewardType typ
     if (name == nullptr) return std::nullopt;
     return std::string(kPathRewardIcon) + name;
 }
+
+// ---- templates and cached pictures -----------------------------------------
+
+namespace {
+GameImageCaches<engine::SpritePtr>& Images() {
+    static GameImageCaches<engine::SpritePtr> caches(
+        [](const std::string& path) { return engine::Sprite::Find(path); });
+    return caches;
+}
+engine::TemplateRef Prefab(std::string path) {
+    if (!engine::Template::Exists(path)) DebugCustom::LogError("[GameResourcesUtils] Template not found=" + path);
+    return engine::TemplateRef{std::move(path)};
+}
+}  // namespace
+
+engine::TemplateRef GameResourcesUtils::GetDudodPrefab(int id) { return Prefab(GetDudodPrefabPath(id)); }
+engine::TemplateRef GameResourcesUtils::GetGunPrefab(int id) { return Prefab(GetGunPrefabPath(id)); }
+engine::TemplateRef GameResourcesUtils::GetGrenadePrefab(int id) { return Prefab(GetGrenadePrefabPath(id)); }
+engine::TemplateRef GameResourcesUtils::GetMeleeWeaponPrefab(int id) { return Prefab(GetMeleeWeaponPrefabPath(id)); }
+
+engine::SpritePtr GameResourcesUtils::GetGunImage(int id) { return Images().GetGunImage(id); }
+engine::SpritePtr GameResourcesUtils::GetGrenadeImage(int id) { return Images().GetGrenadeImage(id); }
+engine::SpritePtr GameResourcesUtils::GetMeleeWeaponImage(int id) { return Images().GetMeleeWeaponImage(id); }
+engine::SpritePtr GameResourcesUtils::GetRankImage(int level) { return Images().GetRankImage(level); }
+engine::SpritePtr GameResourcesUtils::GetTournamentRankImage(int index) { return Images().GetTournamentRankImage(index); }
+engine::SpritePtr GameResourcesUtils::GetSkillLockImage(int id) { return Images().GetSkillLockImage(id); }
+engine::SpritePtr GameResourcesUtils::GetSkillUnlockImage(int id) { return Images().GetSkillUnlockImage(id); }
+engine::SpritePtr GameResourcesUtils::GetEnemyImage(int id, MapType map) { return Images().GetEnemyImage(id, map); }
+engine::SpritePtr GameResourcesUtils::GetRewardImage(RewardType type) { return Images().GetRewardImage(type); }

@@ -7,6 +7,8 @@
 
 #include "data/MapType.h"
 #include "data/RewardData.h"
+#include "engine/Sprite.h"
+#include "engine/TemplateRef.h"
 
 class GameResourcesUtils {
 public:
@@ -34,4 +36,21 @@ public:
 
     // Reward picture path; none for Stamina and any type without a picture.
     static std::optional<std::string> GetRewardImagePath(RewardType type);
+
+    // Templates by id; instantiate them to get the hero or the weapon.
+    static engine::TemplateRef GetDudodPrefab(int id);
+    static engine::TemplateRef GetGunPrefab(int id);
+    static engine::TemplateRef GetGrenadePrefab(int id);
+    static engine::TemplateRef GetMeleeWeaponPrefab(int id);
+
+    // Pictures, cached for the run (none when the picture is missing).
+    static engine::SpritePtr GetGunImage(int id);
+    static engine::SpritePtr GetGrenadeImage(int id);
+    static engine::SpritePtr GetMeleeWeaponImage(int id);
+    static engine::SpritePtr GetRankImage(int level);
+    static engine::SpritePtr GetTournamentRankImage(int index);
+    static engine::SpritePtr GetSkillLockImage(int id);
+    static engine::SpritePtr GetSkillUnlockImage(int id);
+    static engine::SpritePtr GetEnemyImage(int id, MapType map);
+    static engine::SpritePtr GetRewardImage(RewardType type);
 };

@@ -118,3 +118,11 @@ TEST(GameImageCaches, EnemyPicturesFallBackToTheIdAlone) {
     EXPECT_FALSE(s.caches.GetEnemyImage(40, MapType::Map_3_Jungle));  // not remembered
     EXPECT_EQ(s.loads.size(), 4u);
 }
+
+TEST(GameResourcesUtilsSprites, MissingPicturesAndTemplatesAnswerNoneAndTemplatesAreLogged) {
+    engine::LogCapture cap;
+    EXPECT_EQ(GameResourcesUtils::GetGunImage(987654), nullptr);
+    auto t = GameResourcesUtils::GetGunPrefab(987654);
+    EXPECT_EQ(t.path, "Gun/gun_987654");
+    EXPECT_TRUE(cap.Has(engine::LogLevel::Error, "[GameResourcesUtils] Template not found=Gun/gun_987654"));
+}
