@@ -170,7 +170,7 @@ unsigned long long Magnitude(long long v) {
 
 // A specifier: a letter with optional digits ("n0", "F2", "D"), or a custom
 // pattern of zeros with optional decimals ("00", "0.00").
-struct Spec {
+struct NumberFormat {
     char letter = 0;  // upper case; 0 = custom zeros pattern
     int digits = -1;  // -1 = not given
     int minInt = 1;   // custom pattern
@@ -178,30 +178,30 @@ struct Spec {
     bool valid = true;
 };
 
-Spec ParseSpec(std::string_view spec) {
-    Spec s;
-    if (spec.empty()) {
+NumberFormat ParseNumberFormat(std::string_view fmt) {
+    NumberFormat s;
+    if (fmt.empty()) {
         s.letter = 'G';
         return s;
     }
-    const char c = spec[0];
+    const char c = fmt[0];
     if (std::isalpha(static_cast<unsigned char>(c))) {
         s.letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (spec.size() > 1) {
+        if (fmt.size() > 1) {
             int v = 0;
-            auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), v);
-            if (r.ec != std::errc() || r.ptr != spec.data() + spec.size() || spec.size() > 3) s.valid = false;
+            auto r = std::from_chars(fmt.data() + 1, fmt.data() + fmt.size(), v);
+            if (r.ec != std::errc() || r.ptr != fmt.data() + fmt.size() || fmt.size() > 3) s.valid = false;
             s.digits = v;
         }
         if (s.letter != 'G' && s.letter != 'N' && s.letter != 'F' && s.letter != 'D') s.valid = false;
         return s;
     }
-    size_t dot = spec.find('.');
-    std::string_view intPart = spec.substr(0, dot);
-    std::string_view fracPart = dot == std::string_view::npos ? std::string_view() : spec.substr(dot + 1);
+    size_t dot = fmt.find('.');
+    std::string_view intPart = fmt.substr(0, dot);
+    std::string_view fracPart = dot == std::string_view::npos ? std::string_view() : fmt.substr(dot + 1);
     auto allZeros = [](std::string_view v) { return std::all_of(v.begin(), v.end(), [](char ch) { return ch == '0'; }); };
     if (intPart.empty() || !allZeros(intPart) || !allZeros(fracPart) || (dot != std::string_view::npos && fracPart.empty()) ||
-        spec.size() > 40) {
+        fmt.size() > 40) {
         s.valid = false;
         return s;
     }
@@ -211,23 +211,23 @@ Spec ParseSpec(std::string_view spec) {
     return s;
 }
 
-void LogUnknownSpec(std::string_view spec) {
-    DebugCustom::LogWarning("[TextFormat] Unknown number format=" + std::string(spec));
+void LogUnknownNumberFormat(std::string_view fmt) {
+    DebugCustom::LogWarning("[TextFormat] Unknown number format=" + std::string(fmt));
 }
 
-std::string FormatDecimal(const Decimal& d, const Spec& s, int defaultPrecision, std::string_view rawSpec) {
+std::string FormatDecimal(const Decimal& d, const NumberFormat& s, int defaultPrecision, std::string_view rawFormat) {
     switch (s.letter) {
         case 'N': return RenderFixed(d, s.digits < 0 ? 2 : s.digits, true);
         case 'F': return RenderFixed(d, s.digits < 0 ? 2 : s.digits, false);
         case 0: return RenderFixed(d, s.decimals, false, s.minInt);
         case 'G': return RenderGeneral(d, s.digits > 0 ? s.digits : defaultPrecision);
         default:  // "D" takes whole numbers only
-            LogUnknownSpec(rawSpec);
+            LogUnknownNumberFormat(rawFormat);
             return RenderGeneral(d, defaultPrecision);
     }
 }
 
-std::string FormatInteger(bool negative, unsigned long long magnitude, const Spec& s) {
+std::string FormatInteger(bool negative, unsigned long long magnitude, const NumberFormat& s) {
     if (s.letter == 'D' || s.letter == 'G') {
         std::string digits = std::to_string(magnitude);
         int width = s.letter == 'D' ? s.digits : 0;
@@ -274,17 +274,17 @@ std::string TextFormat::General(double value, int precision) {
     return RenderGeneral(ToDecimal(value), precision > 0 ? precision : 15);
 }
 
-std::string TextFormat::Arg::ToText(std::string_view spec) const {
+std::string TextFormat::Arg::ToText(std::string_view fmt) const {
     switch (kind_) {
         case Kind::Text: return std::string(s_);
         case Kind::Bool: return b_ ? "True" : "False";
         case Kind::Char: return std::string(1, c_);
         default: break;
     }
-    Spec s = ParseSpec(spec);
+    NumberFormat s = ParseNumberFormat(fmt);
     if (!s.valid) {
-        LogUnknownSpec(spec);
-        s = Spec{};
+        LogUnknownNumberFormat(fmt);
+        s = NumberFormat{};
         s.letter = 'G';
     }
     switch (kind_) {
@@ -292,10 +292,10 @@ std::string TextFormat::Arg::ToText(std::string_view spec) const {
         case Kind::UInt: return FormatInteger(false, u_, s);
         case Kind::Float:
             if (auto t = NonFinite(f_)) return *t;
-            return FormatDecimal(ToDecimal(f_), s, 7, spec);
+            return FormatDecimal(ToDecimal(f_), s, 7, fmt);
         case Kind::Double:
             if (auto t = NonFinite(d_)) return *t;
-            return FormatDecimal(ToDecimal(d_), s, 15, spec);
+            return FormatDecimal(ToDecimal(d_), s, 15, fmt);
         default: return {};
     }
 }
@@ -343,9 +343,9 @@ std::string TextFormat::FormatArgs(std::string_view format, std::span<const Arg>
         std::string_view body = format.substr(i + 1, close - i - 1);
         i = close + 1;
 
-        std::string_view spec;
+        std::string_view fmt;
         if (size_t colon = body.find(':'); colon != std::string_view::npos) {
-            spec = body.substr(colon + 1);
+            fmt = body.substr(colon + 1);
             body = body.substr(0, colon);
         }
         int width = 0;
@@ -366,7 +366,7 @@ std::string TextFormat::FormatArgs(std::string_view format, std::span<const Arg>
             bad(piece);
             continue;
         }
-        std::string text = args[index].ToText(spec);
+        std::string text = args[index].ToText(fmt);
         const size_t w = static_cast<size_t>(std::abs(width));
         if (text.size() < w) {
             if (width > 0)

@@ -77,7 +77,7 @@ public:
 
         // The argument's text for a format specifier such as "n0", "f1", "00" or "D2"
         // ("" = general). An unknown specifier logs a warning and gives the general text.
-        std::string ToText(std::string_view spec) const;
+        std::string ToText(std::string_view fmt) const;
 
     private:
         enum class Kind { Int, UInt, Float, Double, Bool, Char, Text };

@@ -106,13 +106,13 @@ void CheckPrices(Problems& p, const std::string& file, const std::string& who, i
 }
 
 // ------------------------------------------------------------------ guns --
-struct GunSpec {
+struct ExpectedGun {
     int id;
     const char* name;
     const char* path;
     const char* kind;
 };
-const GunSpec kGunSpecs[] = {
+const ExpectedGun kExpectedGuns[] = {
     {SV::GUN_ID_UZI, "UZI", SV::FORMAT_PATH_BASE_STATS_GUN_UZI, "SO_GunStats"},
     {SV::GUN_ID_M4, "M4 CQB", SV::FORMAT_PATH_BASE_STATS_GUN_M4, "SO_GunStats"},
     {SV::GUN_ID_SCAR_H, "SCAR H", SV::FORMAT_PATH_BASE_STATS_GUN_SCAR_H, "SO_GunStats"},
@@ -160,24 +160,24 @@ void CheckGunKindFields(Problems& p, const std::string& file, const SO_GunStats&
 void CheckGuns(const _StaticGunData& guns, Problems& p) {
     const std::string file = SV::PATH_JSON_STATIC_GUN_DATA;
     std::set<int> expected;
-    for (const auto& spec : kGunSpecs) expected.insert(spec.id);
+    for (const auto& want : kExpectedGuns) expected.insert(want.id);
     for (const auto& [id, gun] : guns)
         if (!expected.count(id)) p.Add(file, "gun " + std::to_string(id), "is no gun of the game");
 
     std::map<bool, std::set<int>> indexes;
     std::map<int, std::vector<float>> power;  // by gun, level 1 first
-    for (const auto& spec : kGunSpecs) {
-        const std::string who = "gun " + std::to_string(spec.id);
-        const StaticGunData* gun = guns.Find(spec.id);
+    for (const auto& want : kExpectedGuns) {
+        const std::string who = "gun " + std::to_string(want.id);
+        const StaticGunData* gun = guns.Find(want.id);
         if (gun == nullptr) {
             p.Add(file, who, "missing");
             continue;
         }
-        const bool special = spec.id >= 100;
-        if (gun->id != spec.id) p.Add(file, who + " id", std::to_string(gun->id) + " differs from its key");
+        const bool special = want.id >= 100;
+        if (gun->id != want.id) p.Add(file, who + " id", std::to_string(gun->id) + " differs from its key");
         if (gun->isSpecialGun != special) p.Add(file, who + " isSpecialGun", special ? "must be true" : "must be false");
-        if (gun->gunName != spec.name) p.Add(file, who + " gunName", "\"" + gun->gunName + "\" must be \"" + spec.name + "\"");
-        if (gun->statsPath != spec.path) p.Add(file, who + " statsPath", "\"" + gun->statsPath + "\" must be \"" + spec.path + "\"");
+        if (gun->gunName != want.name) p.Add(file, who + " gunName", "\"" + gun->gunName + "\" must be \"" + want.name + "\"");
+        if (gun->statsPath != want.path) p.Add(file, who + " statsPath", "\"" + gun->statsPath + "\" must be \"" + want.path + "\"");
         if (gun->index < 0 || !indexes[special].insert(gun->index).second)
             p.Add(file, who + " index", std::to_string(gun->index) + " must be unique among its kind and not negative");
         CheckPrices(p, file, who, gun->coinUnlock, gun->gemUnlock, gun->medalUnlock);
@@ -189,14 +189,14 @@ void CheckGuns(const _StaticGunData& guns, Problems& p) {
         std::shared_ptr<const SO_GunStats> previous;
         for (int level = 1; level <= static_cast<int>(gun->upgradeInfo.size()); ++level) {
             const std::string asset = StatAssetCache::FormatPath(gun->statsPath, {level});
-            auto s = guns.GetBaseStats(spec.id, level);
+            auto s = guns.GetBaseStats(want.id, level);
             if (!s) {
                 p.Add(asset, "file", "missing or unreadable");
-                power[spec.id].push_back(0);
+                power[want.id].push_back(0);
                 continue;
             }
-            if (std::string(s->AssetType()) != spec.kind)
-                p.Add(asset, "assetType", std::string(s->AssetType()) + " must be " + spec.kind);
+            if (std::string(s->AssetType()) != want.kind)
+                p.Add(asset, "assetType", std::string(s->AssetType()) + " must be " + want.kind);
             p.Positive(asset, "_damage", s->Damage());
             p.Positive(asset, "_attackTimePerSecond", s->AttackTimePerSecond());
             p.Positive(asset, "_bulletSpeed", s->BulletSpeed());
@@ -208,11 +208,11 @@ void CheckGuns(const _StaticGunData& guns, Problems& p) {
                 p.Add(asset, "_damage", Num(s->Damage()) + " is below the level before");
             if (previous && s->Ammo() < previous->Ammo())
                 p.Add(asset, "_ammo", std::to_string(s->Ammo()) + " is below the level before");
-            const float bp = guns.GetBattlePower(spec.id, level);
+            const float bp = guns.GetBattlePower(want.id, level);
             if (!(bp > 0.0f) || !std::isfinite(bp)) p.Add(asset, "battle power", Num(bp) + " must be above 0");
-            if (!power[spec.id].empty() && bp <= power[spec.id].back())
+            if (!power[want.id].empty() && bp <= power[want.id].back())
                 p.Add(asset, "battle power", Num(bp) + " must be above the level before");
-            power[spec.id].push_back(bp);
+            power[want.id].push_back(bp);
             previous = s;
         }
     }
@@ -257,24 +257,24 @@ void CheckGuns(const _StaticGunData& guns, Problems& p) {
 // -------------------------------------------------------------- grenades --
 void CheckGrenades(const _StaticGrenadeData& grenades, Problems& p) {
     const std::string file = SV::PATH_JSON_STATIC_GRENADE_DATA;
-    struct Spec {
+    struct Expected {
         int id;
         const char* name;
         const char* path;
     } specs[] = {{SV::GRENADE_ID_F1, "F1-NADE", SV::FORMAT_PATH_BASE_STATS_GRENADE},
                  {SV::GRENADE_ID_TET_HOLIDAY, nullptr, SV::FORMAT_PATH_BASE_STATS_GRENADE_TET}};
     if (grenades.size() != std::size(specs)) p.Add(file, "grenades", std::to_string(grenades.size()) + " instead of 2");
-    for (const auto& spec : specs) {
-        const std::string who = "grenade " + std::to_string(spec.id);
-        const StaticGrenadeData* g = grenades.Find(spec.id);
+    for (const auto& want : specs) {
+        const std::string who = "grenade " + std::to_string(want.id);
+        const StaticGrenadeData* g = grenades.Find(want.id);
         if (g == nullptr) {
             p.Add(file, who, "missing");
             continue;
         }
-        if (g->id != spec.id) p.Add(file, who + " id", "differs from its key");
-        if (spec.name && g->grenadeName != spec.name) p.Add(file, who + " grenadeName", "must be \"" + std::string(spec.name) + "\"");
+        if (g->id != want.id) p.Add(file, who + " id", "differs from its key");
+        if (want.name && g->grenadeName != want.name) p.Add(file, who + " grenadeName", "must be \"" + std::string(want.name) + "\"");
         if (g->grenadeName.empty()) p.Add(file, who + " grenadeName", "is empty");
-        if (g->statsPath != spec.path) p.Add(file, who + " statsPath", "must be \"" + std::string(spec.path) + "\"");
+        if (g->statsPath != want.path) p.Add(file, who + " statsPath", "must be \"" + std::string(want.path) + "\"");
         if (g->pricePerUnit <= 0) p.Add(file, who + " pricePerUnit", "must be above 0");
         CheckPrices(p, file, who, g->coinUnlock, g->gemUnlock, g->medalUnlock);
         CheckUpgradeInfo(p, file, who, g->upgradeInfo, 2);
@@ -282,7 +282,7 @@ void CheckGrenades(const _StaticGrenadeData& grenades, Problems& p) {
         float lastPower = 0;
         for (int level = 1; level <= static_cast<int>(g->upgradeInfo.size()); ++level) {
             const std::string asset = StatAssetCache::FormatPath(g->statsPath, {level});
-            auto s = grenades.GetBaseStats(spec.id, level);
+            auto s = grenades.GetBaseStats(want.id, level);
             if (!s) {
                 p.Add(asset, "file", "missing or unreadable");
                 continue;
@@ -292,7 +292,7 @@ void CheckGrenades(const _StaticGrenadeData& grenades, Problems& p) {
             p.Positive(asset, "_cooldown", s->Cooldown());
             p.Percent(asset, "_criticalRate", s->CriticalRate());
             p.AtLeast(asset, "_criticalDamageBonus", s->CriticalDamageBonus(), 0);
-            const float bp = grenades.GetBattlePower(spec.id, level);
+            const float bp = grenades.GetBattlePower(want.id, level);
             if (!(bp > lastPower)) p.Add(asset, "battle power", Num(bp) + " must be above the level before and 0");
             lastPower = bp;
             // The battle throws every grenade with the base family's stats: the
@@ -308,7 +308,7 @@ void CheckGrenades(const _StaticGrenadeData& grenades, Problems& p) {
 // --------------------------------------------------------- melee weapons --
 void CheckMeleeWeapons(const _StaticMeleeWeaponData& weapons, Problems& p) {
     const std::string file = SV::PATH_JSON_STATIC_MELEE_WEAPON_DATA;
-    struct Spec {
+    struct Expected {
         int id;
         const char* name;
         const char* path;
@@ -316,23 +316,23 @@ void CheckMeleeWeapons(const _StaticMeleeWeaponData& weapons, Problems& p) {
                  {SV::MELEE_WEAPON_ID_PAN, "PANUBG", SV::FORMAT_PATH_BASE_STATS_PAN},
                  {SV::MELEE_WEAPON_ID_GUITAR, "GUITAR", SV::FORMAT_PATH_BASE_STATS_GUITAR}};
     if (weapons.size() != std::size(specs)) p.Add(file, "melee weapons", std::to_string(weapons.size()) + " instead of 3");
-    for (const auto& spec : specs) {
-        const std::string who = "melee weapon " + std::to_string(spec.id);
-        const StaticMeleeWeaponData* m = weapons.Find(spec.id);
+    for (const auto& want : specs) {
+        const std::string who = "melee weapon " + std::to_string(want.id);
+        const StaticMeleeWeaponData* m = weapons.Find(want.id);
         if (m == nullptr) {
             p.Add(file, who, "missing");
             continue;
         }
-        if (m->id != spec.id) p.Add(file, who + " id", "differs from its key");
-        if (m->weaponName != spec.name) p.Add(file, who + " weaponName", "must be \"" + std::string(spec.name) + "\"");
-        if (m->statsPath != spec.path) p.Add(file, who + " statsPath", "must be \"" + std::string(spec.path) + "\"");
+        if (m->id != want.id) p.Add(file, who + " id", "differs from its key");
+        if (m->weaponName != want.name) p.Add(file, who + " weaponName", "must be \"" + std::string(want.name) + "\"");
+        if (m->statsPath != want.path) p.Add(file, who + " statsPath", "must be \"" + std::string(want.path) + "\"");
         CheckPrices(p, file, who, m->coinUnlock, m->gemUnlock, m->medalUnlock);
         CheckUpgradeInfo(p, file, who, m->upgradeInfo, 2);
         CheckWays(p, file, who, m->otherWayObtain);
         float lastPower = 0;
         for (int level = 1; level <= static_cast<int>(m->upgradeInfo.size()); ++level) {
             const std::string asset = StatAssetCache::FormatPath(m->statsPath, {level});
-            auto s = weapons.GetBaseStats(spec.id, level);
+            auto s = weapons.GetBaseStats(want.id, level);
             if (!s) {
                 p.Add(asset, "file", "missing or unreadable");
                 continue;
@@ -341,7 +341,7 @@ void CheckMeleeWeapons(const _StaticMeleeWeaponData& weapons, Problems& p) {
             p.Positive(asset, "_attackTimePerSecond", s->AttackTimePerSecond());
             p.Percent(asset, "_criticalRate", s->CriticalRate());
             p.AtLeast(asset, "_criticalDamageBonus", s->CriticalDamageBonus(), 0);
-            const float bp = weapons.GetBattlePower(spec.id, level);
+            const float bp = weapons.GetBattlePower(want.id, level);
             if (!(bp > lastPower)) p.Add(asset, "battle power", Num(bp) + " must be above the level before and 0");
             lastPower = bp;
         }
