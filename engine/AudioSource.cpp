@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
-REGISTER_COMPONENT_AS(engine::AudioSource, AudioSource)
 
 namespace engine {
 

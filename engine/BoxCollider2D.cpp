@@ -6,7 +6,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(BoxCollider2D)
 
 void BoxCollider2D::SetSize(Vector2 size) {
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x < 0 || size.y < 0) {

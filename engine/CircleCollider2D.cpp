@@ -7,7 +7,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(CircleCollider2D)
 
 void CircleCollider2D::SetRadius(float radius) {
     if (!std::isfinite(radius) || radius < 0) {

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(EdgeCollider2D)
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
     for (const Vector2& p : points)

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Application.h"
-#include "engine/EngineComponents.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
@@ -48,7 +47,6 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 bool Engine::Init(const EngineOptions& options, std::string* error) {
     auto& s = S();
     if (s.initialized) Shutdown();
-    RegisterEngineComponents();
     s.options = options;
     s.platform = options.headless ? CreateNullPlatform() : CreateSdlPlatform();
     std::string err;

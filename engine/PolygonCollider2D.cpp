@@ -7,7 +7,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(PolygonCollider2D)
 
 namespace {
 

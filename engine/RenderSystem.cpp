@@ -12,8 +12,6 @@
 
 namespace engine {
 
-void LinkGraphicsComponents();  // GraphicsComponents.cpp: the template registrations
-
 RenderSystem& RenderSystem::Get() {
     static RenderSystem s;
     return s;
@@ -22,7 +20,6 @@ RenderSystem& RenderSystem::Get() {
 void RenderSystem::Install() {
     auto& s = Get();
     if (s.installed_) return;
-    LinkGraphicsComponents();
     s.installed_ = true;
     Engine::AddSystem(&s);
 }

@@ -11,7 +11,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(Rigidbody2D)
 
 namespace {
 

@@ -15,9 +15,8 @@ namespace engine {
 // The engine is a plain static library: registering the three skeleton
 // components here, in the file every user of skeletons pulls in, keeps a
 // template that names only a BoneDriver or BoneFollower working.
-REGISTER_COMPONENT(SkeletonAnimation)
-REGISTER_COMPONENT(BoneFollower)
-REGISTER_COMPONENT(BoneDriver)
+
+
 
 bool detail::ListenerOwnerGone(const Ref<Object>& owner) { return IsGoingAway(owner); }
 

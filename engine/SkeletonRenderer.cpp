@@ -6,7 +6,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(SkeletonRenderer)
 
 void SkeletonRenderer::Draw(RenderContext& ctx) {
     auto* skeleton = GetComponent<SkeletonAnimation>();

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -30,11 +31,13 @@ bool ComponentRegistry::Add(TypeInfo info) {
 }
 
 const TypeInfo* ComponentRegistry::Find(const std::string& name) {
+    RegisterEngineComponents();
     auto it = Registry().find(name);
     return it == Registry().end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {
+    RegisterEngineComponents();
     std::vector<std::string> out;
     for (auto& [k, v] : Registry()) out.push_back(k);
     return out;
