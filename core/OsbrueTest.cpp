@@ -1,11 +1,10 @@
 #include "core/OsbrueTest.h"
 
-#include <cstdio>
-
 #include "core/DebugCustom.h"
 #include "data/JsonIO.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
+#include "sdk/DateTimeProfileData.h"
 #include "services/MasterInfoResponse.h"
 
 REGISTER_COMPONENT(OsbrueTest)
@@ -13,10 +12,7 @@ REGISTER_COMPONENT(OsbrueTest)
 void OsbrueTest::Start() {
     auto r = MasterInfoResponse::Parse(R"({"code":2,"data":{"dateTime":"2018-04-08T15:29:32Z"}})");
     if (!r) return;
-    const DateTime& d = r->data.dateTime;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
-    DebugCustom::Log(buf);
+    DebugCustom::Log(Kestrum::Sdk::PlayerPrefsHelper::DateTimeProfileData::Format(r->data.dateTime));
 }
 
 std::string OsbrueTest::BuildUsersJson() {
