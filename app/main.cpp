@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/GameScenes.h"
-#include "engine/CommandLine.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Platform.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

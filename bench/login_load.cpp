@@ -23,9 +23,9 @@
 #include "data/GameData.h"
 #include "data/Login.h"
 #include "data/ProfileManager.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;

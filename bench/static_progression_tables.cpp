@@ -16,8 +16,8 @@
 #include "data/StaticRankData.h"
 #include "data/StaticRecommendGunData.h"
 #include "data/StaticTournamentRankData.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 

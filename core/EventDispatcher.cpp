@@ -5,8 +5,8 @@
 
 #include "core/Common.h"
 #include "core/DebugCustom.h"
-#include "engine/GameObject.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
 
 engine::Ref<EventDispatcher> EventDispatcher::s_instance;
 

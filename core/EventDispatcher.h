@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/EventID.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class EventDispatcher : public engine::Component {
 public:

@@ -1,8 +1,8 @@
 #include "core/GameScenes.h"
 
-#include "engine/DemoScene.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
+#include "engine/demo/DemoScene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 
 void GameScenes::RegisterAll() {
     // Each scene is a scene template under resources/Scenes/.

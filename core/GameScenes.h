@@ -1,6 +1,6 @@
 #pragma once
 // Registers the game's scenes with the engine and loads the first one.
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 class GameScenes {
 public:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/StaticValue.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(InstantLoading)
 

@@ -2,11 +2,11 @@
 // The wait overlay, under the popup root: covers the screen with the seconds
 // left while the game waits for an outside answer, and closes itself when the
 // count reaches 0 unless hidden first.
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Coroutine.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class InstantLoading : public engine::Component {
 public:

@@ -7,11 +7,11 @@
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Localization.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 
 REGISTER_COMPONENT(Loading)
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 
 class Loading : public engine::Component {
 public:

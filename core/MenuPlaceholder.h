@@ -1,10 +1,10 @@
 #pragma once
 // Stands in for the menu screens until they exist: shows the player's
 // currencies so that a run from boot to "Menu" shows its loaded data.
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class MenuPlaceholder : public engine::Component {
 public:

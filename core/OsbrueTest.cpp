@@ -2,8 +2,8 @@
 
 #include "core/DebugCustom.h"
 #include "data/JsonIO.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Random.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Random.h"
 #include "sdk/DateTimeProfileData.h"
 #include "services/MasterInfoResponse.h"
 

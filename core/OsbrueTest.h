@@ -3,7 +3,7 @@
 // two helpers build JSON test data for users and tournament rows.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class OsbrueTest : public engine::Component {
 public:

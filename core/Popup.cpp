@@ -7,7 +7,7 @@
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "data/PlayerDataFeedback.h"
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(Popup)
 

@@ -4,9 +4,9 @@
 #include "core/SceneFading.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "engine/Localization.h"
-#include "engine/Template.h"
-#include "engine/World.h"
+#include "engine/text/Localization.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
 
 REGISTER_COMPONENT(PopupDemo)
 

@@ -5,9 +5,9 @@
 // services (sound, fader, popup root) itself.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Coroutine.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Coroutine.h"
 
 class PopupDemo : public engine::Component {
 public:

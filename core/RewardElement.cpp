@@ -4,8 +4,8 @@
 
 #include "core/TextFormat.h"
 #include "data/GameImageCaches.h"
-#include "engine/Localization.h"
-#include "engine/Sprite.h"
+#include "engine/text/Localization.h"
+#include "engine/render/Sprite.h"
 
 REGISTER_COMPONENT(RewardElement)
 

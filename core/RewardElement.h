@@ -3,13 +3,13 @@
 // in the font and size of the current language (redrawn whenever the cell is
 // shown and when the language changes while it is).
 #include "data/RewardData.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Font.h"
-#include "engine/Image.h"
-#include "engine/LanguageListener.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class RewardElement : public engine::Component, public engine::LanguageListener {
 public:

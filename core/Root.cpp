@@ -2,9 +2,9 @@
 
 #include "core/DebugCustom.h"
 #include "data/ProfileManager.h"
-#include "engine/Application.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneManager.h"
 
 REGISTER_COMPONENT(Root)
 

@@ -3,7 +3,7 @@
 // application settings and loads the next scene on its first frame.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Root : public engine::Component {
 public:

@@ -5,10 +5,10 @@
 #include "core/DebugCustom.h"
 #include "core/Popup.h"
 #include "data/Login.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 REGISTER_COMPONENT(SceneFading)
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Coroutine.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Coroutine.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Object.h"
 
 class SceneFading : public engine::Component {
 public:

@@ -2,9 +2,9 @@
 
 #include "core/DebugCustom.h"
 #include "data/ProfileManager.h"
-#include "engine/AudioMixer.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(SoundManager)
 

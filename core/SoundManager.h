@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioPlayer.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class SoundManager : public engine::Component {
 public:

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/DateTime.h"
-#include "engine/Coroutine.h"
-#include "engine/Math.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
 
 class StaticValue {
 public:

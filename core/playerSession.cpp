@@ -9,12 +9,12 @@
 #include "core/DateTime.h"
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
-#include "engine/Clock.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
+#include "engine/core/Clock.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "sdk/DateTimeProfileData.h"
 
 REGISTER_COMPONENT(playerSession)

@@ -7,8 +7,8 @@
 // "dateQuit" holds "yyyy-MM-dd HH:mm:ss" in the device's local time. A text
 // that does not read back, and a quit time later than now (the clock was set
 // back), count as no time passed; the key is cleared either way.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class playerSession : public engine::Component {
 public:

@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Dictionary.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 using Json = nlohmann::ordered_json;
 

@@ -16,9 +16,9 @@
 #include "data/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 #include "data/ProfileManager.h"
-#include "engine/Localization.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/text/Localization.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "services/GoogleAds.h"
 #include "services/MasterInfo.h"
 

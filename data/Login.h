@@ -13,12 +13,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/LanguageListener.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class Login : public engine::Component, public engine::LanguageListener {
 public:

@@ -10,7 +10,7 @@
 
 #include "data/ItemDropData.h"
 #include "data/JsonIO.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 // One placed enemy.
 struct EnemySpawnData {

@@ -19,7 +19,7 @@
 #include "data/MapType.h"
 #include "data/RewardData.h"
 #include "data/StageData.h"
-#include "engine/TemplateRef.h"
+#include "engine/core/TemplateRef.h"
 
 class MapUtils {
 public:

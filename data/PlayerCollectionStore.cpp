@@ -2,8 +2,8 @@
 
 #include "core/DebugCustom.h"
 #include "data/ProfileManager.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 
 namespace {
 std::string Name(const PlayerCollectionSlot& slot) { return slot.tag ? slot.tag : "?"; }

@@ -1,8 +1,8 @@
 #include "data/ProfileManager.h"
 
 #include "core/DebugCustom.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 
 namespace {
 std::unique_ptr<Kestrum::Sdk::SecurityHelper::DataEncryption>& Cipher() {

@@ -2,7 +2,7 @@
 // The controller of the "Menu" scene. Its screen request: the battle's result
 // screens leave one here before they load "Menu"; the menu honours it once
 // when it starts and sets it back to None.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 enum class MainMenuNavigation {
     None = 0,

@@ -2,7 +2,7 @@
 // The world map panel. Its request: None shows the map the player's progress
 // has reached; NextStageFromGame shows the stage after GameData::currentStage
 // with its information open. Read when the panel is shown, then set to None.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 enum class WorldMapNavigation {
     None = 0,

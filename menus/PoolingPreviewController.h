@@ -3,9 +3,9 @@
 // text pool and the group when one of them is put away in the menu.
 #include "core/ObjectPooling.h"
 #include "core/Singleton.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 class TextDamage;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/TextFormat.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "menus/Header.h"
 
 REGISTER_COMPONENT(ResourcesChangeText)

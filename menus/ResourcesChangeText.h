@@ -2,12 +2,12 @@
 // A floating resource label: "+1,500" in green for a gain, "-1,500" in red for
 // a cost, shown under a parent at a point. Its template's own show ends with
 // Deactive, which returns it to Header::poolTextChange.
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Transform.h"
 
 class ResourcesChangeText : public engine::Component {
 public:

@@ -5,10 +5,10 @@
 
 #include "PopupFixture.h"
 #include "core/DisplayText.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 
 using namespace engine;
 

@@ -8,8 +8,8 @@
 #include "core/Fa.h"
 #include "core/GameScenes.h"
 #include "core/PopupDemo.h"
-#include "engine/Resources.h"
-#include "engine/World.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

@@ -9,12 +9,12 @@
 #include "core/Popup.h"
 #include "core/SceneFading.h"
 #include "core/SoundManager.h"
-#include "engine/AudioMixer.h"
-#include "engine/Localization.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
-#include "engine/Time.h"
-#include "engine/UI.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/text/Localization.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 #include "support/EngineFixture.h"
 
 class PopupFixture : public EngineFixture {

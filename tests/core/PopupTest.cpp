@@ -6,9 +6,9 @@
 #include "PopupFixture.h"
 #include "core/Fa.h"
 #include "data/PlayerDataFeedback.h"
-#include "engine/Font.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
+#include "engine/text/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/World.h"
 #include "services/Rate.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 
 #include "PopupFixture.h"
 #include "data/Login.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

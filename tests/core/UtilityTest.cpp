@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/JsonIO.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "core/playerSession.h"
 #include "data/GameData.h"
-#include "engine/Clock.h"
-#include "engine/Core.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Core.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "support/TempDataDir.h"
 
 using namespace engine;

@@ -24,7 +24,7 @@
 #include "data/StaticRankData.h"
 #include "data/StaticRecommendGunData.h"
 #include "data/StaticTournamentRankData.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace {
 

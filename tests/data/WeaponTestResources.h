@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "data/JsonIO.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 class WeaponTestResources {
 public:

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "menus/Header.h"
 #include "menus/ResourcesChangeText.h"
 #include "support/EngineFixture.h"
