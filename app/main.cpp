@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameScenes.h"
+#include "app/GameScenes.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "data/Login.h"
+#include "app/Login.h"
 #include "data/ProfileManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/StaticValue.h"
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/StaticAchievementData.h"
 #include "data/StaticCampaignBoxRewardData.h"
 #include "data/StaticCampaignStageData.h"

@@ -5,7 +5,7 @@
 // Paths name files on a case-sensitive file system: keep their letter case.
 #include <string>
 
-#include "core/DateTime.h"
+#include "sdk/DateTime.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
 

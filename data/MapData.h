@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/ItemDropData.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "engine/core/Math.h"
 
 // One placed enemy.

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Dictionary.h"
+#include "core/Dictionary.h"
 #include "data/Difficulty.h"
 #include "data/MapData.h"
 #include "data/MapType.h"

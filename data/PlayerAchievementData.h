@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "data/AchievementType.h"
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerAchievementData {

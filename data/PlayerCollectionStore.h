@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/UserProfile.h"
 
 // What a load found; Login applies a new player's equipped ids from it.

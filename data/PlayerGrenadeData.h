@@ -3,8 +3,8 @@
 // badge. Receive adds whatever it is given; only Consume floors at 0.
 #include <memory>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerGrenadeData {

@@ -2,8 +2,8 @@
 // The melee weapons the player owns, by id: level and the "new" badge.
 #include <memory>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerMeleeWeaponData {

@@ -2,7 +2,7 @@
 // The player's rank: the level and the total experience behind it.
 #include <memory>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 class _PlayerProfile {

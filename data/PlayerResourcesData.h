@@ -5,7 +5,7 @@
 // check that enough is there before they spend: a consume floors at 0.
 #include <memory>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 class _PlayerResourcesData {

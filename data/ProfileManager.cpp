@@ -1,6 +1,7 @@
 #include "data/ProfileManager.h"
 
 #include "core/DebugCustom.h"
+#include "core/SoundManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 
@@ -23,6 +24,11 @@ void ProfileManager::Init(std::string_view password, std::string_view saltKey) {
 void ProfileManager::Load() {
     if (Profile() || !Cipher()) return;
     Profile() = std::make_unique<::UserProfile>(*Cipher());
+    SoundManager::savedVolumes = []() -> std::optional<std::pair<float, float>> {
+        if (::UserProfile* p = ProfileManager::UserProfile())
+            return std::make_pair(float(p->musicVolume), float(p->soundVolume));
+        return std::nullopt;
+    };
 }
 
 void ProfileManager::Load(const RawUserProfile* newData) {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/RewardData.h"
 
 enum class RankBenefitType {

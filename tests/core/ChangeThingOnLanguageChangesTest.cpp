@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/text/Localization.h"

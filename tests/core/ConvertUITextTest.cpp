@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "engine/core/Core.h"
 #include "engine/text/Localization.h"
 #include "engine/core/Template.h"

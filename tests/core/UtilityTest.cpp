@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/GameScenes.h"
-#include "core/Root.h"
+#include "app/GameScenes.h"
+#include "app/Root.h"
 #include "data/ProfileManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempDataDir.h"

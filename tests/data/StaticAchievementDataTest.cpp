@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Dictionary.h"
+#include "core/Dictionary.h"
 #include "engine/core/Log.h"
 
 using engine::LogCapture;

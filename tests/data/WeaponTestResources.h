@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "engine/core/Resources.h"
 
 class WeaponTestResources {

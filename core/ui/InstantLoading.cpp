@@ -1,4 +1,4 @@
-#include "core/InstantLoading.h"
+#include "core/ui/InstantLoading.h"
 
 #include <string>
 

@@ -1,4 +1,6 @@
-#include "data/Login.h"
+#include "app/Login.h"
+
+#include "core/ui/SceneFading.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,7 +15,7 @@
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "data/GameData.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 #include "data/ProfileManager.h"
 #include "engine/text/Localization.h"
@@ -135,8 +137,8 @@ void Login::PlayAsGuestWithDelay() {
         sound->PlaySfx(StaticValue::SOUND_SFX_EXPLOSIVE, 0);
     else
         DebugCustom::LogError("[PlayAsGuest] No sound service");
-    if (fadeOutAndLoadScene) {
-        fadeOutAndLoadScene(StaticValue::SCENE_MENU, true, kFadingTime);
+    if (SceneFading* fader = SceneFading::Instance()) {
+        fader->FadeOutAndLoadScene(StaticValue::SCENE_MENU, true, kFadingTime);
     } else {
         DebugCustom::LogWarning("[PlayAsGuest] No scene fader, loading Menu directly");
         engine::SceneManager::LoadScene(StaticValue::SCENE_MENU);

@@ -1,4 +1,4 @@
-#include "core/Popup.h"
+#include "core/ui/Popup.h"
 
 #include <cmath>
 
@@ -198,11 +198,11 @@ void Popup::Hide() {
     yesCallback = nullptr;
     noCallback = nullptr;
     if (noticePopup) noticePopup->SetActive(false);
-    if (setting) setting->gameObject()->SetActive(false);
+    if (setting) setting->SetActive(false);
 }
 
 bool Popup::IsShowing() const {
-    return (noticePopup && noticePopup->activeSelf()) || (setting && setting->gameObject()->activeSelf());
+    return (noticePopup && noticePopup->activeSelf()) || (setting && setting->activeSelf());
 }
 
 bool Popup::IsInstantLoading() const { return instantLoading && instantLoading->gameObject()->activeSelf(); }

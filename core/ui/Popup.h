@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/InstantLoading.h"
-#include "core/Loading.h"
-#include "core/RewardElement.h"
+#include "core/ui/InstantLoading.h"
+#include "core/ui/Loading.h"
+#include "core/ui/RewardElement.h"
 #include "core/Singleton.h"
 #include "data/RewardData.h"
 #include "engine/ui/Button.h"
@@ -25,7 +25,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/anim/Tween.h"
-#include "menus/Setting.h"
 #include "services/Rate.h"
 
 enum class PopupType { YesNo = 0, Ok = 1 };
@@ -43,7 +42,7 @@ public:
     static constexpr const char* kTermOk = "Popup.Ok";
 
     // Sub-screens (settings).
-    engine::Ref<Setting> setting;
+    engine::Ref<engine::GameObject> setting;  // the settings screen's object
     engine::Ref<Rate> rate;
     engine::Ref<Loading> loading;
     engine::Ref<InstantLoading> instantLoading;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/playerSession.h"
+#include "app/playerSession.h"
 #include "data/GameData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Core.h"

@@ -1,7 +1,9 @@
 #pragma once
 // A floating resource label: "+1,500" in green for a gain, "-1,500" in red for
 // a cost, shown under a parent at a point. Its template's own show ends with
-// Deactive, which returns it to Header::poolTextChange.
+// Deactive, which returns it to the shared pool. The pool outlives the scenes:
+// the menu's header and the battle's booster screen both draw from it.
+#include "core/ObjectPooling.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Math.h"
@@ -11,6 +13,8 @@
 
 class ResourcesChangeText : public engine::Component {
 public:
+    inline static ObjectPooling<ResourcesChangeText> pool{8};
+
     static constexpr const char* kReceiveFormat = "+{0:n0}";
     static constexpr const char* kSpendFormat = "-{0:n0}";
     static constexpr engine::Color kReceiveColor{0, 1, 0, 1};

@@ -1,10 +1,9 @@
-#include "menus/ResourcesChangeText.h"
+#include "core/ui/ResourcesChangeText.h"
 
 #include <vector>
 
 #include "core/TextFormat.h"
 #include "engine/core/GameObject.h"
-#include "menus/Header.h"
 
 REGISTER_COMPONENT(ResourcesChangeText)
 
@@ -25,7 +24,7 @@ void ResourcesChangeText::Active(bool isReceive, int value, engine::Vector2 posi
 }
 
 void ResourcesChangeText::Deactive() {
-    if (!pooled_) Header::poolTextChange.Store(this);
+    if (!pooled_) pool.Store(this);
     pooled_ = true;
     gameObject()->SetActive(false);
 }
@@ -34,8 +33,8 @@ void ResourcesChangeText::OnDestroy() {
     if (!pooled_) return;
     // Out of the pool, keeping the others in their order.
     std::vector<ResourcesChangeText*> rest;
-    while (ResourcesChangeText* t = Header::poolTextChange.New())
+    while (ResourcesChangeText* t = pool.New())
         if (t != this) rest.push_back(t);
-    for (auto it = rest.rbegin(); it != rest.rend(); ++it) Header::poolTextChange.Store(*it);
+    for (auto it = rest.rbegin(); it != rest.rend(); ++it) pool.Store(*it);
     pooled_ = false;
 }

@@ -1,4 +1,4 @@
-#include "core/MenuPlaceholder.h"
+#include "menus/MenuPlaceholder.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/Root.h"
+#include "app/Root.h"
 
 #include "core/DebugCustom.h"
 #include "data/ProfileManager.h"

@@ -1,3 +1,3 @@
-#include "menus/PoolingPreviewController.h"
+#include "core/ui/PoolingPreviewController.h"
 
 REGISTER_COMPONENT(PoolingPreviewController)

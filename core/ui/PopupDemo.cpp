@@ -1,7 +1,7 @@
-#include "core/PopupDemo.h"
+#include "core/ui/PopupDemo.h"
 
-#include "core/Popup.h"
-#include "core/SceneFading.h"
+#include "core/ui/Popup.h"
+#include "core/ui/SceneFading.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "engine/text/Localization.h"

@@ -1,4 +1,4 @@
-#include "core/Loading.h"
+#include "core/ui/Loading.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/playerSession.h"
+#include "app/playerSession.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/DateTime.h"
+#include "sdk/DateTime.h"
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
 #include "engine/core/Clock.h"

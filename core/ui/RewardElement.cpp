@@ -1,4 +1,4 @@
-#include "core/RewardElement.h"
+#include "core/ui/RewardElement.h"
 
 #include <string>
 

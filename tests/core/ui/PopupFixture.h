@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/Loading.h"
-#include "core/Popup.h"
-#include "core/SceneFading.h"
+#include "core/ui/Loading.h"
+#include "core/ui/Popup.h"
+#include "core/ui/SceneFading.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/text/Localization.h"

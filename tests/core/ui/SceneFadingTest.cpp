@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "PopupFixture.h"
-#include "data/Login.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -106,14 +105,13 @@ TEST_F(SceneFadingTest, AChangeWithTheLoadingScreenNeverFades) {
     EXPECT_EQ(fader->alpha(), 0.0f);
 }
 
-TEST_F(SceneFadingTest, OneFaderForTheRunAndTheLoginChangesSceneThroughIt) {
+TEST_F(SceneFadingTest, OneFaderForTheRunAndItChangesSceneThroughTheLoadingScreen) {
     engine::GameObject* copy = Template::Instantiate("UI/SceneFading");
     copy->name = "Copy";
     Frames(1);
     EXPECT_EQ(GameObject::Find("Copy"), nullptr);
     EXPECT_EQ(SceneFading::Instance(), fader);
-    ASSERT_TRUE(Login::fadeOutAndLoadScene);
-    Login::fadeOutAndLoadScene("Next", true, 2);
+    SceneFading::Instance()->FadeOutAndLoadScene("Next", true, 2);
     EXPECT_TRUE(popup->loading->gameObject()->activeSelf());
     EXPECT_EQ(Loading::nextScene, "Next");
 }

@@ -82,13 +82,13 @@ TEST_F(PopupTest, AnActionThatOpensTheNextBoxLeavesItOpen) {
 
 TEST_F(PopupTest, HideClosesTheBoxAndTheSettingsScreen) {
     ASSERT_TRUE(popup->setting);
-    popup->setting->gameObject()->SetActive(true);
+    popup->setting->SetActive(true);
     EXPECT_TRUE(popup->IsShowing()) << "the settings screen counts while the box is closed";
     bool ran = false;
     popup->Show("text", "title", PopupType::Ok, [&] { ran = true; });
     popup->Hide();
     EXPECT_FALSE(popup->IsShowing());
-    EXPECT_FALSE(popup->setting->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->setting->activeSelf());
     popup->Yes();
     EXPECT_FALSE(ran) << "Hide forgets the actions";
 }

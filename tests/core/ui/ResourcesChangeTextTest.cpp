@@ -3,8 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "menus/Header.h"
-#include "menus/ResourcesChangeText.h"
+#include "core/ui/ResourcesChangeText.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -14,7 +13,7 @@ class ResourcesChangeTextTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        while (Header::poolTextChange.New()) {
+        while (ResourcesChangeText::pool.New()) {
         }
     }
     static ResourcesChangeText* MakeLabel(const char* name) {
@@ -52,19 +51,19 @@ TEST_F(ResourcesChangeTextTest, ALabelReturnsToThePoolOnceAndLeavesItWhenItsScen
     a->Deactive();
     a->Deactive();
     EXPECT_FALSE(a->gameObject()->activeSelf());
-    EXPECT_EQ(Header::poolTextChange.Count(), 1u) << "once, however often";
+    EXPECT_EQ(ResourcesChangeText::pool.Count(), 1u) << "once, however often";
     b->Deactive();
-    EXPECT_EQ(Header::poolTextChange.Count(), 2u);
+    EXPECT_EQ(ResourcesChangeText::pool.Count(), 2u);
 
     GameObject::Destroy(a->gameObject());
     Frames(1);
-    EXPECT_EQ(Header::poolTextChange.Count(), 1u);
-    EXPECT_EQ(Header::poolTextChange.New(), b);
+    EXPECT_EQ(ResourcesChangeText::pool.Count(), 1u);
+    EXPECT_EQ(ResourcesChangeText::pool.New(), b);
     b->Active(true, 5, {0, 0}, nullptr);
     b->Deactive();
 
     SceneManager::Register("Next", [] {});
     SceneManager::LoadScene("Next");
     Frames(1);
-    EXPECT_EQ(Header::poolTextChange.Count(), 0u) << "never a dead label";
+    EXPECT_EQ(ResourcesChangeText::pool.Count(), 0u) << "never a dead label";
 }

@@ -1,7 +1,7 @@
-#include "core/OsbrueTest.h"
+#include "services/OsbrueTest.h"
 
 #include "core/DebugCustom.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "sdk/DateTimeProfileData.h"

@@ -30,11 +30,6 @@ public:
     engine::Ref<engine::Text> textVersion;
     engine::Ref<engine::Button> buttonPlay;  // its click calls PlayAsGuest
 
-    // The scene change with the loading screen (the fader's
-    // FadeOutAndLoadScene). Until one is wired in, "Menu" is loaded directly.
-    using SceneChangeHook = std::function<void(const std::string& sceneName, bool isShowLoading, float fadingTime)>;
-    inline static SceneChangeHook fadeOutAndLoadScene;
-
     static void DeclareFields(engine::Fields<Login>& f);
     const char* TypeName() const override { return "Login"; }
     void Awake() override;

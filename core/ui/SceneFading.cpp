@@ -1,10 +1,9 @@
-#include "core/SceneFading.h"
+#include "core/ui/SceneFading.h"
 
 #include <cmath>
 
 #include "core/DebugCustom.h"
-#include "core/Popup.h"
-#include "data/Login.h"
+#include "core/ui/Popup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -35,13 +34,6 @@ void SceneFading::Awake() {
     instance_ = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
     WriteAlpha(alpha());
-    // The login's play button changes scene through the fader.
-    Login::fadeOutAndLoadScene = [](const std::string& scene, bool isShowLoading, float fadingTime) {
-        if (SceneFading* fader = SceneFading::Instance())
-            fader->FadeOutAndLoadScene(scene, isShowLoading, fadingTime);
-        else
-            engine::SceneManager::LoadScene(scene);
-    };
 }
 
 void SceneFading::OnDisable() {
@@ -52,7 +44,6 @@ void SceneFading::OnDisable() {
 void SceneFading::OnDestroy() {
     if (instance_.get() == this) {
         instance_.reset();
-        Login::fadeOutAndLoadScene = nullptr;
     }
 }
 

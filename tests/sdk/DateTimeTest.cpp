@@ -1,4 +1,4 @@
-#include "core/DateTime.h"
+#include "sdk/DateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/Dictionary.h"
+#include "core/Dictionary.h"
 #include "engine/core/Math.h"
 
 using Json = nlohmann::ordered_json;

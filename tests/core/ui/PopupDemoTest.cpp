@@ -6,8 +6,8 @@
 
 #include "PopupFixture.h"
 #include "core/Fa.h"
-#include "core/GameScenes.h"
-#include "core/PopupDemo.h"
+#include "app/GameScenes.h"
+#include "core/ui/PopupDemo.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 

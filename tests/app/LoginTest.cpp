@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "PlayerDataFixture.h"
-#include "core/GameScenes.h"
+#include "data/PlayerDataFixture.h"
+#include "app/GameScenes.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "data/Login.h"
+#include "app/Login.h"
+#include "core/ui/Loading.h"
+#include "core/ui/Popup.h"
+#include "core/ui/SceneFading.h"
 #include "engine/platform/Ads.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
@@ -50,7 +53,6 @@ protected:
         GameData::ResetForTests();
     }
     void TearDown() override {
-        Login::fadeOutAndLoadScene = nullptr;
         engine::Localization::SetCurrentLanguage(engine::Localization::kEnglish);
         GameData::ResetForTests();
         PlayerDataFixture::TearDown();
@@ -335,10 +337,10 @@ TEST_F(LoginTest, ThePlayButtonShowsOneAdAndLeavesOnceHoweverOftenItIsPressed) {
     engine::GameObject::Create("GoogleAds")->AddComponent<GoogleAds>();
     Frames(1);
     ASSERT_NE(engine::Template::Instantiate("Services/SoundManager"), nullptr);
-    std::vector<std::string> changes;
-    Login::fadeOutAndLoadScene = [&](const std::string& scene, bool isShowLoading, float fadingTime) {
-        changes.push_back(scene + (isShowLoading ? " with loading " : " ") + std::to_string(static_cast<int>(fadingTime)));
-    };
+    // The play button leaves through the fader and the loading screen.
+    ASSERT_NE(engine::Template::Instantiate("UI/Popup"), nullptr);
+    ASSERT_NE(engine::Template::Instantiate("UI/SceneFading"), nullptr);
+    Loading::nextScene.clear();
     Login* login = EnterLogin();
     Frames(1);
 
@@ -356,7 +358,11 @@ TEST_F(LoginTest, ThePlayButtonShowsOneAdAndLeavesOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"sfx_explosive"}));
     EXPECT_FLOAT_EQ(engine::AudioMixer::GetFloat(engine::AudioMixer::kSfxVolume), 0.0f);
-    EXPECT_EQ(changes, (std::vector<std::string>{"Menu with loading 2"}));
+    EXPECT_EQ(Loading::nextScene, "Menu");
+    ASSERT_TRUE(Popup::Instance() && Popup::Instance()->loading);
+    EXPECT_TRUE(Popup::Instance()->loading->gameObject()->activeSelf()) << "with the loading screen, never a fade";
+    ASSERT_TRUE(SceneFading::Instance());
+    EXPECT_FALSE(SceneFading::Instance()->isFading);
     engine::Ads::SetProvider(nullptr);
 }
 
