@@ -9,9 +9,11 @@
 
 namespace engine {
 namespace {
+// Never destroyed: objects still alive at exit (no Engine::Shutdown) are
+// destroyed among the statics and take themselves off this list then.
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> v;
-    return v;
+    static auto* v = new std::vector<Camera*>;
+    return *v;
 }
 }  // namespace
 

@@ -7,9 +7,11 @@
 
 namespace engine {
 namespace {
+// Never destroyed: objects still alive at exit (no Engine::Shutdown) are
+// destroyed among the statics and take themselves off this list then.
 std::vector<Renderer*>& List() {
-    static std::vector<Renderer*> v;
-    return v;
+    static auto* v = new std::vector<Renderer*>;
+    return *v;
 }
 uint64_t g_created = 0;
 }  // namespace

@@ -15,9 +15,11 @@
 
 namespace engine {
 namespace {
+// Never destroyed: objects still alive at exit (no Engine::Shutdown) are
+// destroyed among the statics and take themselves off this list then.
 std::vector<Canvas*>& List() {
-    static std::vector<Canvas*> v;
-    return v;
+    static auto* v = new std::vector<Canvas*>;
+    return *v;
 }
 uint64_t g_made = 0;
 
