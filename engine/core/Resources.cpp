@@ -29,6 +29,32 @@ std::optional<std::string> ReadFile(const fs::path& p) {
     ss << in.rdbuf();
     return ss.str();
 }
+
+// True when `inner` is `outer` or lies below it; both already canonical.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    auto o = outer.begin();
+    auto i = inner.begin();
+    for (; o != outer.end(); ++o, ++i)
+        if (i == inner.end() || *i != *o) return false;
+    return true;
+}
+
+// The existing regular file at `relative` under the root, if its real location
+// (after every symlink) is still inside the root's real location. A link that
+// leads out of the folder is refused like a ".." path.
+std::optional<fs::path> ResolveInside(const std::string& relative, bool logEscape) {
+    const fs::path p = RootRef() / relative;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    const fs::path real = fs::canonical(p, ec);
+    if (ec) return std::nullopt;
+    const fs::path root = fs::canonical(RootRef(), ec);
+    if (ec || !IsWithin(real, root)) {
+        if (logEscape) Log::Error("[Resources] Rejected path outside the resources folder=" + relative);
+        return std::nullopt;
+    }
+    return p;
+}
 }  // namespace
 
 void Resources::SetRoot(const fs::path& root) { RootRef() = root; }
@@ -56,20 +82,15 @@ std::optional<fs::path> Resources::Find(std::string_view path, const std::vector
         Log::Error("[Resources] Rejected path outside the resources folder=" + std::string(path));
         return std::nullopt;
     }
-    for (const auto& ext : exts) {
-        fs::path p = Root() / (std::string(path) + ext);
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p;
-    }
+    for (const auto& ext : exts)
+        if (auto p = ResolveInside(std::string(path) + ext, true)) return p;
     return std::nullopt;
 }
 
 bool Resources::Exists(std::string_view path, const std::vector<std::string>& exts) {
     if (!IsSafePath(path)) return false;
-    for (const auto& ext : exts) {
-        std::error_code ec;
-        if (fs::is_regular_file(Root() / (std::string(path) + ext), ec)) return true;
-    }
+    for (const auto& ext : exts)
+        if (ResolveInside(std::string(path) + ext, false)) return true;
     return false;
 }
 
@@ -78,11 +99,8 @@ std::optional<std::string> Resources::TryLoadText(std::string_view path) {
         Log::Error("[Resources] Rejected path outside the resources folder=" + std::string(path));
         return std::nullopt;
     }
-    for (const char* ext : {".json", ".txt", ""}) {
-        fs::path p = Root() / (std::string(path) + ext);
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return ReadFile(p);
-    }
+    for (const char* ext : {".json", ".txt", ""})
+        if (auto p = ResolveInside(std::string(path) + ext, true)) return ReadFile(*p);
     return std::nullopt;
 }
 

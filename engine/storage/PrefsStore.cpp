@@ -33,15 +33,14 @@ int BindText(sqlite3_stmt* s, int index, std::string_view text) {
     return sqlite3_bind_text(s, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-// Errors that say nothing about the file's contents: leave the file alone.
-bool IsEnvironmentError(int rc) {
+// Errors that prove the file's contents are not a store. Anything else (no
+// permission, no free file descriptor, an I/O error, a lock, no memory) says
+// nothing about the file, which must then be left exactly as it is.
+bool IsContentError(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_INTERRUPT:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
             return true;
         default:
             return false;
@@ -85,7 +84,10 @@ bool PrefsStore::Open(const fs::path& path) {
         if (r == OpenResult::Ok) return true;
         if (r == OpenResult::Invalid && MoveAside() && TryOpen() == OpenResult::Ok) return true;
     }
-    Log::Error("[PrefsStore.Open] No usable store file, values are kept in memory only=" + path_.string());
+    // Whatever is on disk stays as it was: a later start, once the cause is
+    // gone, finds it again.
+    Log::Error("[PrefsStore.Open] The store file cannot be used and is left untouched; values are kept in memory "
+               "only and nothing is saved in this run=" + path_.string());
     memoryOnlyLogged_ = true;
     return false;
 }
@@ -100,8 +102,7 @@ PrefsStore::OpenResult PrefsStore::TryOpen() {
         std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
         Log::Warning("[PrefsStore.Open] " + std::string(what) + " (" + msg + ")=" + path_.string());
         sqlite3_close_v2(db);
-        if (!existed || IsEnvironmentError(code)) return OpenResult::Unavailable;
-        return OpenResult::Invalid;
+        return existed && IsContentError(code) ? OpenResult::Invalid : OpenResult::Unavailable;
     };
     if (rc != SQLITE_OK) return fail(rc, "Cannot open the store file");
     sqlite3_extended_result_codes(db, 1);
@@ -159,7 +160,8 @@ PrefsStore::OpenResult PrefsStore::TryOpen() {
     {
         Statement st;
         rc = Prepare(db, "SELECT key, value FROM prefs", st);
-        if (rc != SQLITE_OK) return fail(rc, "The file is not a preferences store");
+        // A plain error here is a missing or misshapen table.
+        if (rc != SQLITE_OK) return fail(rc == SQLITE_ERROR ? SQLITE_NOTADB : rc, "The file is not a preferences store");
         while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
             const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
             std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
@@ -189,6 +191,8 @@ PrefsStore::OpenResult PrefsStore::TryOpen() {
     // Rollback journal with a full sync at each commit: one file at rest, and a
     // completed flush survives a crash of the program or of the device.
     sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
+    if (sqlite3_db_readonly(db, "main") == 1)
+        Log::Error("[PrefsStore.Open] The store file is read-only, changes will not be saved=" + path_.string());
     db_ = db;
     values_ = std::move(loaded);
     return OpenResult::Ok;
@@ -252,6 +256,13 @@ void PrefsStore::SetInt(std::string_view key, int value) {
 }
 
 bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::vector<std::string> PrefsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
 
 void PrefsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);

@@ -7,10 +7,12 @@
 // the last completed flush, never part of one. Keys and values are bound as
 // statement parameters, so any text is a valid key.
 //
-// A file that cannot be opened or is not a store of ours is renamed to
-// "<file>.corrupt-N" (kept for inspection, never deleted) and a new empty store
-// takes its place. When no file can be used at all the store still works, in
-// memory only, and Flush reports false.
+// A file that is not a store of ours (damaged, another kind of file) is renamed
+// to "<file>.corrupt-N" (kept for inspection, never deleted) and a new empty
+// store takes its place. A file that merely cannot be opened or read now (no
+// permission, no free file descriptor, an I/O error) is never touched. When no
+// file can be used the store still works, in memory only, and Flush reports
+// false.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -18,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -49,6 +52,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
     bool HasKey(std::string_view key) const;
+    // Every key held, in key order.
+    std::vector<std::string> Keys() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
     size_t Count() const { return values_.size(); }

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Core.h"
-#include "engine/Image.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/Core.h"
+#include "engine/ui/Image.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
 
