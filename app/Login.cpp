@@ -77,6 +77,47 @@ auto& Ensure(Ptr& field) {
     return *field;
 }
 
+// An equipped id must name something the player holds: after a collection
+// fell back to the new player's, or lost an entry, it goes to the fallback
+// when that is held (or may be none), else to the first entry that fits.
+template <class Collection, class Fits>
+void KeepEquippedOwned(UserProfile::IntValue& equipped, const Collection* owned, int fallback, bool fallbackIsNone,
+                       Fits fits, const char* what) {
+    const int id = equipped;
+    if (owned && owned->ContainsKey(id) && fits(id)) return;
+    if (fallbackIsNone && id == fallback) return;
+    int chosen = fallback;
+    if (!fallbackIsNone && !(owned && owned->ContainsKey(fallback) && fits(fallback))) {
+        bool found = false;
+        if (owned) {
+            for (const auto& [key, unused] : *owned) {
+                if (fits(key)) {
+                    chosen = key;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            DebugCustom::LogError(std::string("[LoadPlayerData] Equipped ") + what + " id=" + std::to_string(id) +
+                                  " not owned and nothing to put in its place");
+            return;
+        }
+    }
+    DebugCustom::LogWarning(std::string("[LoadPlayerData] Equipped ") + what + " id=" + std::to_string(id) +
+                            " not owned, now id=" + std::to_string(chosen));
+    equipped.Set(chosen);
+}
+
+// Whether the gun table says the id is of the kind; any id without the table.
+bool GunOfKind(int id, bool special) {
+    if (!GameData::staticGunData) return true;
+    const StaticGunData* record = GameData::staticGunData->Find(id);
+    return record != nullptr && record->isSpecialGun == special;
+}
+
+bool Any(int) { return true; }
+
 std::string VersionText(float version) {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, version);
@@ -278,8 +319,10 @@ void Login::LoadPlayerResourcesData() { GameData::playerResources = _PlayerResou
 void Login::LoadPlayerDudodData() {
     PlayerDataLoad info;
     GameData::playerDudods = _PlayerDudodData::Load(&info);
-    if (!info.isNewPlayer) return;
-    if (UserProfile* profile = Profile()) profile->dudodId.Set(0);
+    UserProfile* profile = Profile();
+    if (profile == nullptr) return;
+    if (info.isNewPlayer) profile->dudodId.Set(0);
+    KeepEquippedOwned(profile->dudodId, GameData::playerDudods.get(), 0, false, Any, "hero");
 }
 
 void Login::LoadPlayerDudodSkillData() { GameData::playerDudodSkills = _PlayerDudodSkillData::Load(); }
@@ -287,11 +330,17 @@ void Login::LoadPlayerDudodSkillData() { GameData::playerDudodSkills = _PlayerDu
 void Login::LoadPlayerGunData() {
     PlayerDataLoad info;
     GameData::playerGuns = _PlayerGunData::Load(&info);
-    if (!info.isNewPlayer) return;
-    if (UserProfile* profile = Profile()) {
+    UserProfile* profile = Profile();
+    if (profile == nullptr) return;
+    if (info.isNewPlayer) {
         profile->gunNormalId.Set(0);
         profile->gunSpecialId.Set(-1);
     }
+    const _PlayerGunData* guns = GameData::playerGuns.get();
+    KeepEquippedOwned(profile->gunNormalId, guns, 0, false, [](int id) { return GunOfKind(id, false); },
+                      "normal gun");
+    KeepEquippedOwned(profile->gunSpecialId, guns, -1, true, [](int id) { return GunOfKind(id, true); },
+                      "special gun");
 }
 
 void Login::LoadPlayerGrenadeData() {
@@ -304,19 +353,26 @@ void Login::LoadPlayerGrenadeData() {
     // An equipped grenade that the table no longer has is taken away.
     if (!GameData::staticGrenadeData) {
         DebugCustom::LogError("[LoadPlayerGrenadeData] Grenade table not loaded, equipped grenade not checked");
+        KeepEquippedOwned(profile->grenadeId, GameData::playerGrenades.get(), StaticValue::GRENADE_ID_F1, false, Any,
+                          "grenade");
         return;
     }
     const int equipped = profile->grenadeId;
-    if (GameData::staticGrenadeData->ContainsKey(equipped)) return;
-    Ensure(GameData::playerGrenades).RemoveGrenade(equipped);
-    profile->grenadeId.Set(StaticValue::GRENADE_ID_F1);
+    if (!GameData::staticGrenadeData->ContainsKey(equipped)) {
+        Ensure(GameData::playerGrenades).RemoveGrenade(equipped);
+        profile->grenadeId.Set(StaticValue::GRENADE_ID_F1);
+    }
+    KeepEquippedOwned(profile->grenadeId, GameData::playerGrenades.get(), StaticValue::GRENADE_ID_F1, false, Any,
+                      "grenade");
 }
 
 void Login::LoadPlayerMeleeWeaponData() {
     PlayerDataLoad info;
     GameData::playerMeleeWeapons = _PlayerMeleeWeaponData::Load(&info);
-    if (!info.isNewPlayer) return;
-    if (UserProfile* profile = Profile()) profile->meleeWeaponId.Set(600);
+    UserProfile* profile = Profile();
+    if (profile == nullptr) return;
+    if (info.isNewPlayer) profile->meleeWeaponId.Set(600);
+    KeepEquippedOwned(profile->meleeWeaponId, GameData::playerMeleeWeapons.get(), 600, false, Any, "melee weapon");
 }
 
 void Login::LoadPlayerCampaignProgressData() {

@@ -10,6 +10,7 @@
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerAchievementData {
+    static constexpr const char* kJsonCounts[] = {"claimTimes", "progress"};
     AchievementType type = AchievementType::KILL_ENEMY;
     int claimTimes = 0;  // milestones already claimed
     int progress = 0;

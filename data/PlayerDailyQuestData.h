@@ -9,6 +9,7 @@
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerDailyQuestData {
+    static constexpr const char* kJsonCounts[] = {"progress"};
     DailyQuestType type = DailyQuestType::COMPLETE_ALL_QUEST;
     int progress = 0;
     bool isClaimed = false;

@@ -7,6 +7,7 @@
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerDudodData {
+    static constexpr const char* kJsonCounts[] = {"level"};
     int id = 0;
     int level = 1;
     bool operator==(const PlayerDudodData&) const = default;

@@ -8,6 +8,7 @@
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerGrenadeData {
+    static constexpr const char* kJsonCounts[] = {"level", "quantity"};
     int id = 0;
     int level = 1;
     int quantity = 0;

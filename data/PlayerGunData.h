@@ -8,6 +8,7 @@
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerGunData {
+    static constexpr const char* kJsonCounts[] = {"level", "ammo"};
     int id = 0;
     int level = 1;
     int ammo = 0;  // special guns only; normal guns keep 0

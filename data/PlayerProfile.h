@@ -7,6 +7,7 @@
 
 class _PlayerProfile {
 public:
+    static constexpr const char* kJsonCounts[] = {"level", "exp"};
     int level = 1;
     int exp = 0;  // total earned
 

@@ -10,6 +10,7 @@
 
 class _PlayerResourcesData {
 public:
+    static constexpr const char* kJsonCounts[] = {"coin", "gem", "stamina", "medal", "tournamentTicket"};
     int coin = 0;
     int gem = 0;
     int stamina = 0;

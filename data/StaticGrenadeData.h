@@ -13,6 +13,7 @@
 #include "data/WeaponStatsGrade.h"
 
 struct StaticGrenadeData {
+    static constexpr const char* kJsonCounts[] = {"coinUnlock", "gemUnlock", "medalUnlock", "pricePerUnit"};
     int id = 0;  // 500, 501
     std::string grenadeName;
     std::string statsPath;  // "{0}" stands for the level

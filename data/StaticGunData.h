@@ -13,6 +13,7 @@
 #include "data/WeaponStatsGrade.h"
 
 struct StaticGunData {
+    static constexpr const char* kJsonCounts[] = {"coinUnlock", "gemUnlock", "medalUnlock", "ammoPrice"};
     int id = 0;                 // normal guns 0..8, special guns 100..108
     int index = 0;              // place in the shop among guns of its kind
     bool isSpecialGun = false;  // the second slot, with limited ammunition

@@ -13,6 +13,7 @@
 #include "data/WeaponStatsGrade.h"
 
 struct StaticMeleeWeaponData {
+    static constexpr const char* kJsonCounts[] = {"coinUnlock", "gemUnlock", "medalUnlock"};
     int id = 0;  // 600..602
     std::string weaponName;
     std::string statsPath;  // "{0}" stands for the level

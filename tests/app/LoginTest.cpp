@@ -117,6 +117,7 @@ TEST_F(LoginTest, AFirstRunOnAnEmptyStoreWritesTheNewPlayerAndFlushesOnce) {
     EXPECT_EQ(GameData::staticGunData->size(), 18u);
 
     // A later run finds a player: nothing is new, the ids stay as chosen.
+    GameData::playerGuns->ReceiveNewGun(1);
     Profile().gunNormalId.Set(1);
     NewRunWithEmptyHub();
     log.Clear();
@@ -294,7 +295,7 @@ TEST_F(LoginTest, AStoredCollectionThatDoesNotReadNeitherStopsTheLoadNorIsLost) 
     EXPECT_TRUE(GameData::playerGuns->ContainsKey(0));
     EXPECT_EQ(GameData::playerResources->coin, 2000);
     EXPECT_TRUE(GameData::playerDudods->ContainsKey(0));
-    EXPECT_EQ(int(Profile().gunNormalId), 3) << "the equipment is not reset over it";
+    EXPECT_EQ(int(Profile().gunNormalId), 0) << "the equipment names a gun the player holds";
     // ...the tutorial steps implied by the readable progress are saved...
     EXPECT_TRUE(GameData::playerTutorials->IsCompletedStep(TutorialType::WorldMap));
     // ...and what was stored is still there, also copied aside, after a new run.
@@ -431,4 +432,65 @@ TEST_F(LoginTest, NewPlayerFilesHoldWhatANewPlayerIsGiven) {
     EXPECT_NO_THROW(load(_PlayerCampaignRewardProgressData::kSlot.newPlayerPath).get<_PlayerCampaignRewardProgressData>());
     EXPECT_NO_THROW(load(_PlayerTutorialData::kSlot.newPlayerPath).get<_PlayerTutorialData>());
     EXPECT_NO_THROW(load(StaticValue::PATH_JSON_NEW_PLAYER_CAMPAIGN_PROGRESS_DATA).get<_PlayerCampaignProgressData>());
+}
+
+TEST_F(LoginTest, EquippedIdsNameOwnedItemsAfterACollectionFallsBack) {
+    EnterLogin();
+    // Equipment the stored collections held, then the collections turn unreadable.
+    Profile().gunNormalId.Set(3);
+    Profile().gunSpecialId.Set(103);
+    Profile().grenadeId.Set(501);
+    Profile().meleeWeaponId.Set(602);
+    Profile().dudodId.Set(2);
+    for (const PlayerCollectionSlot* slot : {&_PlayerGunData::kSlot, &_PlayerGrenadeData::kSlot,
+                                             &_PlayerMeleeWeaponData::kSlot, &_PlayerDudodData::kSlot})
+        Store(*slot, "{not json");
+    NewRunWithEmptyHub();
+
+    EnterLogin();
+    const struct {
+        const char* what;
+        int id;
+        bool owned;
+    } equipped[] = {
+        {"normal gun", Profile().gunNormalId, GameData::playerGuns->ContainsKey(Profile().gunNormalId)},
+        {"grenade", Profile().grenadeId, GameData::playerGrenades->ContainsKey(Profile().grenadeId)},
+        {"melee weapon", Profile().meleeWeaponId, GameData::playerMeleeWeapons->ContainsKey(Profile().meleeWeaponId)},
+        {"hero", Profile().dudodId, GameData::playerDudods->ContainsKey(Profile().dudodId)},
+    };
+    for (const auto& e : equipped) EXPECT_TRUE(e.owned) << e.what << " id=" << e.id;
+    EXPECT_EQ(int(Profile().gunSpecialId), -1) << "no special gun is held: none equipped";
+    EXPECT_EQ(int(Profile().gunNormalId), 0);
+    EXPECT_EQ(int(Profile().grenadeId), 500);
+    EXPECT_EQ(int(Profile().meleeWeaponId), 600);
+    EXPECT_EQ(int(Profile().dudodId), 0);
+}
+
+TEST_F(LoginTest, ATableWithANumberItsFieldCannotHoldIsNotLoadedAndTheLogNamesFileAndField) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {R"({"0":{"id":0,"coinUnlock":1e20}})", "0.coinUnlock"},
+        {R"({"0":{"id":4294967296}})", "0.id"},
+        {R"({"0":{"id":0,"gemUnlock":-5}})", "0.gemUnlock"},
+        {R"({"0":{"id":0.5}})", "0.id"},
+        {R"({"99999999999":{"id":0}})", "key 99999999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameData::ResetForTests();
+        WriteResource(StaticValue::PATH_JSON_STATIC_GUN_DATA, c.text);
+        engine::LogCapture log;
+        Login::LoadStaticData();
+        EXPECT_EQ(GameData::staticGunData, nullptr);
+        EXPECT_TRUE(log.Contains(std::string("[LoadStaticData] Unreadable table=") +
+                                 StaticValue::PATH_JSON_STATIC_GUN_DATA));
+        EXPECT_TRUE(log.Contains(c.field));
+    }
+    // A float beyond float range is refused as well, never read as infinity.
+    std::string error;
+    EXPECT_FALSE(jsonio::Parse<std::vector<float>>("[1, 1e39]", &error));
+    EXPECT_NE(error.find("beyond float range"), std::string::npos) << error;
+    EXPECT_EQ(jsonio::Parse<std::vector<float>>("[1.5, -3.4e38]"), (std::vector<float>{1.5f, -3.4e38f}));
 }
