@@ -91,7 +91,9 @@ void Notify() {
     auto& s = S();
     auto listeners = s.listeners;  // a listener may add or remove listeners
     for (auto& [id, fn] : listeners) {
-        bool stillThere = std::any_of(s.listeners.begin(), s.listeners.end(), [&](auto& p) { return p.first == id; });
+        // Captured by name: clang 14 cannot capture a structured binding.
+        bool stillThere = std::any_of(s.listeners.begin(), s.listeners.end(),
+                                      [key = id](auto& p) { return p.first == key; });
         if (stillThere && fn) fn();
     }
     std::vector<std::pair<Ref<Component>, LanguageListener*>> targets;
