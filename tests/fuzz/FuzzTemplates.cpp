@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzCheck.h"
-#include "engine/Core.h"
+#include "engine/core/Core.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
