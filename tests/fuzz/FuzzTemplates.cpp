@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         o.headless = true;
         o.seed = 7;
         if (!engine::Engine::Init(o)) return false;
-        std::atexit([] { engine::Engine::Shutdown(); });
+        // No Shutdown at exit: the engine's statics may already be gone by
+        // then, and leaving without Shutdown is safe.
         engine::SceneManager::Register("Fuzz", [] {});
         engine::SceneManager::LoadNow("Fuzz");
         return true;
