@@ -4,6 +4,7 @@
 #include "engine/BoneDriver.h"
 #include "engine/BoneFollower.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/ClipAnimation.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -39,6 +40,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<BoneDriver>("BoneDriver");
     ComponentRegistry::Register<BoneFollower>("BoneFollower");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<ClipAnimation>("ClipAnimation");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Canvas>("Canvas");
