@@ -5,6 +5,11 @@
 #include "core/GameScenes.h"
 #include "data/GameData.h"
 #include "engine/CommandLine.h"
+#include "engine/Layers.h"
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include "support/EngineFixture.h"
 
 TEST(BattleStartOptions, WritesTheStageRecordOrRefusesBadValues) {
@@ -64,4 +69,17 @@ TEST_F(BattleSceneTest, BothStandInModesPutAPlayerInPlay) {
         EXPECT_FALSE(gc->Player()->isDead);
     }
     GameData::mode = GameMode::Campaign;
+}
+
+TEST(BattleSettings, TheTagsTheBattleNamesAreListed) {
+    engine::Resources::SetRoot(GAME_RESOURCES_DIR);
+    auto text = engine::Resources::TryLoadText("Settings/layers");
+    ASSERT_TRUE(text);
+    auto j = nlohmann::json::parse(*text);
+    std::vector<std::string> tags = j.at("tags").get<std::vector<std::string>>();
+    for (const char* tag : {"Player", "Enemy", "Enemy Body Part", "Ground Upstairs", "Map", "Destructible Obstacle"})
+        EXPECT_NE(std::find(tags.begin(), tags.end(), tag), tags.end()) << tag;
+    for (const char* layer : {"Ground", "Obstacle", "Body Enemy", "Foot Enemy", "Vehicle Enemy", "Bullet Dudod",
+                              "Bullet Enemy", "Player", "Item", "Trigger"})
+        EXPECT_GE(engine::Layers::NameToLayer(layer), 0) << layer;
 }
