@@ -11,6 +11,8 @@ void GameScenes::RegisterAll() {
     // The engine's own showcase: ./run --scene Demo
     engine::RegisterDemoScene();
     engine::SceneManager::RegisterTemplate("Menu", "Scenes/Menu");
+    // The battle: ./run --scene GamePlay --stage 1.1 --difficulty Normal
+    engine::SceneManager::RegisterTemplate("GamePlay", "Scenes/GamePlay");
     // The popups in Persian: ./run --scene PopupDemo
     engine::SceneManager::RegisterTemplate("PopupDemo", "Scenes/PopupDemo");
 }

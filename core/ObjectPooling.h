@@ -1,7 +1,9 @@
 #pragma once
 // Last-in-first-out store of inactive objects of one kind. New() hands out the
 // most recently stored object, or nothing: the caller then creates one from
-// its template. Store() takes one back.
+// its template. Store() takes one back; an object already held is refused,
+// so a double put-away can never hand one object to two users.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -18,9 +20,12 @@ public:
         stack_.pop_back();
         return obj;
     }
-    void Store(T* obj) {
-        if (obj) stack_.push_back(obj);
+    bool Store(T* obj) {
+        if (!obj || Contains(obj)) return false;
+        stack_.push_back(obj);
+        return true;
     }
+    bool Contains(const T* obj) const { return std::find(stack_.begin(), stack_.end(), obj) != stack_.end(); }
     size_t Count() const { return stack_.size(); }
     // Drops objects beyond the initial size and shrinks the storage.
     void Clean() {

@@ -1,33 +1,34 @@
 #include "engine/core/EngineComponents.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/anim/BoneDriver.h"
 #include "engine/anim/BoneFollower.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/physics/EdgeCollider2D.h"
-#include "engine/ui/Image.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/ui/Mask.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/physics/PolygonCollider2D.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/ScrollCell.h"
-#include "engine/ui/ScrollList.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonRenderer.h"
-#include "engine/ui/Slider.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollCell.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VirtualJoystick.h"
-#include "engine/render/WorldText.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<BoneDriver>("BoneDriver");
     ComponentRegistry::Register<BoneFollower>("BoneFollower");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<ClipAnimation>("ClipAnimation");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Canvas>("Canvas");

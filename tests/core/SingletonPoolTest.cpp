@@ -40,6 +40,20 @@ TEST(ObjectPooling, LastInFirstOut) {
     EXPECT_EQ(pool.New(), nullptr);
 }
 
+TEST(ObjectPooling, AnObjectPutAwayTwiceIsHandedOutOnce) {
+    int a = 1, b = 2;
+    ObjectPooling<int> pool(8);
+    EXPECT_TRUE(pool.Store(&a));
+    EXPECT_TRUE(pool.Store(&b));
+    EXPECT_FALSE(pool.Store(&a)) << "already held";
+    EXPECT_FALSE(pool.Store(nullptr));
+    EXPECT_EQ(pool.Count(), 2u);
+    EXPECT_EQ(pool.New(), &b);
+    EXPECT_EQ(pool.New(), &a);
+    EXPECT_EQ(pool.New(), nullptr) << "a second put-away of a must not hand it out again";
+    EXPECT_TRUE(pool.Store(&a)) << "taken out, it can come back";
+}
+
 TEST_F(SingletonPoolTest, DelayedActionFollowsGameTimeAndDiesWithItsComponent) {
     auto* go = GameObject::Create("O");
     auto* o = go->AddComponent<Owner>();

@@ -1,0 +1,91 @@
+#include "battle/PoolingController.h"
+
+#include "engine/core/GameObject.h"
+
+REGISTER_COMPONENT(PoolingController)
+
+void PoolingController::DeclareFields(engine::Fields<PoolingController>& f) {
+    f.Add("groupBullet", &PoolingController::groupBullet)
+        .Add("groupGrenade", &PoolingController::groupGrenade)
+        .Add("groupEffect", &PoolingController::groupEffect)
+        .Add("groupText", &PoolingController::groupText);
+}
+
+engine::Transform* PoolingController::Group(engine::Ref<engine::Transform>& slot, const char* name) {
+    if (!slot) slot = engine::GameObject::Create(name)->transform();
+    return slot.get();
+}
+
+void PoolingController::Awake() {
+    // A scene without the settings still groups its spawned objects.
+    Group(groupBullet, "Group Bullet");
+    Group(groupGrenade, "Group Grenade");
+    Group(groupEffect, "Group Effect");
+    Group(groupText, "Group Text");
+}
+
+void PoolingController::InitPool() {
+    poolBulletUzi = ObjectPooling<BulletUzi>(kCapacity);
+    poolBulletMachineGunM4 = ObjectPooling<BulletMachineGunM4>(kCapacity);
+    poolBulletScarHGun = ObjectPooling<BulletScarHGun>(kCapacity);
+    poolBulletAWP = ObjectPooling<BulletAWP>(kCapacity);
+    poolBulletShotgun = ObjectPooling<BulletShotgun>(kCapacity);
+    poolBulletP100 = ObjectPooling<BulletP100>(kCapacity);
+    poolBulletBullpup = ObjectPooling<BulletBullpup>(kCapacity);
+    poolBulletSniperRifle = ObjectPooling<BulletSniperRifle>(kCapacity);
+    poolBulletTeslaMini = ObjectPooling<BulletTeslaMini>(kCapacity);
+    poolBulletSpreadGun = ObjectPooling<BulletSpreadGun>(kCapacity);
+    poolBulletRocketChaser = ObjectPooling<BulletRocketChaser>(kCapacity);
+    poolBulletFamasGun = ObjectPooling<BulletFamasGun>(kCapacity);
+    poolBulletSplitGun = ObjectPooling<BulletSplitGun>(kCapacity);
+    poolBulletFireBall = ObjectPooling<FireBall>(kCapacity);
+    poolBulletKamePower = ObjectPooling<BulletKamePower>(kCapacity);
+    poolBombSupportSkill = ObjectPooling<BombSupportSkill>(kCapacity);
+    poolBombSupportSurvival = ObjectPooling<BombSupportSurvival>(kCapacity);
+    poolBulletRifle = ObjectPooling<BulletRifle>(kCapacity);
+    poolBulletPistol = ObjectPooling<BulletPistol>(kCapacity);
+    poolBulletSniper = ObjectPooling<BulletSniper>(kCapacity);
+    poolBulletTank = ObjectPooling<BulletTank>(kCapacity);
+    poolBulletTankCannon = ObjectPooling<BulletTankCannon>(kCapacity);
+    poolBulletBomb = ObjectPooling<Bomb>(kCapacity);
+    poolHomingMissile = ObjectPooling<HomingMissile>(kCapacity);
+    poolBulletPlasma = ObjectPooling<BulletPlasma>(kCapacity);
+    poolTorpedo = ObjectPooling<Torpedo>(kCapacity);
+    poolBulletSpider = ObjectPooling<BulletSpider>(kCapacity);
+    poolBulletBazooka = ObjectPooling<BulletBazooka>(kCapacity);
+    poolBulletBossMegatron = ObjectPooling<BulletBossMegatron>(kCapacity);
+    poolRocketBossMegatank = ObjectPooling<RocketBossMegatank>(kCapacity);
+    poolRocketBossSubmarine = ObjectPooling<RocketBossSubmarine>(kCapacity);
+    poolBulletPoisonBossVenom = ObjectPooling<BulletPoisonBossVenom>(kCapacity);
+    poolBulletBossProfessor = ObjectPooling<BulletBossProfessor>(kCapacity);
+    poolStoneBossMonkey = ObjectPooling<StoneBossMonkey>(kCapacity);
+    poolStoneBossMonkeyMinion = ObjectPooling<StoneBossMonkeyMinion>(kCapacity);
+    poolBaseGrenade = ObjectPooling<BaseGrenade>(kCapacity);
+    poolBaseGrenadeEnemy = ObjectPooling<BaseGrenadeEnemy>(kCapacity);
+    poolEnemyRifle = ObjectPooling<EnemyRifle>(kCapacity);
+    poolEnemyGeneral = ObjectPooling<EnemyGeneral>(kCapacity);
+    poolEnemyGrenade = ObjectPooling<EnemyGrenade>(kCapacity);
+    poolEnemyKnife = ObjectPooling<EnemyKnife>(kCapacity);
+    poolEnemyHelicopter = ObjectPooling<EnemyHelicopter>(kCapacity);
+    poolEnemyTank = ObjectPooling<EnemyTank>(kCapacity);
+    poolEnemyTankCannon = ObjectPooling<EnemyTankCannon>(kCapacity);
+    poolEnemyBomber = ObjectPooling<EnemyBomber>(kCapacity);
+    poolEnemySniper = ObjectPooling<EnemySniper>(kCapacity);
+    poolEnemyFire = ObjectPooling<EnemyFire>(kCapacity);
+    poolEnemyMarine = ObjectPooling<EnemyMarine>(kCapacity);
+    poolEnemyParachutist = ObjectPooling<EnemyParachutist>(kCapacity);
+    poolEnemyBazooka = ObjectPooling<EnemyBazooka>(kCapacity);
+    poolEnemyMonkey = ObjectPooling<EnemyMonkey>(kCapacity);
+    poolEnemySpider = ObjectPooling<EnemySpider>(kCapacity);
+    poolBossMonkeyMinion = ObjectPooling<BossMonkeyMinion>(kCapacity);
+    poolTextDamageTMP = ObjectPooling<TextDamage>(kCapacity);
+    poolTextBANG = ObjectPooling<EffectTextBANG>(kCapacity);
+    poolTextCRIT = ObjectPooling<EffectTextCRIT>(kCapacity);
+    poolTextWHAM = ObjectPooling<EffectTextWHAM>(kCapacity);
+    poolItemDropHealth = ObjectPooling<ItemDropHealth>(kCapacity);
+    poolItemDropCoin = ObjectPooling<ItemDropCoin>(kCapacity);
+    poolItemDropGun = ObjectPooling<ItemDropGun>(kCapacity);
+    poolPoisonTrap = ObjectPooling<PoisonTrap>(kCapacity);
+    poolSpike = ObjectPooling<Spike>(kCapacity);
+    initialised_ = true;
+}

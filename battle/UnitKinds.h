@@ -1,0 +1,29 @@
+#pragma once
+// The unit kinds of the floors above the kernel, by name only: the kernel
+// (pools, registry, camera) holds pointers to them and never includes their
+// floors.
+class BaseEnemy;
+class Dudod;
+class RubberBoat;
+class EnemyRifle;
+class EnemyGeneral;
+class EnemyGrenade;
+class EnemyKnife;
+class EnemyHelicopter;
+class EnemyTank;
+class EnemyTankCannon;
+class EnemyBomber;
+class EnemySniper;
+class EnemyFire;
+class EnemyMarine;
+class EnemyParachutist;
+class EnemyBazooka;
+class EnemyMonkey;
+class EnemySpider;
+class BossMonkeyMinion;
+class Torpedo;
+class RocketBossSubmarine;
+class RocketBossMegatank;
+class StoneBossMonkey;
+class StoneBossMonkeyMinion;
+class Spike;
