@@ -15,15 +15,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-BoolProfileData::BoolProfileData(std::string_view tag, bool defaultValue,
-                                 const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit)
-    : BaseProfileDataType(tag, dataEncryption) {
-    if (isAutoInit) InitData(defaultValue);
-}
+std::string BoolProfileText::Format(const bool& value) { return value ? "True" : "False"; }
 
-std::string BoolProfileData::TextOf(const bool& value) const { return value ? "True" : "False"; }
-
-std::optional<bool> BoolProfileData::FromText(std::string_view text) const {
+std::optional<bool> BoolProfileText::Parse(std::string_view text) {
     text = NumberText::Trim(text);
     if (EqualsIgnoreCase(text, "true")) return true;
     if (EqualsIgnoreCase(text, "false")) return false;

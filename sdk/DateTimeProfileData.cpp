@@ -26,25 +26,14 @@ bool Expect(std::string_view text, size_t& pos, char c) {
 }
 }  // namespace
 
-DateTimeProfileData::DateTimeProfileData(std::string_view tag, const ::DateTime& defaultValue,
-                                         const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit)
-    : BaseProfileDataType(tag, dataEncryption) {
-    if (isAutoInit) InitData(defaultValue);
-}
-
-void DateTimeProfileData::InitData(const ::DateTime& defaultValue) {
-    data_ = defaultValue;
-    BaseProfileDataType::InitData(defaultValue);
-}
-
-std::string DateTimeProfileData::Format(const ::DateTime& v) {
+std::string DateTimeProfileText::Format(const ::DateTime& v) {
     char buf[64];
     int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", v.year, v.month, v.day, v.hour, v.minute,
                           v.second);
     return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
 }
 
-std::optional<::DateTime> DateTimeProfileData::Parse(std::string_view text) {
+std::optional<::DateTime> DateTimeProfileText::Parse(std::string_view text) {
     text = NumberText::Trim(text);
     size_t pos = 0;
     const bool negative = !text.empty() && text[0] == '-';

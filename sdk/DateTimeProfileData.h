@@ -9,27 +9,15 @@
 #include <optional>
 
 #include "sdk/DateTime.h"
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/ProfileData.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
-class DateTimeProfileData : public BaseProfileDataType<::DateTime> {
-public:
-    DateTimeProfileData(std::string_view tag, const ::DateTime& defaultValue,
-                        const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit);
-
+struct DateTimeProfileText {
     static std::string Format(const ::DateTime& value);
     static std::optional<::DateTime> Parse(std::string_view text);
-
-protected:
-    void InitData(const ::DateTime& defaultValue) override;
-    ::DateTime GetData() const override { return data_; }
-    void SetData(const ::DateTime& value) override { data_ = value; }
-    std::string TextOf(const ::DateTime& value) const override { return Format(value); }
-    std::optional<::DateTime> FromText(std::string_view text) const override { return Parse(text); }
-
-private:
-    ::DateTime data_;
 };
+
+using DateTimeProfileData = ProfileData<::DateTime, DateTimeProfileText>;
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper

@@ -3,28 +3,20 @@
 // significant digits and "." as decimal point whatever the locale.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/NumberText.h"
+#include "sdk/ProfileData.h"
 #include "sdk/SecuredDouble.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
-class DoubleProfileData : public BaseProfileDataType<double> {
-public:
-    DoubleProfileData(std::string_view tag, double defaultValue, const SecurityHelper::DataEncryption& dataEncryption,
-       bool isAutoInit);
-
-protected:
-    // A fresh masked holder of the default, then the shared first load or save.
-    void InitData(const double& defaultValue) override;
-    double GetData() const override;
-    void SetData(const double& value) override;
-    std::string TextOf(const double& value) const override;
-    std::optional<double> FromText(std::string_view text) const override;
-
-private:
-    // None until initialised.
-    std::optional<SecurityHelper::SecuredDouble> data_;
+struct DoubleProfileText {
+    static std::string Format(const double& value) { return NumberText::FormatDouble(value); }
+    static std::optional<double> Parse(std::string_view text) { return NumberText::ParseDouble(text); }
 };
+
+using DoubleProfileData = ProfileData<double, DoubleProfileText, SecurityHelper::SecuredDouble>;
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper

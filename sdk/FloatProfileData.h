@@ -4,28 +4,20 @@
 // "0.5"). A not-a-number value always counts as a change.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/NumberText.h"
+#include "sdk/ProfileData.h"
 #include "sdk/SecuredFloat.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
-class FloatProfileData : public BaseProfileDataType<float> {
-public:
-    FloatProfileData(std::string_view tag, float defaultValue, const SecurityHelper::DataEncryption& dataEncryption,
-       bool isAutoInit);
-
-protected:
-    // A fresh masked holder of the default, then the shared first load or save.
-    void InitData(const float& defaultValue) override;
-    float GetData() const override;
-    void SetData(const float& value) override;
-    std::string TextOf(const float& value) const override;
-    std::optional<float> FromText(std::string_view text) const override;
-
-private:
-    // None until initialised.
-    std::optional<SecurityHelper::SecuredFloat> data_;
+struct FloatProfileText {
+    static std::string Format(const float& value) { return NumberText::FormatFloat(value); }
+    static std::optional<float> Parse(std::string_view text) { return NumberText::ParseFloat(text); }
 };
+
+using FloatProfileData = ProfileData<float, FloatProfileText, SecurityHelper::SecuredFloat>;
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper

@@ -2,28 +2,20 @@
 // A 64-bit integer profile value, stored as decimal digits ("-" when negative).
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/NumberText.h"
+#include "sdk/ProfileData.h"
 #include "sdk/SecuredLong.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
-class LongProfileData : public BaseProfileDataType<int64_t> {
-public:
-    LongProfileData(std::string_view tag, int64_t defaultValue, const SecurityHelper::DataEncryption& dataEncryption,
-       bool isAutoInit);
-
-protected:
-    // A fresh masked holder of the default, then the shared first load or save.
-    void InitData(const int64_t& defaultValue) override;
-    int64_t GetData() const override;
-    void SetData(const int64_t& value) override;
-    std::string TextOf(const int64_t& value) const override;
-    std::optional<int64_t> FromText(std::string_view text) const override;
-
-private:
-    // None until initialised.
-    std::optional<SecurityHelper::SecuredLong> data_;
+struct LongProfileText {
+    static std::string Format(const int64_t& value) { return NumberText::FormatLong(value); }
+    static std::optional<int64_t> Parse(std::string_view text) { return NumberText::ParseLong(text); }
 };
+
+using LongProfileData = ProfileData<int64_t, LongProfileText, SecurityHelper::SecuredLong>;
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper

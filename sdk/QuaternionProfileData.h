@@ -4,9 +4,9 @@
 // whatever the locale), so the "," separator never clashes with a number.
 // A change is a move of 1e-5 or more.
 #include <array>
-#include <optional>
 
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/ComponentProfileText.h"
+#include "sdk/ProfileData.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
@@ -16,21 +16,19 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion&) const = default;
 };
 
-class QuaternionProfileData : public BaseProfileDataType<Quaternion> {
-public:
-    QuaternionProfileData(std::string_view tag, const Quaternion& defaultValue,
-                          const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit);
-
-protected:
-    void InitData(const Quaternion& defaultValue) override;
-    Quaternion GetData() const override { return data_; }
-    void SetData(const Quaternion& value) override { data_ = value; }
-    std::string TextOf(const Quaternion& value) const override;
-    std::optional<Quaternion> FromText(std::string_view text) const override;
-    bool Differs(const Quaternion& a, const Quaternion& b) const override;
-
-private:
-    Quaternion data_{};
+struct QuaternionParts {
+    using Type = Quaternion;
+    static std::array<float, 4> ToArray(const Type& v) { return {v.x, v.y, v.z, v.w}; }
+    static Type FromArray(const std::array<float, 4>& c) {
+        Type v;
+        v.x = c[0];
+        v.y = c[1];
+        v.z = c[2];
+        v.w = c[3];
+        return v;
+    }
 };
+
+using QuaternionProfileData = ProfileData<Quaternion, ComponentProfileText<QuaternionParts>>;
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper

@@ -4,28 +4,27 @@
 // whatever the locale), so the "," separator never clashes with a number.
 // A change is any component that differs.
 #include <array>
-#include <optional>
 
 #include "engine/core/Math.h"
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/ComponentProfileText.h"
+#include "sdk/ProfileData.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
-class RectProfileData : public BaseProfileDataType<engine::Rect> {
-public:
-    RectProfileData(std::string_view tag, const engine::Rect& defaultValue,
-                    const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit);
-
-protected:
-    void InitData(const engine::Rect& defaultValue) override;
-    engine::Rect GetData() const override { return data_; }
-    void SetData(const engine::Rect& value) override { data_ = value; }
-    std::string TextOf(const engine::Rect& value) const override;
-    std::optional<engine::Rect> FromText(std::string_view text) const override;
-    bool Differs(const engine::Rect& a, const engine::Rect& b) const override;
-
-private:
-    engine::Rect data_{};
+struct RectParts {
+    using Type = engine::Rect;
+    static constexpr bool kExact = true;
+    static std::array<float, 4> ToArray(const Type& v) { return {v.x, v.y, v.width, v.height}; }
+    static Type FromArray(const std::array<float, 4>& c) {
+        Type v;
+        v.x = c[0];
+        v.y = c[1];
+        v.width = c[2];
+        v.height = c[3];
+        return v;
+    }
 };
+
+using RectProfileData = ProfileData<engine::Rect, ComponentProfileText<RectParts>>;
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper

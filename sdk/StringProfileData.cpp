@@ -4,7 +4,8 @@ namespace Kestrum::Sdk::PlayerPrefsHelper {
 
 StringProfileData::StringProfileData(std::string_view tag, const std::optional<std::string>& defaultValue,
                                      const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit)
-    : BaseProfileDataType(tag, dataEncryption) {
+    // Initialised here, where the loading and saving below are in place.
+    : ProfileData(tag, defaultValue, dataEncryption, false) {
     if (isAutoInit) InitData(defaultValue);
 }
 

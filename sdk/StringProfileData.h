@@ -5,31 +5,30 @@
 // Setting no text changes the value in memory and writes nothing.
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/ProfileData.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
-class StringProfileData : public BaseProfileDataType<std::optional<std::string>> {
+struct StringProfileText {
+    static std::string Format(const std::optional<std::string>& value) { return value.value_or(std::string()); }
+    static std::optional<std::optional<std::string>> Parse(std::string_view text) {
+        return std::optional<std::string>(std::string(text));
+    }
+};
+
+class StringProfileData : public ProfileData<std::optional<std::string>, StringProfileText> {
 public:
     StringProfileData(std::string_view tag, const std::optional<std::string>& defaultValue,
                       const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit);
 
     // Empty for no text.
-    std::string ToString() const override { return data_.value_or(std::string()); }
+    std::string ToString() const override { return GetData().value_or(std::string()); }
 
 protected:
     std::optional<std::string> LoadFromPlayerPrefs(const std::optional<std::string>& defaultValue) override;
     void SaveToPlayerPrefs(const std::optional<std::string>& value) override;
-    std::optional<std::string> GetData() const override { return data_; }
-    void SetData(const std::optional<std::string>& value) override { data_ = value; }
-    std::string TextOf(const std::optional<std::string>& value) const override { return value.value_or(std::string()); }
-    std::optional<std::optional<std::string>> FromText(std::string_view text) const override {
-        return std::optional<std::string>(std::string(text));
-    }
-
-private:
-    std::optional<std::string> data_;
 };
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper

@@ -4,28 +4,24 @@
 // whatever the locale), so the "," separator never clashes with a number.
 // A change is a move of 1e-5 or more.
 #include <array>
-#include <optional>
 
 #include "engine/core/Math.h"
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/ComponentProfileText.h"
+#include "sdk/ProfileData.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
-class Vector2ProfileData : public BaseProfileDataType<engine::Vector2> {
-public:
-    Vector2ProfileData(std::string_view tag, const engine::Vector2& defaultValue,
-                       const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit);
-
-protected:
-    void InitData(const engine::Vector2& defaultValue) override;
-    engine::Vector2 GetData() const override { return data_; }
-    void SetData(const engine::Vector2& value) override { data_ = value; }
-    std::string TextOf(const engine::Vector2& value) const override;
-    std::optional<engine::Vector2> FromText(std::string_view text) const override;
-    bool Differs(const engine::Vector2& a, const engine::Vector2& b) const override;
-
-private:
-    engine::Vector2 data_{};
+struct Vector2Parts {
+    using Type = engine::Vector2;
+    static std::array<float, 2> ToArray(const Type& v) { return {v.x, v.y}; }
+    static Type FromArray(const std::array<float, 2>& c) {
+        Type v;
+        v.x = c[0];
+        v.y = c[1];
+        return v;
+    }
 };
+
+using Vector2ProfileData = ProfileData<engine::Vector2, ComponentProfileText<Vector2Parts>>;
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper

@@ -4,28 +4,25 @@
 // whatever the locale), so the "," separator never clashes with a number.
 // A change is a move of 1e-5 or more.
 #include <array>
-#include <optional>
 
 #include "engine/core/Math.h"
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/ComponentProfileText.h"
+#include "sdk/ProfileData.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
-class Vector3ProfileData : public BaseProfileDataType<engine::Vector3> {
-public:
-    Vector3ProfileData(std::string_view tag, const engine::Vector3& defaultValue,
-                       const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit);
-
-protected:
-    void InitData(const engine::Vector3& defaultValue) override;
-    engine::Vector3 GetData() const override { return data_; }
-    void SetData(const engine::Vector3& value) override { data_ = value; }
-    std::string TextOf(const engine::Vector3& value) const override;
-    std::optional<engine::Vector3> FromText(std::string_view text) const override;
-    bool Differs(const engine::Vector3& a, const engine::Vector3& b) const override;
-
-private:
-    engine::Vector3 data_{};
+struct Vector3Parts {
+    using Type = engine::Vector3;
+    static std::array<float, 3> ToArray(const Type& v) { return {v.x, v.y, v.z}; }
+    static Type FromArray(const std::array<float, 3>& c) {
+        Type v;
+        v.x = c[0];
+        v.y = c[1];
+        v.z = c[2];
+        return v;
+    }
 };
+
+using Vector3ProfileData = ProfileData<engine::Vector3, ComponentProfileText<Vector3Parts>>;
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper

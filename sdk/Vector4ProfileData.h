@@ -4,9 +4,9 @@
 // whatever the locale), so the "," separator never clashes with a number.
 // A change is a move of 1e-5 or more.
 #include <array>
-#include <optional>
 
-#include "sdk/BaseProfileDataType.h"
+#include "sdk/ComponentProfileText.h"
+#include "sdk/ProfileData.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {
 
@@ -16,21 +16,19 @@ struct Vector4 {
     constexpr bool operator==(const Vector4&) const = default;
 };
 
-class Vector4ProfileData : public BaseProfileDataType<Vector4> {
-public:
-    Vector4ProfileData(std::string_view tag, const Vector4& defaultValue,
-                       const SecurityHelper::DataEncryption& dataEncryption, bool isAutoInit);
-
-protected:
-    void InitData(const Vector4& defaultValue) override;
-    Vector4 GetData() const override { return data_; }
-    void SetData(const Vector4& value) override { data_ = value; }
-    std::string TextOf(const Vector4& value) const override;
-    std::optional<Vector4> FromText(std::string_view text) const override;
-    bool Differs(const Vector4& a, const Vector4& b) const override;
-
-private:
-    Vector4 data_{};
+struct Vector4Parts {
+    using Type = Vector4;
+    static std::array<float, 4> ToArray(const Type& v) { return {v.x, v.y, v.z, v.w}; }
+    static Type FromArray(const std::array<float, 4>& c) {
+        Type v;
+        v.x = c[0];
+        v.y = c[1];
+        v.z = c[2];
+        v.w = c[3];
+        return v;
+    }
 };
+
+using Vector4ProfileData = ProfileData<Vector4, ComponentProfileText<Vector4Parts>>;
 
 }  // namespace Kestrum::Sdk::PlayerPrefsHelper
