@@ -6,18 +6,6 @@
 #include "data/ExpectedDamage.h"
 #include "data/StatAssetCache.h"
 
-const StaticGrenadeData* _StaticGrenadeData::GetData(int id) const {
-    if (const auto* data = Find(id)) return data;
-    DebugCustom::LogError("[GetStaticGrenadeData] NULL: " + std::to_string(id));
-    return nullptr;
-}
-
-std::shared_ptr<const SO_GrenadeStats> _StaticGrenadeData::GetBaseStats(int id, int level) const {
-    const auto* data = GetData(id);
-    if (data == nullptr) return nullptr;
-    return SO_GrenadeStats::Load(StatAssetCache::FormatPath(data->statsPath, {level}));
-}
-
 float _StaticGrenadeData::GetBattlePower(int id, int level) const {
     auto stats = GetBaseStats(id, level);
     if (!stats) return 0.0f;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Dictionary.h"
 #include "core/JsonIO.h"
 #include "data/SO_GrenadeStats.h"
+#include "data/StaticWeaponTable.h"
 #include "data/WayToObtain.h"
 #include "data/WeaponStatsGrade.h"
 
@@ -27,14 +27,9 @@ struct StaticGrenadeData {
 JSON_RECORD(StaticGrenadeData, id, grenadeName, statsPath, coinUnlock, gemUnlock, medalUnlock, pricePerUnit,
             upgradeInfo, otherWayObtain)
 
-class _StaticGrenadeData : public Dictionary<int, StaticGrenadeData> {
+class _StaticGrenadeData : public StaticWeaponTable<_StaticGrenadeData, StaticGrenadeData, SO_GrenadeStats> {
 public:
-    // The record, or nullptr with the error "[GetStaticGrenadeData] NULL: <id>".
-    const StaticGrenadeData* GetData(int id) const;
-
-    // The stat asset at the record's statsPath for that level; nullptr (logged)
-    // for an unknown id or a missing or malformed asset.
-    std::shared_ptr<const SO_GrenadeStats> GetBaseStats(int id, int level) const;
+    static constexpr const char* kGetDataName = "GetStaticGrenadeData";
 
     // Expected damage of a throw over the cool-down; 0 (logged) when the stats
     // cannot be had or the cool-down is not above 0.
@@ -46,9 +41,3 @@ public:
     static WeaponStatsGrade GetGradeCooldown(float cooldown);
 };
 
-inline void to_json(Json& j, const _StaticGrenadeData& t) {
-    j = static_cast<const Dictionary<int, StaticGrenadeData>&>(t);
-}
-inline void from_json(const Json& j, _StaticGrenadeData& t) {
-    j.get_to(static_cast<Dictionary<int, StaticGrenadeData>&>(t));
-}

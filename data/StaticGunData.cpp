@@ -62,18 +62,6 @@ bool IsTickGun(int id) {
 
 }  // namespace
 
-const StaticGunData* _StaticGunData::GetData(int id) const {
-    if (const auto* data = Find(id)) return data;
-    DebugCustom::LogError("[GetStaticGunData] NULL: " + std::to_string(id));
-    return nullptr;
-}
-
-std::shared_ptr<const SO_GunStats> _StaticGunData::GetBaseStats(int id, int level) const {
-    const auto* data = GetData(id);
-    if (data == nullptr) return nullptr;
-    return SO_GunStats::Load(StatAssetCache::FormatPath(data->statsPath, {level}));
-}
-
 float _StaticGunData::GetFireRate(int id, int level) const {
     auto stats = GetBaseStats(id, level);
     if (!stats) return 0.0f;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Dictionary.h"
 #include "core/JsonIO.h"
 #include "data/SO_GunStats.h"
+#include "data/StaticWeaponTable.h"
 #include "data/WayToObtain.h"
 #include "data/WeaponStatsGrade.h"
 
@@ -29,14 +29,9 @@ struct StaticGunData {
 JSON_RECORD(StaticGunData, id, index, isSpecialGun, gunName, statsPath, coinUnlock, gemUnlock, medalUnlock,
             ammoPrice, upgradeInfo, otherWayObtain)
 
-class _StaticGunData : public Dictionary<int, StaticGunData> {
+class _StaticGunData : public StaticWeaponTable<_StaticGunData, StaticGunData, SO_GunStats> {
 public:
-    // The record, or nullptr with the error "[GetStaticGunData] NULL: <id>".
-    const StaticGunData* GetData(int id) const;
-
-    // The stat asset at the record's statsPath for that level; nullptr (logged)
-    // for an unknown id or a missing or malformed asset.
-    std::shared_ptr<const SO_GunStats> GetBaseStats(int id, int level) const;
+    static constexpr const char* kGetDataName = "GetStaticGunData";
 
     // Shots per second: 1 / TimeApplyDamage for the laser, tesla and flame
     // guns, AttackTimePerSecond for the others. 0 (logged) when the stats
@@ -59,5 +54,3 @@ public:
     void SortByKindAndIndex();
 };
 
-inline void to_json(Json& j, const _StaticGunData& t) { j = static_cast<const Dictionary<int, StaticGunData>&>(t); }
-inline void from_json(const Json& j, _StaticGunData& t) { j.get_to(static_cast<Dictionary<int, StaticGunData>&>(t)); }

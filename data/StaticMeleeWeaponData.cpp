@@ -4,18 +4,6 @@
 #include "data/ExpectedDamage.h"
 #include "data/StatAssetCache.h"
 
-const StaticMeleeWeaponData* _StaticMeleeWeaponData::GetData(int id) const {
-    if (const auto* data = Find(id)) return data;
-    DebugCustom::LogError("[GetStaticMeleeWeaponData] NULL: " + std::to_string(id));
-    return nullptr;
-}
-
-std::shared_ptr<const SO_MeleeWeaponStats> _StaticMeleeWeaponData::GetBaseStats(int id, int level) const {
-    const auto* data = GetData(id);
-    if (data == nullptr) return nullptr;
-    return SO_MeleeWeaponStats::Load(StatAssetCache::FormatPath(data->statsPath, {level}));
-}
-
 float _StaticMeleeWeaponData::GetBattlePower(int id, int level) const {
     auto stats = GetBaseStats(id, level);
     if (!stats) return 0.0f;

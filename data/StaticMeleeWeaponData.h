@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Dictionary.h"
 #include "core/JsonIO.h"
 #include "data/SO_MeleeWeaponStats.h"
+#include "data/StaticWeaponTable.h"
 #include "data/WayToObtain.h"
 #include "data/WeaponStatsGrade.h"
 
@@ -26,14 +26,9 @@ struct StaticMeleeWeaponData {
 JSON_RECORD(StaticMeleeWeaponData, id, weaponName, statsPath, coinUnlock, gemUnlock, medalUnlock, upgradeInfo,
             otherWayObtain)
 
-class _StaticMeleeWeaponData : public Dictionary<int, StaticMeleeWeaponData> {
+class _StaticMeleeWeaponData : public StaticWeaponTable<_StaticMeleeWeaponData, StaticMeleeWeaponData, SO_MeleeWeaponStats> {
 public:
-    // The record, or nullptr with the error "[GetStaticMeleeWeaponData] NULL: <id>".
-    const StaticMeleeWeaponData* GetData(int id) const;
-
-    // The stat asset at the record's statsPath for that level; nullptr (logged)
-    // for an unknown id or a missing or malformed asset.
-    std::shared_ptr<const SO_MeleeWeaponStats> GetBaseStats(int id, int level) const;
+    static constexpr const char* kGetDataName = "GetStaticMeleeWeaponData";
 
     // Expected damage per second of strikes; 0 when the stats cannot be had.
     float GetBattlePower(int id, int level) const;
@@ -45,9 +40,3 @@ public:
     static WeaponStatsGrade GetGradeCritDamage(float criticalDamageBonus);
 };
 
-inline void to_json(Json& j, const _StaticMeleeWeaponData& t) {
-    j = static_cast<const Dictionary<int, StaticMeleeWeaponData>&>(t);
-}
-inline void from_json(const Json& j, _StaticMeleeWeaponData& t) {
-    j.get_to(static_cast<Dictionary<int, StaticMeleeWeaponData>&>(t));
-}
