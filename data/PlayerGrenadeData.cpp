@@ -10,18 +10,6 @@ const PlayerCollectionSlot _PlayerGrenadeData::kSlot{&UserProfile::playerGrenade
                                                       "JSON/New Player Data/new_player_grenades_data",
                                                       "PlayerGrenades=", "PlayerGrenadeData="};
 
-std::unique_ptr<_PlayerGrenadeData> _PlayerGrenadeData::Load(PlayerDataLoad* info, bool logLoaded) {
-    return PlayerCollectionStore::Load<_PlayerGrenadeData>(kSlot, info, logLoaded);
-}
-
-void _PlayerGrenadeData::Save() const { PlayerCollectionStore::Save(kSlot, *this); }
-
-int _PlayerGrenadeData::GetGrenadeLevel(int id) const {
-    if (const PlayerGrenadeData* grenade = Find(id)) return grenade->level;
-    DebugCustom::LogError("[GetGrenadeLevel] Key not found=" + std::to_string(id));
-    return 1;
-}
-
 int _PlayerGrenadeData::GetQuantityHave(int id) const {
     if (const PlayerGrenadeData* grenade = Find(id)) return grenade->quantity;
     DebugCustom::LogError("[GetQuantityHave] Dont have grenade id=" + std::to_string(id));
@@ -58,22 +46,3 @@ void _PlayerGrenadeData::RemoveGrenade(int id) {
     Save();
 }
 
-void _PlayerGrenadeData::IncreaseGrenadeLevel(int id) {
-    PlayerGrenadeData* grenade = Find(id);
-    if (grenade == nullptr) {
-        DebugCustom::Log("[IncreaseGrenadeLevel] Key not found=" + std::to_string(id));
-        return;
-    }
-    grenade->level++;
-    Save();
-}
-
-void _PlayerGrenadeData::SetNew(int id, bool isNew) {
-    PlayerGrenadeData* grenade = Find(id);
-    if (grenade == nullptr) {
-        DebugCustom::Log("[SetNew] Key not found=" + std::to_string(id));
-        return;
-    }
-    grenade->isNew = isNew;
-    Save();
-}

@@ -3,9 +3,8 @@
 // badge. Receive adds whatever it is given; only Consume floors at 0.
 #include <memory>
 
-#include "core/Dictionary.h"
 #include "core/JsonIO.h"
-#include "data/PlayerCollectionStore.h"
+#include "data/PlayerWeaponCollection.h"
 
 struct PlayerGrenadeData {
     static constexpr const char* kJsonCounts[] = {"level", "quantity"};
@@ -20,14 +19,12 @@ struct PlayerGrenadeData {
 };
 JSON_RECORD(PlayerGrenadeData, id, level, quantity, isNew)
 
-class _PlayerGrenadeData : public Dictionary<int, PlayerGrenadeData> {
+class _PlayerGrenadeData : public PlayerWeaponCollection<_PlayerGrenadeData, PlayerGrenadeData> {
 public:
+    // Kept in the profile value "player_grenades_data" (see PlayerCollectionStore).
     static const PlayerCollectionSlot kSlot;
 
-    // From the profile value "player_grenades_data" (see PlayerCollectionStore).
-    static std::unique_ptr<_PlayerGrenadeData> Load(PlayerDataLoad* info = nullptr, bool logLoaded = true);
-
-    int GetGrenadeLevel(int id) const;  // 1 (logged) when not owned
+    int GetGrenadeLevel(int id) const { return LevelOf(id, "GetGrenadeLevel"); }  // 1 (logged) when not owned
     int GetQuantityHave(int id) const;  // 0 (logged) when not owned
     // Adds to an owned stock, or adds a grenade of the table at level 1,
     // marked new; an id of neither is logged. Saves in every case.
@@ -37,15 +34,6 @@ public:
     void Consume(int id, int quantity);
     // Removes the entry and saves; a grenade not owned is logged, no save.
     void RemoveGrenade(int id);
-    void IncreaseGrenadeLevel(int id);
-    void SetNew(int id, bool isNew);
-
-    void Save() const;
+    void IncreaseGrenadeLevel(int id) { RaiseLevel(id, "IncreaseGrenadeLevel"); }
 };
 
-inline void to_json(Json& j, const _PlayerGrenadeData& t) {
-    j = static_cast<const Dictionary<int, PlayerGrenadeData>&>(t);
-}
-inline void from_json(const Json& j, _PlayerGrenadeData& t) {
-    j.get_to(static_cast<Dictionary<int, PlayerGrenadeData>&>(t));
-}

@@ -11,12 +11,6 @@ const PlayerCollectionSlot _PlayerGunData::kSlot{&UserProfile::playerGunData, "p
                                                   "JSON/New Player Data/new_player_gun_data", "PlayerGuns=",
                                                   "PlayerGunData="};
 
-std::unique_ptr<_PlayerGunData> _PlayerGunData::Load(PlayerDataLoad* info, bool logLoaded) {
-    return PlayerCollectionStore::Load<_PlayerGunData>(kSlot, info, logLoaded);
-}
-
-void _PlayerGunData::Save() const { PlayerCollectionStore::Save(kSlot, *this); }
-
 void _PlayerGunData::ReceiveNewGun(int id) {
     const StaticGunData* record = GameData::staticGunData ? GameData::staticGunData->Find(id) : nullptr;
     if (record == nullptr) {
@@ -40,10 +34,7 @@ void _PlayerGunData::ReceiveNewGun(int id) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_purchase_success", 0);
         DebugCustom::Log(TextFormat::Format("[ReceiveNewGun] Player guns key exist id={0}, refund={1}", id, *gems));
     } else {
-        const int top = static_cast<int>(record->upgradeInfo.size());
-        const int raised = std::max(1, std::min(owned->level + 2, top));
-        // A gun above its table's top level (older table) is not lowered by a gift.
-        if (raised > owned->level) owned->level = raised;
+        RaiseByGift(*owned, static_cast<int>(record->upgradeInfo.size()));
         DebugCustom::LogError(TextFormat::Format("[ReceiveNewGun] ID not in JSON={0}, increase gun level", id));
     }
     Save();
@@ -62,32 +53,6 @@ void _PlayerGunData::SetGunAmmo(int id, int ammo) {
         return;
     }
     gun->ammo = ammo;
-    Save();
-}
-
-int _PlayerGunData::GetGunLevel(int id) const {
-    if (const PlayerGunData* gun = Find(id)) return gun->level;
-    DebugCustom::LogError("[GetGunLevel] Key not found=" + std::to_string(id));
-    return 1;
-}
-
-void _PlayerGunData::IncreaseGunLevel(int id) {
-    PlayerGunData* gun = Find(id);
-    if (gun == nullptr) {
-        DebugCustom::Log("[IncreaseGunLevel] Key not found=" + std::to_string(id));
-        return;
-    }
-    gun->level++;
-    Save();
-}
-
-void _PlayerGunData::SetNew(int id, bool isNew) {
-    PlayerGunData* gun = Find(id);
-    if (gun == nullptr) {
-        DebugCustom::Log("[SetNew] Key not found=" + std::to_string(id));
-        return;
-    }
-    gun->isNew = isNew;
     Save();
 }
 

@@ -3,9 +3,8 @@
 // "new" badge of the weapon list.
 #include <memory>
 
-#include "core/Dictionary.h"
 #include "core/JsonIO.h"
-#include "data/PlayerCollectionStore.h"
+#include "data/PlayerWeaponCollection.h"
 
 struct PlayerGunData {
     static constexpr const char* kJsonCounts[] = {"level", "ammo"};
@@ -17,12 +16,10 @@ struct PlayerGunData {
 };
 JSON_RECORD(PlayerGunData, id, level, ammo, isNew)
 
-class _PlayerGunData : public Dictionary<int, PlayerGunData> {
+class _PlayerGunData : public PlayerWeaponCollection<_PlayerGunData, PlayerGunData> {
 public:
+    // Kept in the profile value "player_gun_data" (see PlayerCollectionStore).
     static const PlayerCollectionSlot kSlot;
-
-    // From the profile value "player_gun_data" (see PlayerCollectionStore).
-    static std::unique_ptr<_PlayerGunData> Load(PlayerDataLoad* info = nullptr, bool logLoaded = true);
 
     // A gun bought or given. Not owned: added at level 1, marked new, a
     // special gun with its level-1 ammunition. Owned: its gem value from the
@@ -33,17 +30,12 @@ public:
 
     int GetGunAmmo(int id) const;  // 0 (logged) when not owned
     void SetGunAmmo(int id, int ammo);
-    int GetGunLevel(int id) const;  // 1 (logged) when not owned
-    void IncreaseGunLevel(int id);  // no upper bound here
-    void SetNew(int id, bool isNew);
+    int GetGunLevel(int id) const { return LevelOf(id, "GetGunLevel"); }  // 1 (logged) when not owned
+    void IncreaseGunLevel(int id) { RaiseLevel(id, "IncreaseGunLevel"); }  // no upper bound here
 
     // Owned guns by their table record's kind; ids without a record count
     // for neither (the table logs them).
     int GetNumberOfNormalGun() const;
     int GetNumberOfSpecialGun() const;
-
-    void Save() const;
 };
 
-inline void to_json(Json& j, const _PlayerGunData& t) { j = static_cast<const Dictionary<int, PlayerGunData>&>(t); }
-inline void from_json(const Json& j, _PlayerGunData& t) { j.get_to(static_cast<Dictionary<int, PlayerGunData>&>(t)); }
