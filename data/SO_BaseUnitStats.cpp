@@ -18,36 +18,26 @@
 
 using statasset::ReadField;
 
+using statasset::Make;
+
 namespace {
-template <class T>
-std::shared_ptr<SO_BaseUnitStats> Make() {
-    return std::make_shared<T>();
-}
-struct Kind {
-    const char* name;
-    std::shared_ptr<SO_BaseUnitStats> (*make)();
-};
-constexpr Kind kKinds[] = {
-    {"SO_EnemyFireStats", Make<SO_EnemyFireStats>},
-    {"SO_EnemyHasProjectileStats", Make<SO_EnemyHasProjectileStats>},
-    {"SO_EnemyHelicopterStats", Make<SO_EnemyHelicopterStats>},
-    {"SO_EnemySniperStats", Make<SO_EnemySniperStats>},
-    {"SO_BossMegatankStats", Make<SO_BossMegatankStats>},
-    {"SO_BossMegatronStats", Make<SO_BossMegatronStats>},
-    {"SO_BossVenomStats", Make<SO_BossVenomStats>},
-    {"SO_BossMonkeyStats", Make<SO_BossMonkeyStats>},
-    {"SO_BossProfessorStats", Make<SO_BossProfessorStats>},
-    {"SO_BossSubmarineStats", Make<SO_BossSubmarineStats>},
+constexpr statasset::Kind<SO_BaseUnitStats> kKinds[] = {
+    {"SO_EnemyFireStats", Make<SO_BaseUnitStats, SO_EnemyFireStats>},
+    {"SO_EnemyHasProjectileStats", Make<SO_BaseUnitStats, SO_EnemyHasProjectileStats>},
+    {"SO_EnemyHelicopterStats", Make<SO_BaseUnitStats, SO_EnemyHelicopterStats>},
+    {"SO_EnemySniperStats", Make<SO_BaseUnitStats, SO_EnemySniperStats>},
+    {"SO_BossMegatankStats", Make<SO_BaseUnitStats, SO_BossMegatankStats>},
+    {"SO_BossMegatronStats", Make<SO_BaseUnitStats, SO_BossMegatronStats>},
+    {"SO_BossVenomStats", Make<SO_BaseUnitStats, SO_BossVenomStats>},
+    {"SO_BossMonkeyStats", Make<SO_BaseUnitStats, SO_BossMonkeyStats>},
+    {"SO_BossProfessorStats", Make<SO_BaseUnitStats, SO_BossProfessorStats>},
+    {"SO_BossSubmarineStats", Make<SO_BaseUnitStats, SO_BossSubmarineStats>},
 };
 }  // namespace
 
 std::shared_ptr<const SO_BaseUnitStats> SO_BaseUnitStats::FromJson(const Json& j, std::string* error) {
-    try {
-        if (!j.is_object()) throw std::invalid_argument("asset must be an object");
-        const std::string kind = statasset::AssetTypeOf(j);
-        std::shared_ptr<SO_BaseUnitStats> asset;
-        for (const auto& entry : kKinds)
-            if (kind == entry.name) asset = entry.make();
+    return statasset::Read<SO_BaseUnitStats>(j, error, [](const Json& j, const std::string& kind) {
+        auto asset = statasset::MakeKind(kKinds, kind);
         if (!asset) asset = std::make_shared<SO_BaseUnitStats>();
         asset->ReadFields(j);
         if (!(asset->_hp > 0)) throw std::invalid_argument("_hp must be above 0");
@@ -55,10 +45,7 @@ std::shared_ptr<const SO_BaseUnitStats> SO_BaseUnitStats::FromJson(const Json& j
                         asset->_criticalRate, asset->_criticalDamageBonus})
             if (!(v >= 0)) throw std::invalid_argument("a base number is below 0");
         return asset;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-    }
-    return nullptr;
+    });
 }
 
 std::shared_ptr<const SO_BaseUnitStats> SO_BaseUnitStats::Load(std::string_view path) {

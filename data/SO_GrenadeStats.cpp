@@ -5,9 +5,7 @@
 using statasset::ReadField;
 
 std::shared_ptr<const SO_GrenadeStats> SO_GrenadeStats::FromJson(const Json& j, std::string* error) {
-    try {
-        if (!j.is_object()) throw std::invalid_argument("asset must be an object");
-        const std::string kind = statasset::AssetTypeOf(j);
+    return statasset::Read<SO_GrenadeStats>(j, error, [](const Json& j, const std::string& kind) {
         if (!kind.empty() && kind != AssetType()) throw std::invalid_argument("not a grenade stats kind: " + kind);
         auto asset = std::make_shared<SO_GrenadeStats>();
         ReadField(j, "_damage", asset->_damage);
@@ -16,10 +14,7 @@ std::shared_ptr<const SO_GrenadeStats> SO_GrenadeStats::FromJson(const Json& j, 
         ReadField(j, "_criticalRate", asset->_criticalRate);
         ReadField(j, "_criticalDamageBonus", asset->_criticalDamageBonus);
         return asset;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-    }
-    return nullptr;
+    });
 }
 
 std::shared_ptr<const SO_GrenadeStats> SO_GrenadeStats::Load(std::string_view path) {

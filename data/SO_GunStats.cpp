@@ -4,45 +4,29 @@
 
 using statasset::ReadField;
 
-namespace {
-template <class Kind>
-std::shared_ptr<SO_GunStats> Make() {
-    return std::make_shared<Kind>();
-}
+using statasset::Make;
 
-struct KindEntry {
-    const char* name;
-    std::shared_ptr<SO_GunStats> (*make)();
-};
-constexpr KindEntry kKinds[] = {
-    {"SO_GunStats", Make<SO_GunStats>},
-    {"SO_GunLaserStats", Make<SO_GunLaserStats>},
-    {"SO_GunFireBallStats", Make<SO_GunFireBallStats>},
-    {"SO_GunFlameStats", Make<SO_GunFlameStats>},
-    {"SO_GunKamePowerStats", Make<SO_GunKamePowerStats>},
-    {"SO_GunTeslaStats", Make<SO_GunTeslaStats>},
-    {"SO_GunRocketChaserStats", Make<SO_GunRocketChaserStats>},
-    {"SO_GunSplitStats", Make<SO_GunSplitStats>},
-    {"SO_GunTeslaMiniStats", Make<SO_GunTeslaMiniStats>},
+namespace {
+constexpr statasset::Kind<SO_GunStats> kKinds[] = {
+    {"SO_GunStats", Make<SO_GunStats, SO_GunStats>},
+    {"SO_GunLaserStats", Make<SO_GunStats, SO_GunLaserStats>},
+    {"SO_GunFireBallStats", Make<SO_GunStats, SO_GunFireBallStats>},
+    {"SO_GunFlameStats", Make<SO_GunStats, SO_GunFlameStats>},
+    {"SO_GunKamePowerStats", Make<SO_GunStats, SO_GunKamePowerStats>},
+    {"SO_GunTeslaStats", Make<SO_GunStats, SO_GunTeslaStats>},
+    {"SO_GunRocketChaserStats", Make<SO_GunStats, SO_GunRocketChaserStats>},
+    {"SO_GunSplitStats", Make<SO_GunStats, SO_GunSplitStats>},
+    {"SO_GunTeslaMiniStats", Make<SO_GunStats, SO_GunTeslaMiniStats>},
 };
 }  // namespace
 
 std::shared_ptr<const SO_GunStats> SO_GunStats::FromJson(const Json& j, std::string* error) {
-    try {
-        if (!j.is_object()) throw std::invalid_argument("asset must be an object");
-        std::string kind = statasset::AssetTypeOf(j);
-        if (kind.empty()) kind = "SO_GunStats";
-        for (const auto& entry : kKinds) {
-            if (kind != entry.name) continue;
-            auto asset = entry.make();
-            asset->ReadFields(j);
-            return asset;
-        }
-        if (error) *error = "not a gun stats kind: " + kind;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-    }
-    return nullptr;
+    return statasset::Read<SO_GunStats>(j, error, [](const Json& j, const std::string& kind) {
+        auto asset = statasset::MakeKind(kKinds, kind.empty() ? std::string("SO_GunStats") : kind);
+        if (!asset) throw std::invalid_argument("not a gun stats kind: " + kind);
+        asset->ReadFields(j);
+        return asset;
+    });
 }
 
 std::shared_ptr<const SO_GunStats> SO_GunStats::Load(std::string_view path) {

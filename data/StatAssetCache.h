@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -27,6 +28,38 @@ void ReadField(const Json& j, const char* name, T& field) {
 inline std::string AssetTypeOf(const Json& j) {
     if (auto it = j.find("assetType"); it != j.end() && it->is_string()) return it->get<std::string>();
     return {};
+}
+
+// One kind of an asset family, under the name its files give it.
+template <class Family>
+struct Kind {
+    const char* name;
+    std::shared_ptr<Family> (*make)();
+};
+template <class Family, class T>
+std::shared_ptr<Family> Make() {
+    return std::make_shared<T>();
+}
+// A new asset of the named kind; nullptr when the family has none of that name.
+template <class Family, size_t N>
+std::shared_ptr<Family> MakeKind(const Kind<Family> (&kinds)[N], std::string_view name) {
+    for (const auto& kind : kinds)
+        if (name == kind.name) return kind.make();
+    return nullptr;
+}
+
+// Every family reads its assets this way: the file must be an object, and
+// build(j, assetType) makes the kind, reads its fields and checks them,
+// throwing when it cannot. Any throw: nullptr and what it says in *error.
+template <class Family, class Build>
+std::shared_ptr<const Family> Read(const Json& j, std::string* error, Build build) {
+    try {
+        if (!j.is_object()) throw std::invalid_argument("asset must be an object");
+        return build(j, AssetTypeOf(j));
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return nullptr;
 }
 }  // namespace statasset
 
