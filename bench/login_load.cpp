@@ -32,25 +32,15 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "tests/support/TempDataDir.h"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
 namespace {
 
-struct TempStore {
-    fs::path dir;
-    TempStore() {
-        std::string tmpl = (fs::temp_directory_path() / "login-bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) dir = tmpl;
-        PlayerPrefs::SetDataDir(dir);
-    }
-    ~TempStore() {
-        PlayerPrefs::Close();
-        PlayerPrefs::SetDataDir({});
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+struct TempStore : TempDataDir {
+    TempStore() : TempDataDir("login-bench") {}
 };
 
 // A new process as far as the game can tell: no profile, no tables, no

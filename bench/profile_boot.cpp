@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/BoolProfileData.h"
+#include "tests/support/TempDataDir.h"
 #include "sdk/DateTimeProfileData.h"
 #include "sdk/FloatProfileData.h"
 #include "sdk/IntProfileData.h"
@@ -125,19 +126,8 @@ const DataEncryption& Cipher() {
 }
 
 struct TempStore {
-    fs::path dir;
-    TempStore() {
-        engine::Log::SetConsole(false);
-        std::string tmpl = (fs::temp_directory_path() / "profile-bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) dir = tmpl;
-        PlayerPrefs::SetDataDir(dir);
-    }
-    ~TempStore() {
-        PlayerPrefs::Close();
-        PlayerPrefs::SetDataDir({});
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    TempStore() : dataDir("profile-bench") { engine::Log::SetConsole(false); }
+    TempDataDir dataDir;
 };
 
 void BM_KeyDerivation(benchmark::State& state) {

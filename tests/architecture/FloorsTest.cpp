@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -118,8 +120,9 @@ TEST(FloorsTest, EveryIncludeGoesDownTheDeclaredStack) {
 }
 
 TEST(FloorsTest, UpwardSidewaysAndEngineToGameIncludesAreCaught) {
-    const fs::path root = fs::temp_directory_path() / ("floors_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(root);
+    const TempFolder folder("floors-test");
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path root = folder.path();
     const std::vector<Floor> floors = {
         {"engine", "engine", {}},   {"core", "core", {"engine"}},     {"ui", "core/ui", {"core"}},
         {"left", "left", {"ui"}},   {"right", "right", {"ui"}},       {"top", "top", {"left", "right"}},
@@ -140,5 +143,4 @@ TEST(FloorsTest, UpwardSidewaysAndEngineToGameIncludesAreCaught) {
                        "engine/Bad.cpp: includes core/C.h (engine may not reach core)",
                        "left/L.h: includes right/R.h (left may not reach right)",
                    }));
-    fs::remove_all(root);
 }

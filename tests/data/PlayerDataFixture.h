@@ -2,6 +2,7 @@
 // A headless engine, a fresh preferences store with the profile on it, an
 // empty hub, and a recorder for the resource events and the reward popups
 // the collections ask for.
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "engine/core/Resources.h"
 #include "support/EngineFixture.h"
 #include "support/TempDataDir.h"
+#include "support/TempFolder.h"
 
 class PlayerDataFixture : public EngineFixture {
 protected:
@@ -48,10 +50,9 @@ protected:
         ResetHub();
         EngineFixture::TearDown();
         ProfileManager::ResetForTests();
-        if (!resourcesRoot_.empty()) {
+        if (resources_) {
             engine::Resources::SetRoot(oldResourcesRoot_);
-            std::error_code ec;
-            std::filesystem::remove_all(resourcesRoot_, ec);
+            resources_.reset();
         }
     }
 
@@ -147,19 +148,18 @@ protected:
 
     // Switches the resources to a temporary folder and writes a resource there.
     void WriteResource(const std::string& path, const std::string& text) {
-        if (resourcesRoot_.empty()) {
+        if (!resources_) {
             oldResourcesRoot_ = engine::Resources::Root();
-            std::string tmpl = (std::filesystem::temp_directory_path() / "player-data-test-XXXXXX").string();
-            if (::mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-            resourcesRoot_ = tmpl;
-            engine::Resources::SetRoot(resourcesRoot_);
+            resources_.emplace("player-data-test");
+            if (resources_->path().empty()) ADD_FAILURE() << "cannot make a temporary folder";
+            engine::Resources::SetRoot(resources_->path());
         }
-        const auto file = resourcesRoot_ / (path + ".json");
+        const auto file = resources_->path() / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
 
 private:
     std::filesystem::path oldResourcesRoot_;
-    std::filesystem::path resourcesRoot_;
+    std::optional<TempFolder> resources_;
 };

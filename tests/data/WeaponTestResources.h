@@ -11,20 +11,16 @@
 
 #include "core/JsonIO.h"
 #include "engine/core/Resources.h"
+#include "support/TempFolder.h"
 
 class WeaponTestResources {
 public:
     WeaponTestResources() : oldRoot_(engine::Resources::Root()) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "weapon-data-test-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-        root_ = tmpl;
+        if (folder_.path().empty()) ADD_FAILURE() << "cannot make a temporary folder";
+        root_ = folder_.path();
         engine::Resources::SetRoot(root_);
     }
-    ~WeaponTestResources() {
-        engine::Resources::SetRoot(oldRoot_);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    ~WeaponTestResources() { engine::Resources::SetRoot(oldRoot_); }
     WeaponTestResources(const WeaponTestResources&) = delete;
     WeaponTestResources& operator=(const WeaponTestResources&) = delete;
 
@@ -39,6 +35,7 @@ public:
     const std::filesystem::path& Root() const { return root_; }
 
 private:
+    TempFolder folder_{"weapon-data-test"};
     std::filesystem::path oldRoot_;
     std::filesystem::path root_;
 };

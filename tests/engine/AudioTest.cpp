@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -17,6 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -80,15 +82,14 @@ protected:
     void TearDown() override {
         Resources::SetRoot(oldRoot_);
         EngineFixture::TearDown();
-        std::error_code ec;
-        if (!root_.empty()) fs::remove_all(root_, ec);
+        folder_.reset();
     }
     // A resources folder of the test's own.
     void Write(const std::string& path, const std::string& bytes) {
-        if (root_.empty()) {
-            std::string tmpl = (fs::temp_directory_path() / "audio-test-XXXXXX").string();
-            ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-            root_ = tmpl;
+        if (!folder_) {
+            folder_.emplace("audio-test");
+            ASSERT_FALSE(folder_->path().empty());
+            root_ = folder_->path();
             Resources::SetRoot(root_);
         }
         fs::create_directories((root_ / path).parent_path());
@@ -100,6 +101,7 @@ protected:
         return nullptr;
     }
     static int FramesFor(const AudioClipPtr& clip) { return static_cast<int>(std::ceil(clip->length() * 60)) + 2; }
+    std::optional<TempFolder> folder_;
     fs::path oldRoot_, root_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/text/LanguageListener.h"
 #include "engine/text/Localization.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -31,9 +32,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         oldRoot_ = Resources::Root();
-        std::string tmpl = (fs::temp_directory_path() / "l10n-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
+        ASSERT_FALSE(folder_.path().empty());
+        root_ = folder_.path();
         Write("Localization/English/a_game.json", R"({"Game.Hello": "Hello", "Game.Same": "A", "Game.Empty": ""})");
         Write("Localization/English/b_menu.json", R"({"Menu.Bye": "Bye", "Game.Same": "B", "Menu.Count": 3})");
         Write("Localization/English/notes.txt", R"({"Menu.Bye": "not a term file"})");
@@ -47,13 +47,12 @@ protected:
         Resources::SetRoot(oldRoot_);
         Localization::Reload();
         EngineFixture::TearDown();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories((root_ / path).parent_path());
         std::ofstream(root_ / path, std::ios::binary) << text;
     }
+    TempFolder folder_{"l10n-test"};
     fs::path oldRoot_, root_;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsStore.h"
 #include "support/SqliteFaultInjector.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -46,14 +47,9 @@ fs::path Corrupt(const fs::path& store, int n) {
 class PrefsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_FALSE(folder.path().empty());
+        dir = folder.path();
         path = dir / "prefs.sqlite3";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     // Keys of the shapes the game uses: enciphered tags full of "+", "/", "="
@@ -70,6 +66,7 @@ protected:
         };
     }
 
+    TempFolder folder{"prefs-test"};
     fs::path dir;
     fs::path path;
 };

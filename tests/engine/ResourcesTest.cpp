@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -22,9 +23,8 @@ void WriteAll(const fs::path& p, const std::string& text) {
 class ResourcesLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "resources-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        base = tmpl;
+        ASSERT_FALSE(folder.path().empty());
+        base = folder.path();
         root = base / "resources";
         outside = base / "resources-private";  // shares the root's name as a prefix
         WriteAll(root / "JSON" / "inside.json", R"({"where": "inside"})");
@@ -35,9 +35,8 @@ protected:
     }
     void TearDown() override {
         Resources::SetRoot(oldRoot);
-        std::error_code ec;
-        fs::remove_all(base, ec);
     }
+    TempFolder folder{"resources-test"};
     fs::path base, root, outside, oldRoot;
 };
 

@@ -21,6 +21,7 @@
 #include "sdk/Vector2ProfileData.h"
 #include "sdk/Vector3ProfileData.h"
 #include "sdk/Vector4ProfileData.h"
+#include "support/TempDataDir.h"
 
 using namespace Kestrum::Sdk;
 using namespace Kestrum::Sdk::PlayerPrefsHelper;
@@ -35,16 +36,7 @@ const ::DateTime kDefaultDate{1991, 11, 9, 0, 0, 0};
 class ProfileDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "profile-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        PlayerPrefs::SetDataDir(dir);
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        PlayerPrefs::SetDataDir({});
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        ASSERT_FALSE(store.path().empty());
     }
 
     static std::string Key(std::string_view tag) { return *enc.Encrypt(tag); }
@@ -65,7 +57,7 @@ protected:
     }
 
     static inline DataEncryption enc{"abc", "s4ltK3y9"};
-    fs::path dir;
+    TempDataDir store{"profile-test"};
 };
 
 TEST_F(ProfileDataTest, AFirstRunWritesEachDefaultAndTheNextRunOnlyReads) {

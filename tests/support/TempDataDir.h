@@ -1,27 +1,22 @@
 #pragma once
 // A fresh data folder for the preferences store, removed after the test.
 #include <filesystem>
-#include <random>
-#include <string>
+#include <string_view>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/TempFolder.h"
 
 class TempDataDir {
 public:
-    TempDataDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("kestrum-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-        engine::PlayerPrefs::SetDataDir(path_);
+    explicit TempDataDir(std::string_view stem = "kestrum-test") : folder_(stem) {
+        engine::PlayerPrefs::SetDataDir(folder_.path());
     }
     ~TempDataDir() {
         engine::PlayerPrefs::Close();
         engine::PlayerPrefs::SetDataDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
     }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return folder_.path(); }
 
 private:
-    std::filesystem::path path_;
+    TempFolder folder_;
 };
