@@ -1,13 +1,14 @@
 #include "weapons/BaseGun.h"
 
+#include "battle/hud/UIController.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/SoundManager.h"
 #include "data/GameData.h"
 #include "data/PlayerGunData.h"
 #include "data/StatAssetCache.h"
 #include "data/StaticGunData.h"
-#include "engine/Random.h"
-#include "engine/Template.h"
+#include "engine/core/Random.h"
+#include "engine/core/Template.h"
 
 REGISTER_COMPONENT(BaseGun)
 
@@ -84,6 +85,7 @@ void BaseGun::ConsumeAmmo(int amount) {
         return;
     }
     ammo = std::max(0, ammo - amount);
+    if (UIController::Exists()) UIController::Instance()->UpdateGunTypeText(false, ammo);
 }
 
 bool BaseGun::Spend(int amount) {
