@@ -72,7 +72,47 @@ BULLETS = {
     "BulletSpreadGun": ("ball", "FFAB40", {}),
     "BulletFamasGun": ("dash", "C5E1A5", {}),
     "BulletSplitGun": ("ring", "CE93D8", {}),
+    "BulletRocketChaser": ("rocket", "B0BEC5", {"turnSpeed": 50,
+                                                "layerVictim": ["Body Enemy", "Foot Enemy", "Vehicle Enemy"]}),
+    "BulletKamePower": ("orb", "29B6F6", {}),
+    "FireBall": ("fire", "D84315", {}),
 }
+
+# The enemies' and the supports' falling and homing shots: bullet class,
+# shape, colour, tag and layer, extra settings, body type.
+FALLING = {
+    "Bomb": ("bomb", "37474F", "Bullet Enemy", {}, "Dynamic"),
+    "HomingMissile": ("rocket", "8D6E63", "Bullet Enemy", {"turnSpeed": 3, "delayBeforeChase": 0.3}, "Kinematic"),
+    "BulletBazooka": ("rocket", "6D4C41", "Bullet Enemy", {"turnSpeed": 3, "delayBeforeChase": 0.2}, "Kinematic"),
+    "BulletTankCannon": ("shell", "455A64", "Bullet Enemy", {"moveSpeed": 0, "layerVictim": ["Player"]}, "Dynamic"),
+    # Dropped above the view: the out-of-screen test is off; they are put
+    # away below the view instead.
+    "BombSupportSkill": ("bomb", "2E7D32", "Bullet Dudod",
+                         {"isDeactiveWhenOutScreen": False,
+                          "layerVictim": ["Body Enemy", "Foot Enemy", "Vehicle Enemy"]}, "Dynamic"),
+    "BombSupportSurvival": ("bomb", "1565C0", "Bullet Dudod",
+                            {"isDeactiveWhenOutScreen": False,
+                             "layerVictim": ["Body Enemy", "Foot Enemy", "Vehicle Enemy"]}, "Dynamic"),
+}
+
+# The special guns that fire something else than a straight bullet:
+# id, class, barrel length px, barrel px, colour, gun type, extra gun
+# settings, extra children.
+SPECIAL = [
+    (101, "GunRocketChaser", 28, 10, "607D8B", 1, {"bulletPrefab": "Bullet/BulletRocketChaser",
+                                                   "rocketReadyPosition": "@Rocket Ready"},
+     [{"name": "Rocket Ready", "position": [-0.1, 0.6]}]),
+    (103, "GunLaser", 34, 6, "C62828", 1, {"laserPrefab": "Gun/Laser Beam", "laserPoint": "@Fire Point",
+                                           "muzzlePrefab": "Gun/Muzzle Laser"}, []),
+    (105, "GunFireBall", 26, 10, "BF360C", 1, {"bulletPrefab": "Bullet/FireBall"}, []),
+    (106, "GunTesla", 24, 9, "0277BD", 1, {"teslaPrefab": "Gun/Tesla Lightning", "teslaPoint": "@Fire Point"}, []),
+    (107, "GunKamePower", 22, 12, "00838F", 1, {"bulletPrefab": "Bullet/BulletKamePower",
+                                                "chargeEffect": "@Charge", "audioSourceCharge": "@Charge"},
+     [{"name": "Charge", "components": [{"type": "AudioSource", "loop": True},
+                                        {"type": "SpriteRenderer", "sprite": "Sprites/Weapons/charge",
+                                         "sortingOrder": 21}]}]),
+    (108, "GunFlame", 30, 8, "E65100", 1, {"flame": "@Fire Point/Flame"}, []),
+]
 
 
 def gun_picture(length, thick, colour):
@@ -113,6 +153,36 @@ def bullet_picture(shape, colour):
         return 12, 12, lambda x, y: c if math.hypot(x - 6, y - 6) <= 5 else CLEAR
     if shape == "ring":
         return 16, 16, lambda x, y: c if 3 <= math.hypot(x - 8, y - 8) <= 7 else CLEAR
+    if shape == "rocket":
+        def rocket(x, y):
+            if x >= 20 and abs(y - 5) <= (26 - x) * 0.8:
+                return hexrgb("E53935")  # nose
+            if 4 <= x < 20 and 2 <= y <= 8:
+                return c
+            if x < 4 and (y <= 2 or y >= 8):
+                return hexrgb("FF9800")  # fins
+            return CLEAR
+        return 26, 11, rocket
+    if shape == "orb":
+        def orb(x, y):
+            d = math.hypot(x - 16, y - 16)
+            return hexrgb("E1F5FE") if d <= 7 else c if d <= 15 else CLEAR
+        return 32, 32, orb
+    if shape == "fire":
+        def fire(x, y):
+            d = math.hypot(x - 16, y - 16)
+            return hexrgb("FFEB3B") if d <= 6 else hexrgb("FF9800") if d <= 11 else c if d <= 15 else CLEAR
+        return 32, 32, fire
+    if shape == "bomb":
+        def bomb(x, y):
+            if math.hypot(x - 10, y - 12) <= 8:
+                return c
+            if 16 <= x < 22 and 8 <= y < 16:
+                return hexrgb("616161")  # tail
+            return CLEAR
+        return 22, 22, bomb
+    if shape == "shell":
+        return 16, 10, lambda x, y: c if math.hypot((x - 8) / 8, (y - 5) / 5) <= 1 else CLEAR
     return 18, 6, lambda x, y: c if 1 <= y <= 4 else CLEAR  # dash
 
 
@@ -195,6 +265,21 @@ def main():
                 {"name": "Fire Point", "position": [round(tip, 2), 0.02]},
                 {"name": "Muzzle Point", "position": [round(tip + 0.08, 2), 0.02]}]
         })
+    for cls, (shape, colour, tag, extra, body) in FALLING.items():
+        w, h, px = bullet_picture(shape, colour)
+        spr = sprite(w, h, px, "bullet_" + cls)
+        comp = {"type": cls}
+        comp.update(extra)
+        write_json("Bullet/" + cls, {
+            "name": cls, "tag": tag, "layer": tag,
+            "components": [
+                {"type": "Rigidbody2D", "bodyType": body},
+                {"type": "CircleCollider2D", "radius": 0.1, "isTrigger": True},
+                comp],
+            "children": [
+                {"name": "Picture", "components": [{"type": "SpriteRenderer", "sprite": spr, "sortingOrder": 20}]}]
+        })
+    write_special()
     for gid, colour, ring in ((500, "4E6B3A", (6, 7)), (501, "C62828", (5, 6))):
         w, h, px = circle(colour, 9, ring)
         spr = sprite(w, h, px, "grenade_%d" % gid)
@@ -215,6 +300,92 @@ def main():
             "components": [
                 {"type": "SpriteRenderer", "sprite": spr, "sortingOrder": 15},
                 {"type": cls, "equipmentName": cls, "id": mid, "meleeWeaponType": mtype, "effectTextPrefab": "Battle/Text WHAM"}]})
+
+
+ENEMY_LAYERS = ["Body Enemy", "Foot Enemy", "Vehicle Enemy", "Obstacle"]
+
+
+def write_special():
+    w, h, px = circle("FFCDD2", 9)
+    spr = sprite(w, h, px, "muzzle_laser")
+    write_json("Gun/Muzzle Laser", {
+        "name": "Muzzle Laser", "components": [
+            {"type": "SpriteRenderer", "sprite": spr, "sortingOrder": 30},
+            {"type": "MuzzleLaserGun", "isDeactiveByTime": False}]})
+    w, h, px = circle("80DEEA", 14)
+    sprite(w, h, px, "charge")
+    w, h, px = circle("FFFFFF", 6)
+    spark = sprite(w, h, px, "beam_end")
+    # The beam: a red line with a thin pale overlay; stopped by ground and
+    # obstacles, hurting the enemies' layers only (never the hero's).
+    write_json("Gun/Laser Beam", {
+        "name": "Laser Beam",
+        "components": [
+            {"type": "AudioSource"},
+            {"type": "LineRenderer", "startWidth": 0.12, "endWidth": 0.12, "startColor": "#FF1744",
+             "endColor": "#FF5252", "sortingOrder": 22},
+            {"type": "LaserByGun", "laserRender": "@", "laserNoise": "@Noise", "hitEffect": "@Hit",
+             "victimLayerMask": ENEMY_LAYERS, "stopLayerMask": ["Ground", "Obstacle"],
+             "moveSpeed": 0, "isDeactiveWhenOutScreen": False, "isTrackingLifeTime": False}],
+        "children": [
+            {"name": "Noise", "components": [
+                {"type": "LineRenderer", "startColor": "#FFEBEE", "endColor": "#FFEBEE", "sortingOrder": 23}]},
+            {"name": "Hit", "components": [{"type": "SpriteRenderer", "sprite": spark, "sortingOrder": 24}]}]})
+    write_json("Gun/Tesla Sub", {
+        "name": "Tesla Sub",
+        "components": [
+            {"type": "LineRenderer", "startWidth": 0.05, "endWidth": 0.05, "startColor": "#B3E5FC",
+             "endColor": "#40C4FF", "sortingOrder": 22},
+            {"type": "TeslaSub", "lineRenderer": "@", "startPoint": "@Start", "endPoint": "@End",
+             "hitEffect": "@Hit"}],
+        "children": [{"name": "Start"}, {"name": "End"},
+                     {"name": "Hit", "components": [{"type": "SpriteRenderer", "sprite": spark,
+                                                     "sortingOrder": 24}]}]})
+    write_json("Gun/Tesla Lightning", {
+        "name": "Tesla Lightning",
+        "components": [
+            {"type": "AudioSource"},
+            {"type": "LineRenderer", "startWidth": 0.08, "endWidth": 0.08, "startColor": "#E1F5FE",
+             "endColor": "#40C4FF", "sortingOrder": 22},
+            {"type": "Tesla", "lineRenderer": "@", "startPoint": "@Start", "endPoint": "@End", "hitEffect": "@Hit",
+             "teslaSubPrefab": "Gun/Tesla Sub",
+             "stopLayerMask": ["Ground", "Obstacle", "Body Enemy", "Foot Enemy", "Vehicle Enemy"]}],
+        "children": [{"name": "Start"}, {"name": "End"},
+                     {"name": "Hit", "components": [{"type": "SpriteRenderer", "sprite": spark,
+                                                     "sortingOrder": 24}]}]})
+
+    def flame_px(x, y):
+        # A cone widening away from the nozzle, yellow at its core.
+        half = 4 + x * 0.25
+        d = abs(y - 20)
+        if d > half:
+            return CLEAR
+        return hexrgb("FFEB3B") if d < half * 0.4 else hexrgb("FF6D00")
+    flame_spr = sprite(120, 40, flame_px, "flame")
+    for gid, cls, length, thick, colour, gtype, extra, children in SPECIAL:
+        w, h, px = gun_picture(length, thick, colour)
+        spr = sprite(w, h, px, "gun_%d" % gid)
+        tip = (26 + length - (w / 2)) / 100.0
+        comp = {"type": cls, "equipmentName": cls, "id": gid, "gunType": gtype, "muzzlePrefab": "Gun/Muzzle",
+                "firePoint": "@Fire Point", "muzzlePoint": "@Muzzle Point"}
+        comp.update(extra)
+        fire = {"name": "Fire Point", "position": [round(tip, 2), 0.02]}
+        if cls == "GunFlame":
+            fire["children"] = [{"name": "Flame", "active": False, "position": [0.6, 0], "tag": "Bullet Dudod",
+                                 "layer": "Bullet Dudod", "components": [
+                {"type": "AudioSource"},
+                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                {"type": "SpriteRenderer", "sprite": flame_spr, "sortingOrder": 21},
+                {"type": "BoxCollider2D", "size": [1.2, 0.4], "isTrigger": True},
+                {"type": "Flame", "aud": "@Fire Point/Flame", "col": "@Fire Point/Flame"}]}]
+        write_json("Gun/gun_%d" % gid, {
+            "name": cls,
+            "components": [
+                {"type": "AudioSource"},
+                {"type": "SpriteRenderer", "sprite": spr, "sortingOrder": 15},
+                comp],
+            "children": [fire, {"name": "Muzzle Point", "position": [round(tip + 0.08, 2), 0.02]}] + children
+        })
 
 
 if __name__ == "__main__":
