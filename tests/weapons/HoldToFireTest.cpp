@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "battle/KernelFixture.h"
@@ -13,6 +14,10 @@
 #include "engine/physics/Physics2D.h"
 #include "weapons/BombSupportSurvival.h"
 #include "weapons/BulletKamePower.h"
+#include "weapons/BulletRocketChaser.h"
+#include "weapons/FireBall.h"
+#include "weapons/GunFireBall.h"
+#include "weapons/GunRocketChaser.h"
 #include "weapons/Flame.h"
 #include "weapons/GunFlame.h"
 #include "weapons/GunKamePower.h"
@@ -292,4 +297,86 @@ TEST_F(HoldToFireTest, HomingMissileTurnsToItsTargetAndSupportBombIsPutAwayBelow
     Frames(400);
     EXPECT_FALSE(bgo->activeSelf());
     EXPECT_TRUE(pools->poolBombSupportSurvival.Contains(bomb));
+}
+
+TEST_F(HoldToFireTest, EverySpecialGunTemplateLoadsItsOwnStatsKind) {
+    GunRocketChaser* rocket = Hold<GunRocketChaser>(101, 1);
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_NE(rocket->StatsAs<SO_GunRocketChaserStats>(), nullptr);
+    EXPECT_TRUE(rocket->rocketReadyPosition);
+    GunFireBall* ball = Hold<GunFireBall>(105, 1);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_NE(ball->StatsAs<SO_GunFireBallStats>(), nullptr);
+    GunLaser* laser = Hold<GunLaser>(103, 1);
+    ASSERT_NE(laser, nullptr);
+    EXPECT_NE(laser->StatsAs<SO_GunLaserStats>(), nullptr);
+    GunTesla* tesla = Hold<GunTesla>(106, 1);
+    ASSERT_NE(tesla, nullptr);
+    EXPECT_NE(tesla->StatsAs<SO_GunTeslaStats>(), nullptr);
+    GunKamePower* kame = Hold<GunKamePower>(107, 1);
+    ASSERT_NE(kame, nullptr);
+    EXPECT_NE(kame->StatsAs<SO_GunKamePowerStats>(), nullptr);
+    EXPECT_TRUE(kame->chargeEffect);
+    GunFlame* flame = Hold<GunFlame>(108, 1);
+    ASSERT_NE(flame, nullptr);
+    EXPECT_NE(flame->StatsAs<SO_GunFlameStats>(), nullptr);
+    for (BaseGun* g : std::initializer_list<BaseGun*>{rocket, ball, laser, tesla, kame, flame})
+        EXPECT_FALSE(g->isInfinityAmmo) << g->id;
+}
+
+TEST_F(HoldToFireTest, FireBallHurtsWhoIsInsideEachTickOnceEachAndStopsAtItsRange) {
+    TestUnit* e = Enemy("E", {40, 0});
+    auto* arm = GameObject::Create("Arm", e->transform());
+    arm->AddComponent<BoxCollider2D>();
+    GameObject* go = TemplateRef{"Bullet/FireBall"}.Instantiate();
+    auto* ball = go ? go->GetComponent<FireBall>() : nullptr;
+    ASSERT_NE(ball, nullptr);
+    ball->isDeactiveWhenOutScreen = false;
+    auto* release = GameObject::Create("Release");
+    release->transform()->SetPosition({-3, -3, 0});
+    AttackData shot(hero, 7, 0, false, WeaponType::SpecialGun, 105);
+    ball->Active(shot, release->transform(), 6, 0.25f, 8, nullptr);
+    // Both colliders of one enemy inside: counted once.
+    ball->OnTriggerEnter2D(e->GetComponent<BoxCollider2D>());
+    ball->OnTriggerEnter2D(arm->GetComponent<BoxCollider2D>());
+    ASSERT_EQ(ball->victims.size(), 1u);
+    Frames(16);  // 0.27 s: one tick
+    EXPECT_EQ(e->hitsTaken, 1);
+    EXPECT_FLOAT_EQ(e->lastDamageTaken, 7);
+    EXPECT_NEAR(go->transform()->localScale().x, 1 + 16 / 60.0f * 2 / std::sqrt(3.0f), 0.01f) << "grows as it flies";
+    // One collider leaving drops the enemy.
+    ball->OnTriggerExit2D(arm->GetComponent<BoxCollider2D>());
+    Frames(16);
+    EXPECT_EQ(e->hitsTaken, 1);
+    // 8 units at 6 per second: put away after about 1.33 s.
+    Frames(60);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_TRUE(pools->poolBulletFireBall.Contains(ball));
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 2);
+}
+
+TEST_F(HoldToFireTest, RocketPicksTheNearestEnemyWithinFifteenAndSplashesByEachVictimsDistance) {
+    Enemy("Far", {15.1f, 0});
+    TestUnit* inRange = Enemy("Near", {15.0f, 0});
+    GameObject* go = TemplateRef{"Bullet/BulletRocketChaser"}.Instantiate();
+    auto* rocket = go ? go->GetComponent<BulletRocketChaser>() : nullptr;
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_EQ(rocket->GetNearestEnemy(), inRange);
+    inRange->transform()->SetPosition({30, 0, 0});
+    EXPECT_EQ(rocket->GetNearestEnemy(), nullptr);
+
+    // A blast on A with B 0.5 away and C at the radius: 100 %, 100 %, 60 %.
+    TestUnit* a = Enemy("A", {-10, 5});
+    TestUnit* b = Enemy("B", {-10.5f, 5});
+    TestUnit* c = Enemy("C", {-11.5f, 5});
+    Physics2D::SyncTransforms();
+    auto* release = GameObject::Create("Release");
+    release->transform()->SetPosition({-10, 5, 0});
+    AttackData shot(hero, 50, 1.5f, false, WeaponType::SpecialGun, 101);
+    rocket->Active(shot, release->transform(), {-10, 5}, 0, nullptr);
+    rocket->OnTriggerEnter2D(a->GetComponent<BoxCollider2D>());
+    EXPECT_FLOAT_EQ(a->lastDamageTaken, 50);
+    EXPECT_FLOAT_EQ(b->lastDamageTaken, 50);
+    EXPECT_NEAR(c->lastDamageTaken, 30, 1e-3f);
+    EXPECT_FALSE(go->activeSelf());
 }
