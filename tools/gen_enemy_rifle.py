@@ -176,7 +176,7 @@ def write_skeleton():
         {"name": "head", "parent": "torso", "x": 0, "y": 0.62},
         {"name": "armBack", "parent": "torso", "x": -0.04, "y": 0.5, "rotation": -70},
         {"name": "armFront", "parent": "torso", "x": 0.06, "y": 0.5, "rotation": -70},
-        {"name": "gun", "parent": "armFront", "x": 0.36, "y": 0.02, "rotation": 70},
+        {"name": "gun", "parent": "armFront", "x": 0.36, "y": 0.02},
         {"name": "legBack", "parent": "hip", "x": -0.07, "y": 0},
         {"name": "legFront", "parent": "hip", "x": 0.07, "y": 0},
         {"name": "aim", "parent": "root", "x": 2, "y": 0.38},
