@@ -5,9 +5,9 @@
 #include "battle/GameController.h"
 #include "core/DebugCustom.h"
 #include "enemies/BaseEnemy.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(EnemyDrill)
 

@@ -9,7 +9,7 @@
 #include "battle/TestUnit.h"
 #include "battle/UnitDieData.h"
 #include "core/EventDispatcher.h"
-#include "core/GameScenes.h"
+#include "app/GameScenes.h"
 #include "data/GameData.h"
 #include "enemies/EnemyDrill.h"
 #include "enemies/EnemyRifle.h"
