@@ -1,0 +1,69 @@
+#include "player/BaseSkillTree.h"
+
+#include "core/DebugCustom.h"
+#include "data/GameData.h"
+
+#if __has_include("battle/hud/UIController.h")
+#define SKILLTREE_HAS_HUD 1
+#include "battle/hud/UIController.h"
+#else
+#define SKILLTREE_HAS_HUD 0
+#endif
+
+REGISTER_COMPONENT(BaseSkillTree)
+
+namespace {
+void ShowSkillButton(const BaseSkill* active) {
+#if SKILLTREE_HAS_HUD
+    UIController* ui = UIController::Find();
+    if (!ui) return;
+    if (active) {
+        ui->SetSkillIcon(active->id);
+        ui->ShowSkillBackground(true);
+        ui->EnableSkill(true);
+    } else {
+        ui->ShowSkillBackground(false);
+    }
+#else
+    (void)active;
+#endif
+}
+}  // namespace
+
+void BaseSkillTree::Init(int dudodId) {
+    activeSkill.reset();
+    SetSkillInfo(dudodId);
+}
+
+void BaseSkillTree::SetSkillInfo(int dudodId) {
+    const PlayerDudodSkillData* progress =
+        GameData::playerDudodSkills ? GameData::playerDudodSkills->GetDudodSkillProgress(dudodId) : nullptr;
+    if (!progress) {
+        ShowSkillButton(nullptr);
+        return;
+    }
+    for (const auto& ref : skills) {
+        BaseSkill* node = ref.get();
+        if (!node) continue;
+        const StaticDudodSkillData* data =
+            GameData::staticDudodSkillData ? GameData::staticDudodSkillData->GetData(node->id) : nullptr;
+        node->level = progress->GetSkillLevel(node->id);
+        node->value = BaseSkill::kNoValue;
+        if (node->level > 0) {
+            if (!data) {
+                // Learned but not in the table: the skill stays without effect.
+                DebugCustom::LogError("[SetSkillInfo] No table entry for learned skill id=" +
+                                      std::to_string(node->id));
+            } else if (node->level > static_cast<int>(data->values.size())) {
+                // A level the table does not reach is a data fault: no effect.
+                DebugCustom::LogError("[SetSkillInfo] Skill id=" + std::to_string(node->id) + " level=" +
+                                      std::to_string(node->level) + " beyond its table's " +
+                                      std::to_string(data->values.size()) + " values");
+            } else {
+                node->value = data->values[static_cast<size_t>(node->level - 1)];
+            }
+        }
+        if (node->type == SkillType::Active && node->level > 0 && !activeSkill) activeSkill = node;
+    }
+    ShowSkillButton(activeSkill.get());
+}
