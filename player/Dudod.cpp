@@ -839,7 +839,16 @@ void Dudod::OnApplicationPause(bool paused) {
 
 void Dudod::OnApplicationQuit() { OnOutGamePlay(); }
 
-void Dudod::OnDestroy() { OnOutGamePlay(); }
+void Dudod::OnDestroy() {
+    OnOutGamePlay();
+    const engine::Vector3 p = transform()->position();
+    static const char* const kStateNames[] = {"Idle", "Move", "Crouch", "Jump", "Die"};
+    DebugCustom::Log(TextFormat::Format(
+        "[Dudod] summary state={0} x={1:f2} y={2:f2} grounded={3} hp={4:f0}/{5:f0} shots={6} grenades thrown={7} "
+        "grenades left={8} dead={9} revives={10}",
+        kStateNames[static_cast<int>(state)], p.x, p.y, isGrounded, stats.hp, stats.maxHp, shotCount_, grenadesThrown_,
+        numberOfGrenade, isDead, countRevive));
+}
 
 // ---------------------------------------------------------------- animation callbacks
 
