@@ -2,8 +2,10 @@
 // game's scenes and runs the frame loop.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "battle/BattleStartOptions.h"
 #include "core/GameScenes.h"
 #include "engine/CommandLine.h"
 #include "engine/Engine.h"
@@ -14,13 +16,26 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto cl = engine::CommandLine::Parse(args);
+    auto cl = engine::CommandLine::Parse(
+        args, {BattleStartOptions::kStage, BattleStartOptions::kDifficulty, BattleStartOptions::kMode});
     if (cl.help) {
         std::fputs(engine::CommandLine::Usage(), stdout);
+        std::fputs(BattleStartOptions::Usage(), stdout);
         return 0;
     }
     if (!cl.error.empty()) {
-        std::fprintf(stderr, "game: %s\n%s", cl.error.c_str(), engine::CommandLine::Usage());
+        std::fprintf(stderr, "game: %s\n%s%s", cl.error.c_str(), engine::CommandLine::Usage(),
+                     BattleStartOptions::Usage());
+        return 2;
+    }
+    auto option = [&cl](const char* name) -> std::string_view {
+        const std::string* v = cl.AppOption(name);
+        return v ? std::string_view(*v) : std::string_view();
+    };
+    std::string battleError;
+    if (!BattleStartOptions::Apply(option(BattleStartOptions::kStage), option(BattleStartOptions::kDifficulty),
+                                   option(BattleStartOptions::kMode), &battleError)) {
+        std::fprintf(stderr, "game: %s\n%s", battleError.c_str(), BattleStartOptions::Usage());
         return 2;
     }
     if (!cl.options.headless && !engine::DisplayAvailable()) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "battle/EffectController.h"
 #include "battle/GameController.h"
+#include "battle/PoolingController.h"
 #include "core/DebugCustom.h"
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
@@ -107,9 +110,16 @@ void BaseUnit::ShowTextDamageTaken(float damage) {
     SpawnPlainDamageText(at, PlainDamageNumberOf(damage));
 }
 
-void BaseUnit::SpawnDamageText(engine::Vector3 position, const AttackData& attackData) {}
+void BaseUnit::SpawnDamageText(engine::Vector3 position, const AttackData& attackData) {
+    EffectController::Instance()->SpawnTextDamageTMP({position.x, position.y}, attackData,
+                                                     PoolingController::Instance()->groupText.get());
+}
 
-void BaseUnit::SpawnPlainDamageText(engine::Vector3 position, int number) {}
+void BaseUnit::SpawnPlainDamageText(engine::Vector3 position, int number) {
+    EffectController::Instance()->SpawnTextTMP({position.x, position.y}, engine::Color(1, 0, 0, 1),
+                                               std::to_string(number), 3,
+                                               PoolingController::Instance()->groupText.get());
+}
 
 void BaseUnit::Renew() {
     isDead = false;

@@ -74,6 +74,10 @@ void CameraFollow::Awake() {
     // The air points ride with the camera, like the edge markers.
     for (auto* p : {pointAirSpawnLeft.get(), pointAirSpawnRight.get()})
         if (p->parent() != transform()) p->SetParent(transform(), true);
+    // Everything that asks what is on screen reads these markers.
+    GameController* gc = GameController::Exists() ? GameController::Instance()
+                                                  : engine::World::Get().FindObjectOfType<GameController>();
+    if (gc) gc->SetViewEdges(left.get(), right.get(), top.get(), bottom.get());
     EventDispatcherExtension::RegisterListener<int>(this, EventID::MoveCameraToNewZone,
                                                     [this](engine::Component*, int& zoneId) {
                                                         flagMoveToNewZone = true;

@@ -27,6 +27,6 @@ void DropContainter::OnCollisionEnter2D(const engine::Collision2D& c) {
         isGrounded = true;
         rigid->SetBodyType(engine::RigidbodyType2D::Kinematic);
         if (CameraFollow* cam = CameraFollow::Find()) cam->AddShake(0.5f, 0.3f);
-        SoundManager::Instance()->PlaySfx("sfx_trigger_water");
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_trigger_water");
     }
 }

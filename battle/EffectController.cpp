@@ -105,5 +105,5 @@ void EffectController::SpawnTextCRIT(engine::Vector2 position, engine::Transform
     }
     if (badge) badge->Active({position.x, position.y, 0}, parent);
     if (CameraFollow* cam = CameraFollow::Find()) cam->AddShake(0.1f, 0.1f);
-    SoundManager::Instance()->PlaySfx("sfx_critical_hit");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_critical_hit");
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleTimeScale.h"
+#include "battle/CameraFollow.h"
+#include "battle/ItemDropController.h"
+#include "battle/PoolingController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
@@ -101,6 +104,7 @@ BaseUnit* GameController::CreatePlayer(engine::Vector2 position, engine::Transfo
     hero->Active(dudodId, heroLevel, position);
     if (engine::Rigidbody2D* body = hero->Rigid()) body->SetSimulated(true);
     player_ = hero;
+    if (CameraFollow* camera = CameraFollow::Find()) camera->target = hero->transform();
     AddUnit(obj, hero);
     obj->transform()->SetParent(parent);
     return hero;
@@ -185,6 +189,8 @@ void GameController::Awake() {
     BattleTimeScale::Reset();
     activeUnits_.reserve(kRegistryCapacity);
     snapshot_.reserve(kRegistryCapacity);
+    PoolingController::Instance()->InitPool();
+    if (!itemDropController) itemDropController = engine::World::Get().FindObjectOfType<ItemDropController>();
 
     BaseModeController* campaign = modeControllerWrapper.campaignModeController.get();
     BaseModeController* survival = modeControllerWrapper.survivalModeController.get();

@@ -1,5 +1,6 @@
 #include "battle/SlowMotion.h"
 
+#include "battle/BattleTimeScale.h"
 #include "battle/CameraFollow.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
@@ -12,7 +13,9 @@ void SlowMotion::Show(float d, std::function<void()> callback) {
     if (CameraFollow* cam = CameraFollow::Find()) cam->SetSlowMotion();
     timer = 0;
     duration = d;
-    engine::Time::timeScale = kTimeScale;
+    // The time scale's one owner: a pause during the slow motion holds it,
+    // a resume brings back 0.2, and the physics step follows the scale.
+    BattleTimeScale::BeginSlowMotion();
 }
 
 void SlowMotion::Reset() {
@@ -21,14 +24,12 @@ void SlowMotion::Reset() {
 
 void SlowMotion::LateUpdate() {
     if (!isShowing_) return;
-    engine::Time::fixedDeltaTime = engine::Time::timeScale * kFixedStep;
     // At a fifth of the speed this is the real time gone by; a paused game
     // (time scale 0) holds the timer.
     timer += engine::Time::deltaTime / kTimeScale;
     if (timer < duration) return;
-    engine::Time::timeScale = 1;
-    engine::Time::fixedDeltaTime = kFixedStep;
     isShowing_ = false;
+    BattleTimeScale::EndSlowMotion();
     // Callbacks may show slow motion again; those wait for the new span.
     std::vector<std::function<void()>> run;
     run.swap(callbacks_);

@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "battle/BattleTimeScale.h"
 #include "engine/Component.h"
 
 class SlowMotion : public engine::Component {
 public:
-    static constexpr float kTimeScale = 0.2f;
-    static constexpr float kFixedStep = 0.02f;
+    static constexpr float kTimeScale = BattleTimeScale::kSlowMotionScale;
 
     float duration = 0;
     float timer = 0;

@@ -1,5 +1,6 @@
 #include "battle/StandInModeController.h"
 
+#include "battle/CameraFollow.h"
 #include "battle/GameController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
@@ -10,7 +11,10 @@
 REGISTER_COMPONENT(StandInModeController)
 
 void StandInModeController::InitMode() {
-    if (engine::Camera* camera = engine::Camera::main()) camera->orthographicSize = cameraSize;
+    if (CameraFollow* follow = CameraFollow::Find())
+        follow->SetCameraSize(cameraSize);
+    else if (engine::Camera* camera = engine::Camera::main())
+        camera->orthographicSize = cameraSize;
     if (!mapTemplate.path.empty()) mapTemplate.Instantiate();
     DebugCustom::Log("[StandInMode] " + modeName + " battle set up");
     // After every Start of the scene: the root has reset its flags by then.
@@ -30,6 +34,7 @@ void StandInModeController::StartGame() {
     unit->Active(0, playerLevel, playerSpawnPoint);
     if (engine::Rigidbody2D* body = unit->Rigid()) body->SetSimulated(true);
     controller->SetPlayer(unit);
+    if (CameraFollow* follow = CameraFollow::Find()) follow->target = unit->transform();
     controller->AddUnit(obj, unit);
     controller->SetIsGameStarted(true);
     controller->SetIsPaused(false);

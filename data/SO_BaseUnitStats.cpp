@@ -1,14 +1,59 @@
 #include "data/SO_BaseUnitStats.h"
 
+#include <functional>
+#include <stdexcept>
+
+#include "core/DebugCustom.h"
+#include "data/SO_BossMegatankStats.h"
+#include "data/SO_BossMegatronStats.h"
+#include "data/SO_BossMonkeyStats.h"
+#include "data/SO_BossProfessorStats.h"
+#include "data/SO_BossSubmarineStats.h"
+#include "data/SO_BossVenomStats.h"
+#include "data/SO_EnemyFireStats.h"
+#include "data/SO_EnemyHasProjectileStats.h"
+#include "data/SO_EnemyHelicopterStats.h"
+#include "data/SO_EnemySniperStats.h"
 #include "data/StatAssetCache.h"
 
 using statasset::ReadField;
 
+namespace {
+template <class T>
+std::shared_ptr<SO_BaseUnitStats> Make() {
+    return std::make_shared<T>();
+}
+struct Kind {
+    const char* name;
+    std::shared_ptr<SO_BaseUnitStats> (*make)();
+};
+constexpr Kind kKinds[] = {
+    {"SO_EnemyFireStats", Make<SO_EnemyFireStats>},
+    {"SO_EnemyHasProjectileStats", Make<SO_EnemyHasProjectileStats>},
+    {"SO_EnemyHelicopterStats", Make<SO_EnemyHelicopterStats>},
+    {"SO_EnemySniperStats", Make<SO_EnemySniperStats>},
+    {"SO_BossMegatankStats", Make<SO_BossMegatankStats>},
+    {"SO_BossMegatronStats", Make<SO_BossMegatronStats>},
+    {"SO_BossVenomStats", Make<SO_BossVenomStats>},
+    {"SO_BossMonkeyStats", Make<SO_BossMonkeyStats>},
+    {"SO_BossProfessorStats", Make<SO_BossProfessorStats>},
+    {"SO_BossSubmarineStats", Make<SO_BossSubmarineStats>},
+};
+}  // namespace
+
 std::shared_ptr<const SO_BaseUnitStats> SO_BaseUnitStats::FromJson(const Json& j, std::string* error) {
     try {
         if (!j.is_object()) throw std::invalid_argument("asset must be an object");
-        auto asset = std::make_shared<SO_BaseUnitStats>();
+        const std::string kind = statasset::AssetTypeOf(j);
+        std::shared_ptr<SO_BaseUnitStats> asset;
+        for (const auto& entry : kKinds)
+            if (kind == entry.name) asset = entry.make();
+        if (!asset) asset = std::make_shared<SO_BaseUnitStats>();
         asset->ReadFields(j);
+        if (!(asset->_hp > 0)) throw std::invalid_argument("_hp must be above 0");
+        for (float v : {asset->_damage, asset->_bulletSpeed, asset->_moveSpeed, asset->_attackTimePerSecond,
+                        asset->_criticalRate, asset->_criticalDamageBonus})
+            if (!(v >= 0)) throw std::invalid_argument("a base number is below 0");
         return asset;
     } catch (const std::exception& e) {
         if (error) *error = e.what();
@@ -18,6 +63,10 @@ std::shared_ptr<const SO_BaseUnitStats> SO_BaseUnitStats::FromJson(const Json& j
 
 std::shared_ptr<const SO_BaseUnitStats> SO_BaseUnitStats::Load(std::string_view path) {
     return StatAssetCache::Load<SO_BaseUnitStats>(path);
+}
+
+void SO_BaseUnitStats::LogWrongKind(std::string_view path, const char* kind) {
+    DebugCustom::LogError("[LoadStatAsset] Wrong asset kind=" + std::string(kind) + " path=" + std::string(path));
 }
 
 void SO_BaseUnitStats::ReadFields(const Json& j) {

@@ -23,13 +23,30 @@ public:
 
     virtual const char* AssetType() const { return "SO_BaseUnitStats"; }
 
-    // Every unit asset is one of these: the base fields are read whatever
-    // kind the file names.
+    // Every unit asset is one of these, built as the kind its "assetType"
+    // names (a name of no unit kind gives the base fields alone). Health must
+    // be above 0 and no base number below 0: a unit never starts dead or
+    // divides by a zero health.
     static std::shared_ptr<const SO_BaseUnitStats> FromJson(const Json& j, std::string* error = nullptr);
     static std::shared_ptr<const SO_BaseUnitStats> Load(std::string_view path);
+    // The asset as the kind a unit needs; an asset of another kind is an
+    // error naming the path, and nullptr.
+    template <class T>
+    static std::shared_ptr<const T> LoadAs(std::string_view path) {
+        auto asset = Load(path);
+        if (!asset) return nullptr;
+        auto kind = std::dynamic_pointer_cast<const T>(asset);
+        if (!kind) LogWrongKind(path, asset->AssetType());
+        return kind;
+    }
 
 protected:
     virtual void ReadFields(const Json& j);
+
+private:
+    static void LogWrongKind(std::string_view path, const char* kind);
+
+protected:
 
     float _damage = 0;
     float _bulletSpeed = 0;

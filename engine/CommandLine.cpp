@@ -1,5 +1,6 @@
 #include "engine/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -23,7 +24,13 @@ bool ToInt(const std::string& s, long long& out) {
 }
 }  // namespace
 
-CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+const std::string* CommandLine::AppOption(std::string_view name) const {
+    for (auto it = appOptions.rbegin(); it != appOptions.rend(); ++it)
+        if (it->first == name) return &it->second;
+    return nullptr;
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args, const std::vector<std::string>& appValueOptions) {
     CommandLine cl;
     auto& o = cl.options;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -76,6 +83,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+        } else if (std::find(appValueOptions.begin(), appValueOptions.end(), a) != appValueOptions.end()) {
+            if (!value(v)) break;
+            cl.appOptions.emplace_back(a, v);
         } else {
             cl.error = "unknown option " + a;
             break;

@@ -1,0 +1,23 @@
+#pragma once
+// Starting the battle scene straight from the command line (development and
+// tests): `--stage 1.1 --difficulty Normal` writes the stage record as the
+// world map does before a campaign battle; `--mode survival` picks survival.
+#include <string>
+#include <string_view>
+
+class BattleStartOptions {
+public:
+    // The options the game binary accepts for it.
+    static constexpr const char* kStage = "--stage";
+    static constexpr const char* kDifficulty = "--difficulty";
+    static constexpr const char* kMode = "--mode";
+    static const char* Usage();
+
+    // Any argument may be empty (not given). A stage or a difficulty alone
+    // means a campaign battle (stage "1.1", difficulty Normal by default).
+    // Wrong values: false, `error` says which, GameData untouched.
+    static bool Apply(std::string_view stage, std::string_view difficulty, std::string_view mode,
+                      std::string* error = nullptr);
+    // "N.M" with whole numbers from 1.
+    static bool IsStageId(std::string_view stage);
+};
