@@ -3,30 +3,22 @@
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
 
-#if __has_include("battle/hud/UIController.h")
-#define SKILLTREE_HAS_HUD 1
 #include "battle/hud/UIController.h"
-#else
-#define SKILLTREE_HAS_HUD 0
-#endif
+#include "engine/Image.h"
 
 REGISTER_COMPONENT(BaseSkillTree)
 
 namespace {
 void ShowSkillButton(const BaseSkill* active) {
-#if SKILLTREE_HAS_HUD
-    UIController* ui = UIController::Find();
+    UIController* ui = (UIController::Exists() ? UIController::Instance() : nullptr);
     if (!ui) return;
     if (active) {
         ui->SetSkillIcon(active->id);
-        ui->ShowSkillBackground(true);
+        if (engine::Image* bg = ui->imgSkillBackground.get()) bg->gameObject()->SetActive(true);
         ui->EnableSkill(true);
     } else {
-        ui->ShowSkillBackground(false);
+        if (engine::Image* bg = ui->imgSkillBackground.get()) bg->gameObject()->SetActive(false);
     }
-#else
-    (void)active;
-#endif
 }
 }  // namespace
 

@@ -28,23 +28,18 @@
 #include "player/BaseSkill.h"
 #include "player/BaseSkillTree.h"
 
-#if __has_include("weapons/BaseGun.h")
-#define DUDOD_HAS_WEAPONS 1
+#include "battle/hud/HudSaveMe.h"
+#include "battle/hud/ButtonActionIngame.h"
+#include "battle/hud/UIController.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "engine/BoneFollower.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/BaseGun.h"
 #include "weapons/BaseMeleeWeapon.h"
 #include "weapons/BaseWeapon.h"
-#else
-#define DUDOD_HAS_WEAPONS 0
-#endif
-
-#if __has_include("battle/hud/UIController.h")
-#define DUDOD_HAS_HUD 1
-#include "battle/hud/UIController.h"
-#else
-#define DUDOD_HAS_HUD 0
-#endif
+#include "weapons/GunType.h"
+#include "weapons/MeleeWeaponType.h"
 
 REGISTER_COMPONENT(Dudod)
 
@@ -58,6 +53,8 @@ engine::Vector2 Pos2(engine::Transform* t) {
     return {p.x, p.y};
 }
 }  // namespace
+
+UIController* Dudod::Hud() { return UIController::Exists() ? UIController::Instance() : nullptr; }
 
 // ---------------------------------------------------------------- queries
 
@@ -274,10 +271,8 @@ void Dudod::LookUp() {
     if (flagSpawnCrossBullet) return;
     flagSpawnCrossBullet = true;
     if (!isFiring || !IsGunInHand() || !(stats.AttackRate() <= 0.2f)) return;
-#if DUDOD_HAS_WEAPONS
     if (BaseGun* gun = GunInHand())
         gun->ReleaseCrossBullets(GetGunAttackData(), spawnCrossBulletPoint.get(), IsFacingRight());
-#endif
 }
 
 void Dudod::LookStraight() {
@@ -372,6 +367,7 @@ void Dudod::TryJump() {
 
 void Dudod::TryAttack(bool isAttack) {
     isFiring = isAttack;
+    isFireButtonHeld_ = isAttack;
     if (!isAttack && state == PlayerState::Idle) PlayAnimationIdle();
 }
 
@@ -441,7 +437,6 @@ void Dudod::ResizeColliderBody(bool isCrouch) {
 
 void Dudod::InitWeapons() {
     ::UserProfile* profile = ProfileManager::UserProfile();
-#if DUDOD_HAS_WEAPONS
     auto makeGun = [this](int gunId, int gunLevel) -> BaseGun* {
         engine::GameObject* obj = GameResourcesUtils::GetGunPrefab(gunId).Instantiate();
         BaseGun* gun = obj ? obj->GetComponent<BaseGun>() : nullptr;
@@ -451,7 +446,7 @@ void Dudod::InitWeapons() {
         }
         obj->transform()->SetParent(groupWeapon ? groupWeapon.get() : transform(), false);
         obj->AddComponent<engine::BoneFollower>()->Set(skeletonAnimation.get(), equipGunBoneName);
-        obj->SetName(gun->equipmentName);
+        obj->name = gun->equipmentName;
         gun->Init(gunLevel);
         return gun;
     };
@@ -472,24 +467,20 @@ void Dudod::InitWeapons() {
         if (meleeWeapon) {
             obj->transform()->SetParent(groupWeapon ? groupWeapon.get() : transform(), false);
             obj->AddComponent<engine::BoneFollower>()->Set(skeletonAnimation.get(), equipMeleeWeaponBoneName);
-            obj->SetName(meleeWeapon->equipmentName);
+            obj->name = meleeWeapon->equipmentName;
             meleeWeapon->Init(GameData::playerMeleeWeapons ? GameData::playerMeleeWeapons->GetMeleeWeaponLevel(meleeId)
                                                            : 1);
             meleeWeapon->InitEffect(skeletonAnimation.get(), effectWindBoneName);
             obj->SetActive(false);
-            const float perSecond = meleeWeapon->AttackTimePerSecond();
-            meleeAttackRate = perSecond > 0 ? 1.0f / perSecond : 1.0f;
+            meleeAttackRate = meleeWeapon->AttackInterval();
             DebugCustom::Log("Melee Attack Rate=" + TextFormat::Format("{0}", meleeAttackRate));
         } else {
             if (obj) engine::GameObject::Destroy(obj);
             DebugCustom::LogError("[Dudod] No melee weapon template for id=" + std::to_string(meleeId));
         }
         const int grenadeId = static_cast<int>(profile->grenadeId);
-        engine::GameObject* g = GameResourcesUtils::GetGrenadePrefab(grenadeId).Instantiate();
-        grenadePrefab = g ? g->GetComponent<BaseGrenade>() : nullptr;
-        if (g) g->SetActive(false);
+        grenadePrefab = GameResourcesUtils::GetGrenadePrefab(grenadeId);
     }
-#endif
     numberOfGrenade = 0;
     if (profile && GameData::playerGrenades) {
         const int grenadeId = static_cast<int>(profile->grenadeId);
@@ -508,7 +499,6 @@ void Dudod::InitWeapons() {
 
 void Dudod::SwitchWeapon(WeaponType weaponType) {
     if (weaponType == currentWeaponType) return;
-#if DUDOD_HAS_WEAPONS
     // A missing slot keeps what is in hand: nothing reads an empty weapon.
     BaseWeapon* next = nullptr;
     switch (weaponType) {
@@ -524,11 +514,6 @@ void Dudod::SwitchWeapon(WeaponType weaponType) {
     }
     if (currentWeapon) currentWeapon->gameObject()->SetActive(false);
     currentWeapon = next;
-#else
-    if (weaponType != WeaponType::NormalGun && weaponType != WeaponType::SpecialGun &&
-        weaponType != WeaponType::MeleeWeapon && weaponType != WeaponType::DropGun)
-        return;
-#endif
     if (weaponType == WeaponType::NormalGun) isUsingNormalGun = true;
     if (weaponType == WeaponType::SpecialGun || weaponType == WeaponType::DropGun) {
         isUsingNormalGun = false;
@@ -537,19 +522,15 @@ void Dudod::SwitchWeapon(WeaponType weaponType) {
     }
     flagMeleeAttack = false;
     flagThrowGrenade = false;
-#if DUDOD_HAS_WEAPONS
     currentWeapon->gameObject()->SetActive(true);
-#endif
     currentWeaponType = weaponType;
-#if DUDOD_HAS_WEAPONS
     if (BaseGun* gun = GunInHand()) {
         HudGunText();
-        const bool pistol = gun->type == GunType::Pistol;
+        const bool pistol = gun->gunType == GunType::Pistol;
         idle = pistol ? idlePistol : idleRifle;
         shoot = pistol ? shootPistol : shootRifle;
         aim = pistol ? aimPistol : aimRifle;
     }
-#endif
     ReloadStats();
 }
 
@@ -573,12 +554,10 @@ void Dudod::Attack() {
     if (!IsGunInHand()) return;
     lastTimeShoot = t;
     ++shotCount_;
-#if DUDOD_HAS_WEAPONS
     if (BaseGun* gun = GunInHand()) {
         gun->Attack(GetGunAttackData());
         if (currentWeaponType != WeaponType::NormalGun) HudGunText();
     }
-#endif
 }
 
 void Dudod::PlayAnimationAttack() {
@@ -586,7 +565,6 @@ void Dudod::PlayAnimationAttack() {
     if (currentWeaponType == WeaponType::MeleeWeapon) {
         if (flagMeleeAttack) return;
         flagMeleeAttack = true;
-#if DUDOD_HAS_WEAPONS
         if (meleeWeapon) {
             switch (meleeWeapon->type) {
                 case MeleeWeaponType::Pan: meleeAttack = pan; break;
@@ -594,7 +572,6 @@ void Dudod::PlayAnimationAttack() {
                 default: meleeAttack = knife; break;
             }
         }
-#endif
         if (anim) anim->SetAnimation(1, meleeAttack, false);
         return;
     }
@@ -644,9 +621,9 @@ void Dudod::PlayAnimationThrow() {
 }
 
 void Dudod::ReleaseGrenade() {
-#if DUDOD_HAS_WEAPONS
-    if (BaseGrenade* prefab = grenadePrefab.get()) {
-        if (BaseGrenade* grenade = prefab->Create()) {
+    float cooldown = 0;
+    {
+        if (BaseGrenade* grenade = BaseGrenade::Create(grenadePrefab)) {
             grenade->Init(grenadeLevel);
             engine::Vector2 force{throwGrenadeDirection.x * throwForceValue,
                                   throwGrenadeDirection.y * throwForceValue};
@@ -655,18 +632,14 @@ void Dudod::ReleaseGrenade() {
             engine::Transform* parent =
                 PoolingController::Exists() ? PoolingController::Instance()->groupGrenade.get() : nullptr;
             grenade->Active(GetGrenadeAttackData(grenade), point->position(), force, parent);
+            if (grenade->baseStats) cooldown = grenade->baseStats->Cooldown();
         }
     }
-#endif
     ++grenadesThrown_;
     --numberOfGrenade;
     if (numberOfGrenade <= 0) {
         HudGrenadeButton(false);
     } else {
-        float cooldown = 1;
-#if DUDOD_HAS_WEAPONS
-        if (grenadePrefab) cooldown = grenadePrefab->Cooldown();
-#endif
         StartCoroutine(CoroutineCooldownGrenade(cooldown));
     }
     HudGrenadeText();
@@ -719,14 +692,10 @@ AttackData Dudod::GetGunAttackData() {
     const bool critical = engine::Random::Value() <= stats.criticalRate / 100.0f;
     float damage = stats.damage;
     int gunId = -1;
-#if DUDOD_HAS_WEAPONS
     if (BaseGun* gun = GunInHand()) {
         gunId = gun->id;
-        if (critical) damage *= 1 + gun->CriticalDamageBonus() / 100.0f;
+        if (critical) damage *= 1 + (gun->baseStats ? gun->baseStats->CriticalDamageBonus() : 0.0f) / 100.0f;
     }
-#else
-    if (critical) damage *= 1 + stats.criticalDamageBonus / 100.0f;
-#endif
     return AttackData(this, damage, 0, critical, isUsingNormalGun ? WeaponType::NormalGun : WeaponType::SpecialGun,
                       gunId);
 }
@@ -735,28 +704,20 @@ AttackData Dudod::GetMeleeWeaponAttackData() {
     const bool critical = engine::Random::Value() <= stats.criticalRate / 100.0f;
     float damage = stats.damage;
     int weaponId = -1;
-#if DUDOD_HAS_WEAPONS
     if (BaseMeleeWeapon* melee = meleeWeapon.get()) {
         weaponId = melee->id;
-        if (critical) damage *= 1 + melee->CriticalDamageBonus() / 100.0f;
+        if (critical) damage *= 1 + (melee->baseStats ? melee->baseStats->CriticalDamageBonus() : 0.0f) / 100.0f;
     }
-#else
-    if (critical) damage *= 1 + stats.criticalDamageBonus / 100.0f;
-#endif
     return AttackData(this, damage, 0, critical, WeaponType::MeleeWeapon, weaponId);
 }
 
 AttackData Dudod::GetGrenadeAttackData(BaseGrenade* grenade) {
     float damage = 0;
     float radius = 0;
-#if DUDOD_HAS_WEAPONS
-    if (grenade) {
-        damage = grenade->Damage();
-        radius = grenade->Radius();
+    if (grenade && grenade->baseStats) {
+        damage = grenade->baseStats->Damage();
+        radius = grenade->baseStats->Radius();
     }
-#else
-    (void)grenade;
-#endif
     if (isDamageBuffed) damage *= 1.15f;
     return AttackData(this, damage, radius, false, WeaponType::Grenade, -1);
 }
@@ -771,9 +732,8 @@ void Dudod::GetGunDrop(int gunId) {
         DebugCustom::Log("Invalid gun id=" + std::to_string(gunId));
         return;
     }
-#if DUDOD_HAS_WEAPONS
     if (dropGun && dropGun->id == gunId) {
-        if (auto asset = GameData::staticGunData->GetBaseStats(gunId, 1)) dropGun->ammo = asset->ammo;
+        if (auto asset = GameData::staticGunData->GetBaseStats(gunId, 1)) dropGun->ammo = asset->Ammo();
         HudSwitchGunButton(true);
         return;
     }
@@ -793,23 +753,20 @@ void Dudod::GetGunDrop(int gunId) {
         dropGun.reset();
     }
     dropGun = gun;
-    obj->SetName(gun->equipmentName);
+    obj->name = gun->equipmentName;
     gun->Init(1);
-    if (auto asset = GameData::staticGunData->GetBaseStats(gunId, 1)) gun->ammo = asset->ammo;
+    if (auto asset = GameData::staticGunData->GetBaseStats(gunId, 1)) gun->ammo = asset->Ammo();
     obj->SetActive(false);
     SwitchWeapon(WeaponType::DropGun);
     HudSwitchGunButton(true);
-#endif
 }
 
 void Dudod::UnequipGunDrop() {
-#if DUDOD_HAS_WEAPONS
     if (dropGun) {
         dropGun->gameObject()->SetActive(false);
         dropGun.reset();
         if (!specialGun) HudSwitchGunButton(false);
     }
-#endif
     SwitchWeapon(WeaponType::NormalGun);
 }
 
@@ -823,13 +780,11 @@ void Dudod::OnSpecialGunOutOfAmmo() {
 }
 
 void Dudod::OnOutGamePlay() {
-#if DUDOD_HAS_WEAPONS
     BaseGun* gun = specialGun.get();
     ::UserProfile* profile = ProfileManager::UserProfile();
     if (!gun || !profile || !GameData::playerGuns) return;
     const int gunId = static_cast<int>(profile->gunSpecialId);
     if (GameData::playerGuns->GetGunAmmo(gunId) != gun->ammo) GameData::playerGuns->SetGunAmmo(gunId, gun->ammo);
-#endif
 }
 
 void Dudod::OnApplicationPause(bool paused) {
@@ -855,12 +810,10 @@ void Dudod::OnDestroy() {
 void Dudod::HandleAnimationStart(engine::TrackEntry* entry) {
     if (!entry || entry->animationName() != meleeAttack || !flagMeleeAttack) return;
     meleeWeaponVictims = nearbyEnemies;
-#if DUDOD_HAS_WEAPONS
     if (BaseMeleeWeapon* melee = meleeWeapon.get()) {
         melee->PlaySoundAttack();
         melee->ActiveEffect(true);
     }
-#endif
 }
 
 void Dudod::HandleAnimationEvent(engine::TrackEntry* entry, const engine::SkeletonEvent& e) {
@@ -877,9 +830,7 @@ void Dudod::HandleAnimationCompleted(engine::TrackEntry* entry) {
     if (flagMeleeAttack && name == meleeAttack && entry->trackIndex() == 1) {
         flagMeleeAttack = false;
         if (anim) anim->SetEmptyAnimation(1, 0);
-#if DUDOD_HAS_WEAPONS
         if (meleeWeapon) meleeWeapon->ActiveEffect(false);
-#endif
         if (isUsingNormalGun)
             SwitchWeapon(WeaponType::NormalGun);
         else if (dropGun)
@@ -1008,16 +959,12 @@ void Dudod::FallBackward(float duration) {
         body->AddForce({IsFacingRight() ? -fallForceValue : fallForceValue, 0}, engine::ForceMode2D::Impulse);
     }
     PlayAnimationFallbackward();
-#if DUDOD_HAS_WEAPONS
     if (BaseGun* gun = ChosenGun()) gun->gameObject()->SetActive(false);
-#endif
     Invoke("FallBackwardEnd", duration, [this] {
         isKnockBack = false;
         PlayAnimationIdle();
         if (engine::Rigidbody2D* b = rigid.get()) b->SetAngularDrag(0.05f);
-#if DUDOD_HAS_WEAPONS
         if (BaseGun* gun = ChosenGun()) gun->gameObject()->SetActive(true);
-#endif
     });
 }
 
@@ -1157,13 +1104,11 @@ void Dudod::OnKillUnit(const UnitDieData& data) {
     if (hit.weapon == WeaponType::MeleeWeapon) {
         if (hit.weaponId == 600 && soundKnifeKill) PlaySound(soundKnifeKill);
         bus->PostEvent(EventID::KillEnemyByKnife, this);
-#if DUDOD_HAS_WEAPONS
         if (meleeWeapon && unit) {
             engine::Vector3 p = unit->transform()->position();
             p.y += 2;
-            meleeWeapon->SpawnEffectText(p);
+            meleeWeapon->SpawnEffectText({p.x, p.y}, nullptr);
         }
-#endif
     } else if (hit.weapon == WeaponType::Grenade) {
         if (soundGrenadeKill) PlaySound(soundGrenadeKill);
         bus->PostEvent(EventID::KillEnemyByGrenade, this);
@@ -1176,9 +1121,7 @@ void Dudod::OnTimeOutComboKill() { countComboKill = countComboKillBySpecialGun =
 
 void Dudod::ReloadStats() {
     stats.ResetToBaseStats();
-#if DUDOD_HAS_WEAPONS
     if (BaseWeapon* weapon = currentWeapon.get()) weapon->ApplyOptions(this);
-#endif
     CalculateBaseStatsIncrease();
     if (isRenew) {
         isRenew = false;
@@ -1344,91 +1287,74 @@ void Dudod::ShowText(const std::string& content, engine::Color color) {
 // ---------------------------------------------------------------- HUD
 
 void Dudod::HudUpdateHp() {
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) ui->UpdatePlayerHpBar(HpPercent());
-#endif
+    if (UIController* ui = Hud()) ui->UpdatePlayerHpBar(HpPercent());
 }
 
 void Dudod::HudGrenadeText() {
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) ui->UpdateGrenadeText(numberOfGrenade);
-#endif
+    if (UIController* ui = Hud()) ui->UpdateGrenadeText(numberOfGrenade);
 }
 
 void Dudod::HudGrenadeButton(bool isActive) {
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) ui->ActiveButtonGrenade(isActive);
-#else
-    (void)isActive;
-#endif
+    if (UIController* ui = Hud()) ui->ActiveButtonGrenade(isActive);
 }
 
 void Dudod::HudGrenadeCooldown(bool isReady, float fill, float secondsLeft) {
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) {
-        ui->SetCooldownButtonGrenade(isReady);
-        if (!isReady) ui->SetGrenadeCooldown(fill, TextFormat::Format("{0:f1}", secondsLeft));
-    }
-#else
-    (void)isReady, (void)fill, (void)secondsLeft;
-#endif
+    UIController* ui = Hud();
+    if (!ui) return;
+    if (isReady || fill == 0) ui->SetCooldownButtonGrenade(isReady);
+    if (isReady) return;
+    if (engine::Image* image = ui->imageCooldownGrenade.get()) image->fillAmount = fill;
+    if (engine::Text* text = ui->textCooldownGrenade.get()) text->SetText(TextFormat::Format("{0:f1}", secondsLeft));
 }
 
 void Dudod::HudGunText() {
-#if DUDOD_HAS_HUD && DUDOD_HAS_WEAPONS
-    if (UIController* ui = UIController::Find())
+    if (UIController* ui = Hud())
         if (BaseGun* gun = GunInHand()) ui->UpdateGunTypeText(isUsingNormalGun, gun->ammo);
-#endif
 }
 
 void Dudod::HudSwitchGunButton(bool isActive) {
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) ui->ActiveButtonSwitchGun(isActive);
-#else
-    (void)isActive;
-#endif
+    if (UIController* ui = Hud()) {
+        if (ButtonActionIngame* button = ui->buttonSwitchGun.get()) isActive ? button->Enable() : button->Disable();
+    }
 }
 
 void Dudod::HudTakeDamageFlash() {
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) ui->PlayTakeDamageScreen();
-#endif
+    UIController* ui = Hud();
+    engine::GameObject* flash = ui ? ui->takeDamageScreen.get() : nullptr;
+    if (!flash) return;
+    flash->SetActive(false);
+    flash->SetActive(true);
+    Invoke("HideTakeDamageScreen", 0.15f, [this] {
+        UIController* hud = Hud();
+        if (engine::GameObject* f = hud ? hud->takeDamageScreen.get() : nullptr) f->SetActive(false);
+    });
 }
 
 void Dudod::HudAlarm(bool isShown) {
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) ui->ShowAlarmRedScreen(isShown);
-#else
-    (void)isShown;
-#endif
+    UIController* ui = Hud();
+    if (engine::GameObject* alarm = ui ? ui->alarmRedScreen.get() : nullptr) alarm->SetActive(isShown);
 }
 
 void Dudod::HudOpenSaveMe(float progress) {
     ++saveMeOffers_;
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) {
-        ui->OpenSaveMe(progress);
-        return;
+    if (UIController* ui = Hud()) {
+        if (HudSaveMe* saveMe = ui->hudSaveMe.get()) {
+            saveMe->Open(progress);
+            return;
+        }
     }
-#else
-    (void)progress;
-#endif
     // The revive can still come from the bus (ReviveByGem, ReviveByAds).
     DebugCustom::LogError("[Dudod] No save-me screen in this scene");
 }
 
 void Dudod::HudActiveBoosters() {
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) ui->ActiveBoosters();
-#endif
+    if (UIController* ui = Hud()) ui->ActiveBoosters();
 }
 
 void Dudod::HudToggleAutoFire() {
-#if DUDOD_HAS_HUD
-    if (UIController* ui = UIController::Find()) {
+    if (UIController* ui = Hud()) {
         ui->ToggleAutoFire();
         return;
     }
-#endif
     EventDispatcher::Instance()->PostEvent(EventID::ToggleAutoFire, this);
 }

@@ -18,6 +18,7 @@
 
 #include "battle/BaseUnit.h"
 #include "battle/ModifierData.h"
+#include "battle/Shooter.h"
 #include "battle/WeaponType.h"
 #include "data/BoosterType.h"
 #include "engine/AudioClip.h"
@@ -37,9 +38,10 @@ class BaseGun;
 class BaseMeleeWeapon;
 class BaseGrenade;
 class BaseSkillTree;
+class UIController;
 struct UnitDieData;
 
-class Dudod : public BaseUnit {
+class Dudod : public BaseUnit, public Shooter {
 public:
     static constexpr float kDeadZone = 0.25f;
     static constexpr float kSteepRatio = 0.5f;
@@ -67,7 +69,7 @@ public:
     WeaponType currentWeaponType = WeaponType::None;
     engine::Ref<BaseGun> normalGun, specialGun, dropGun;
     engine::Ref<BaseMeleeWeapon> meleeWeapon;
-    engine::Ref<BaseGrenade> grenadePrefab;
+    engine::TemplateRef grenadePrefab;  // template of the equipped grenade
     int numberOfGrenade = 0;
     int grenadeLevel = 1;
     float meleeAttackRate = 1;
@@ -289,6 +291,14 @@ public:
     int saveMeOffers() const { return saveMeOffers_; }
     BaseWeapon* CurrentWeapon() const { return currentWeapon.get(); }
 
+    // What the guns read of their holder.
+    BaseUnit* ShooterUnit() override { return this; }
+    bool IsUsingVerticalUp() const override { return isUsingVerticalUp; }
+    bool IsUsingVerticalDown() const override { return isUsingVerticalDown; }
+    bool IsGrounded() const override { return isGrounded; }
+    bool IsShooterFacingRight() const override { return IsFacingRight(); }
+    bool IsFireButtonHeld() const override { return isFireButtonHeld_; }
+
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
@@ -310,7 +320,8 @@ protected:
     void ApplyDamage(float damage, bool withAlarm);
     void AfterDeathAnimation();
 
-    // The HUD, in one place.
+    // The HUD, in one place; none in scenes without it.
+    static UIController* Hud();
     void HudUpdateHp();
     void HudGrenadeText();
     void HudGrenadeButton(bool isActive);
@@ -328,5 +339,5 @@ protected:
     int saveMeOffers_ = 0;
     bool lowHpAlarm_ = false;
     bool victoryShown_ = false;
-    bool ammoSaved_ = false;
+    bool isFireButtonHeld_ = false;
 };

@@ -19,12 +19,7 @@
 #define DUDOD0_HAS_BOMB 0
 #endif
 
-#if __has_include("battle/hud/UIController.h")
-#define DUDOD0_HAS_HUD 1
 #include "battle/hud/UIController.h"
-#else
-#define DUDOD0_HAS_HUD 0
-#endif
 
 REGISTER_COMPONENT(Dudod_0)
 
@@ -303,21 +298,15 @@ void Dudod_0::RemoveStatsBonus(float percent) {
 }
 
 engine::Coroutine Dudod_0::CoroutineSkillCooldown(int cooldown, bool* ready) {
-#if DUDOD0_HAS_HUD
-    UIController* ui = UIController::Find();
+    UIController* ui = (UIController::Exists() ? UIController::Instance() : nullptr);
     if (ui) ui->EnableSkill(false);
-#endif
     for (int timer = 0; timer < cooldown; ++timer) {
-#if DUDOD0_HAS_HUD
-        if ((ui = UIController::Find())) {
+        if ((ui = (UIController::Exists() ? UIController::Instance() : nullptr))) {
             ui->SetCooldownSkill(std::clamp(static_cast<float>(timer) / cooldown, 0.0f, 1.0f));
             ui->SetTextCooldownSkill(cooldown - timer);
         }
-#endif
         co_await engine::WaitForSeconds{1};
     }
-#if DUDOD0_HAS_HUD
-    if ((ui = UIController::Find())) ui->EnableSkill(true);
-#endif
+    if ((ui = (UIController::Exists() ? UIController::Instance() : nullptr))) ui->EnableSkill(true);
     *ready = true;
 }
