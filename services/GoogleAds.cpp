@@ -4,9 +4,9 @@
 
 #include "core/DebugCustom.h"
 #include "core/Extensions.h"
-#include "engine/Ads.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Ads.h"
 #include "services/IRewardedAdReceiver.h"
 
 REGISTER_COMPONENT(GoogleAds)

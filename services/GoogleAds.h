@@ -3,9 +3,9 @@
 // rewarded videos paid into the screen that asked for them.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Coroutine.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
 
 class GoogleAds : public engine::Component {
 public:

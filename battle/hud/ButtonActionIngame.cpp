@@ -1,7 +1,7 @@
 #include "battle/hud/ButtonActionIngame.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 REGISTER_COMPONENT(ButtonActionIngame)
 

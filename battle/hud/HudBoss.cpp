@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/EventDispatcher.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(HudBoss)
 

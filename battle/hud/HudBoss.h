@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "battle/hud/WarningBoss.h"
-#include "engine/Button.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 
 class HudBoss : public engine::Component {
 public:

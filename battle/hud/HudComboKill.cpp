@@ -6,9 +6,9 @@
 #include "core/DisplayText.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Localization.h"
+#include "engine/core/Time.h"
 
 REGISTER_COMPONENT(HudComboKill)
 

@@ -5,13 +5,13 @@
 // combo) once.
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Coroutine.h"
-#include "engine/Image.h"
-#include "engine/LanguageListener.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Coroutine.h"
+#include "engine/ui/Image.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 
 class HudComboKill : public engine::Component, public engine::LanguageListener {
 public:

@@ -8,7 +8,7 @@
 #include "core/StaticValue.h"
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(HudGunDrop)
 

@@ -1,11 +1,11 @@
 #pragma once
 // A notice naming a gun, shown over a stopped battle until its button closes it.
-#include "engine/Button.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/LanguageListener.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/ui/Text.h"
 
 class HudGunDrop : public engine::Component, public engine::LanguageListener {
 public:

@@ -3,7 +3,7 @@
 #include "battle/hud/ButtonActionIngame.h"
 #include "battle/hud/HudPause.h"
 #include "battle/hud/UIController.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 REGISTER_COMPONENT(HudInputBridge)
 

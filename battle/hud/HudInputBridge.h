@@ -8,8 +8,8 @@
 //
 // The actions run only while the in-game panel is up and uncovered, and a
 // disabled action button's key does nothing, so keys and buttons agree.
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 
 class UIController;
 

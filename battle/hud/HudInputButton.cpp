@@ -1,6 +1,6 @@
 #include "battle/hud/HudInputButton.h"
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 REGISTER_COMPONENT(HudInputButton)
 

@@ -6,9 +6,9 @@
 // and each press acts once.
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 
 class HudInputButton : public engine::Component {
 public:

@@ -5,8 +5,8 @@
 #include "core/DisplayText.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
-#include "engine/Localization.h"
-#include "engine/Time.h"
+#include "engine/text/Localization.h"
+#include "engine/core/Time.h"
 #include "services/GoogleAds.h"
 
 REGISTER_COMPONENT(HudPause)

@@ -2,9 +2,9 @@
 // A panel that shows the stage title ("STAGE 1.1 - NORMAL").
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 class HudQuest : public engine::Component {
 public:

@@ -8,8 +8,8 @@
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "services/GoogleAds.h"
 
 REGISTER_COMPONENT(HudSaveMe)

@@ -5,13 +5,13 @@
 // that arrives after the offer closed finds no open screen and grants nothing.
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Coroutine.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Coroutine.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "services/IRewardedAdReceiver.h"
 
 class HudSaveMe : public engine::Component, public IRewardedAdReceiver {

@@ -7,7 +7,7 @@
 #include "battle/hud/UIController.h"
 #include "core/DisplayText.h"
 #include "core/EventDispatcher.h"
-#include "core/Popup.h"
+#include "core/ui/Popup.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
@@ -15,8 +15,8 @@
 #include "data/GameResourcesUtils.h"
 #include "data/ProfileManager.h"
 #include "data/TutorialType.h"
-#include "engine/Localization.h"
-#include "engine/Transform.h"
+#include "engine/text/Localization.h"
+#include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(HudSelectBooster)
 

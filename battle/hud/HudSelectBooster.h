@@ -6,13 +6,13 @@
 
 #include "data/BoosterType.h"
 #include "data/StaticBoosterData.h"
-#include "engine/Button.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/LanguageListener.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 class HudSelectBooster : public engine::Component, public engine::LanguageListener {
 public:

@@ -1,8 +1,8 @@
 #include "battle/hud/HudTermText.h"
 
 #include "core/DisplayText.h"
-#include "engine/Localization.h"
-#include "engine/Text.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(HudTermText)
 

@@ -3,8 +3,8 @@
 // shaped for display, set again when the language changes.
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/LanguageListener.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/text/LanguageListener.h"
 
 class HudTermText : public engine::Component, public engine::LanguageListener {
 public:

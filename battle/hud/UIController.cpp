@@ -17,15 +17,15 @@
 #include "core/DebugCustom.h"
 #include "core/DisplayText.h"
 #include "core/EventDispatcher.h"
-#include "core/SceneFading.h"
+#include "core/ui/SceneFading.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
 #include "data/ProfileManager.h"
-#include "engine/Localization.h"
-#include "engine/Time.h"
+#include "engine/text/Localization.h"
+#include "engine/core/Time.h"
 
 REGISTER_COMPONENT(UIController)
 

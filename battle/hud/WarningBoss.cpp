@@ -4,10 +4,10 @@
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "engine/GameObject.h"
-#include "engine/Graphic.h"
-#include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/core/Math.h"
+#include "engine/anim/Tween.h"
 
 REGISTER_COMPONENT(WarningBoss)
 

@@ -4,8 +4,8 @@
 // boss).
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Graphic.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
 
 class WarningBoss : public engine::Component {
 public:

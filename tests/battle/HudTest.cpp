@@ -18,12 +18,12 @@
 #include "battle/hud/HudSelectBooster.h"
 #include "battle/hud/UIController.h"
 #include "data/PlayerDataFixture.h"
-#include "engine/Ads.h"
-#include "engine/Input.h"
-#include "engine/Localization.h"
-#include "engine/Template.h"
-#include "engine/Time.h"
-#include "engine/UI.h"
+#include "engine/platform/Ads.h"
+#include "engine/input/Input.h"
+#include "engine/text/Localization.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 #include "services/GoogleAds.h"
 
 namespace {

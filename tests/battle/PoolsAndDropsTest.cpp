@@ -8,8 +8,8 @@
 #include "battle/ItemDropGun.h"
 #include "battle/ItemDropHealth.h"
 #include "core/EventDispatcherExtension.h"
-#include "engine/Collision2D.h"
-#include "engine/Template.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/core/Template.h"
 #include "KernelFixture.h"
 
 using namespace engine;
