@@ -1,11 +1,11 @@
 #include "player/BaseSkillTree.h"
 
 #include "core/DebugCustom.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "data/GameData.h"
 
 #include "battle/hud/UIController.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(BaseSkillTree)
 

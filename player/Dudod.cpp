@@ -10,7 +10,7 @@
 #include "battle/SlowMotion.h"
 #include "battle/UnitDieData.h"
 #include "core/DebugCustom.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -19,22 +19,22 @@
 #include "data/ProfileManager.h"
 #include "data/StatAssetCache.h"
 #include "data/UserProfile.h"
-#include "engine/AudioSource.h"
-#include "engine/Input.h"
-#include "engine/Physics2D.h"
-#include "engine/Random.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Time.h"
+#include "engine/anim/Tween.h"
 #include "player/BaseSkill.h"
 #include "player/BaseSkillTree.h"
 
 #include "battle/hud/HudSaveMe.h"
 #include "battle/hud/ButtonActionIngame.h"
 #include "battle/hud/UIController.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/BoneFollower.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/anim/BoneFollower.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/BaseGun.h"
 #include "weapons/BaseMeleeWeapon.h"
@@ -443,7 +443,13 @@ void Dudod::ResizeColliderBody(bool isCrouch) {
 // ---------------------------------------------------------------- weapons
 
 void Dudod::InitWeapons() {
+    // Without a loaded player (the sandbox started straight into the battle)
+    // the hero carries the new player's equipment.
     ::UserProfile* profile = ProfileManager::UserProfile();
+    const int normalId = profile ? static_cast<int>(profile->gunNormalId) : 0;
+    const int specialId = profile ? static_cast<int>(profile->gunSpecialId) : -1;
+    const int meleeId = profile ? static_cast<int>(profile->meleeWeaponId) : 600;
+    const int grenadeId = profile ? static_cast<int>(profile->grenadeId) : 500;
     auto makeGun = [this](int gunId, int gunLevel) -> BaseGun* {
         engine::GameObject* obj = GameResourcesUtils::GetGunPrefab(gunId).Instantiate();
         BaseGun* gun = obj ? obj->GetComponent<BaseGun>() : nullptr;
@@ -457,18 +463,16 @@ void Dudod::InitWeapons() {
         gun->Init(gunLevel);
         return gun;
     };
-    if (profile) {
-        const int normalId = static_cast<int>(profile->gunNormalId);
+    {
         normalGun = makeGun(normalId, GameData::playerGuns ? GameData::playerGuns->GetGunLevel(normalId) : 1);
         if (!normalGun) DebugCustom::LogError("[Dudod] No normal gun template for id=" + std::to_string(normalId));
-        const int specialId = static_cast<int>(profile->gunSpecialId);
-        specialGun = makeGun(specialId, GameData::playerGuns ? GameData::playerGuns->GetGunLevel(specialId) : 1);
+        specialGun = specialId >= 0 ? makeGun(specialId, GameData::playerGuns ? GameData::playerGuns->GetGunLevel(specialId) : 1)
+                                    : nullptr;
         if (specialGun)
             specialGun->gameObject()->SetActive(false);
         else
             HudSwitchGunButton(false);
 
-        const int meleeId = static_cast<int>(profile->meleeWeaponId);
         engine::GameObject* obj = GameResourcesUtils::GetMeleeWeaponPrefab(meleeId).Instantiate();
         meleeWeapon = obj ? obj->GetComponent<BaseMeleeWeapon>() : nullptr;
         if (meleeWeapon) {
@@ -485,12 +489,12 @@ void Dudod::InitWeapons() {
             if (obj) engine::GameObject::Destroy(obj);
             DebugCustom::LogError("[Dudod] No melee weapon template for id=" + std::to_string(meleeId));
         }
-        const int grenadeId = static_cast<int>(profile->grenadeId);
         grenadePrefab = GameResourcesUtils::GetGrenadePrefab(grenadeId);
     }
-    numberOfGrenade = 0;
-    if (profile && GameData::playerGrenades) {
-        const int grenadeId = static_cast<int>(profile->grenadeId);
+    // A sandbox hero without a player gets a few grenades to try.
+    numberOfGrenade = profile ? 0 : kSandboxGrenades;
+    if (GameData::playerGrenades) {
+        numberOfGrenade = 0;
         if (GameData::playerGrenades->ContainsKey(grenadeId))
             numberOfGrenade = GameData::playerGrenades->GetQuantityHave(grenadeId);
     }

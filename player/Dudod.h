@@ -21,16 +21,16 @@
 #include "battle/Shooter.h"
 #include "battle/WeaponType.h"
 #include "data/BoosterType.h"
-#include "engine/AudioClip.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/LayerMask.h"
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/TemplateRef.h"
-#include "engine/Transform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/core/Math.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/TemplateRef.h"
+#include "engine/core/Transform.h"
 #include "player/PlayerState.h"
 
 class BaseWeapon;
@@ -48,6 +48,7 @@ public:
     static constexpr float kDeathSlowMotion = 3.5f;
     static constexpr float kVictoryEndWait = 0.5f;
     static constexpr float kLowHpAlarm = 0.2f;
+    static constexpr int kSandboxGrenades = 5;
     // Body collider: offset y and size y, crouching and standing.
     static constexpr float kCrouchOffsetY = 0.4f, kCrouchSizeY = 0.6f;
     static constexpr float kStandOffsetY = 0.63f, kStandSizeY = 1.09f;

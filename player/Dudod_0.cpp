@@ -7,10 +7,10 @@
 #include "battle/GameController.h"
 #include "battle/PoolingController.h"
 #include "core/DebugCustom.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "player/SkillTreeDudod_0.h"
 
 #if __has_include("weapons/BombSupportSkill.h")

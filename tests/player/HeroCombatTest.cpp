@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "player/HeroFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "tests/player/HeroFixture.h"
 #include "weapons/GunM4.h"
 
 namespace {
@@ -80,8 +80,9 @@ TEST_F(HeroCombatTest, AutoFireDrivesOnlyTheNormalGun) {
 
 TEST_F(HeroCombatTest, AMissingWeaponSlotKeepsTheWeaponInHand) {
     GunM4* gun = GiveNormalGun();
+    hero->meleeWeapon.reset();
     engine::LogCapture log;
-    hero->SwitchWeapon(WeaponType::MeleeWeapon);  // no melee weapon template
+    hero->SwitchWeapon(WeaponType::MeleeWeapon);  // no melee weapon
     hero->SwitchWeapon(WeaponType::SpecialGun);   // nor a special gun
     EXPECT_EQ(hero->CurrentWeapon(), gun);
     EXPECT_EQ(hero->currentWeaponType, WeaponType::NormalGun);

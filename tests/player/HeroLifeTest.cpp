@@ -2,7 +2,7 @@
 
 #include "battle/UnitDieData.h"
 #include "data/PlayerSelectingBooster.h"
-#include "player/HeroFixture.h"
+#include "tests/player/HeroFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "player/HeroFixture.h"
+#include "tests/player/HeroFixture.h"
 
 namespace {
 

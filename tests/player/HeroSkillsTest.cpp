@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "player/HeroFixture.h"
+#include "engine/core/Log.h"
+#include "tests/player/HeroFixture.h"
 #include "player/S_CreateReflectShield.h"
 
 namespace {

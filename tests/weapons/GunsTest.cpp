@@ -6,8 +6,8 @@
 #include "battle/KernelFixture.h"
 #include "core/EventDispatcher.h"
 #include "data/StaticGunData.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/BulletAWP.h"
 #include "weapons/BulletFamasGun.h"
@@ -18,7 +18,7 @@
 #include "weapons/GunSpread.h"
 #include "weapons/GunUzi.h"
 #include "weapons/Knife.h"
-#include "engine/TemplateRef.h"
+#include "engine/core/TemplateRef.h"
 #include "weapons/WeaponDataCheck.h"
 
 using namespace engine;
