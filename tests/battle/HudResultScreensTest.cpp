@@ -269,7 +269,11 @@ TEST_F(HudResultScreensTest, PauseGoesThroughTheBattleTimeAndLeavingStopsTheUnit
     StartBattle();
 
     BattleTimeScale::BeginSlowMotion();
-    ui->hudPause->Open();
+    // The back key, as a replayed script presses it.
+    ASSERT_TRUE(engine::Input::StartReplayFromText(R"([{"frame":0,"down":"Cancel"},{"frame":1,"up":"Cancel"}])"));
+    Frames(3);
+    engine::Input::Reset();
+    ASSERT_TRUE(ui->hudPause->IsOpen());
     EXPECT_TRUE(BattleTimeScale::IsPaused());
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
     ASSERT_TRUE(engine::UI::Click("HUD/HUD Pause/Popup/Box/Button Resume"));
