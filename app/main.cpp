@@ -7,6 +7,7 @@
 
 #include "app/GameScenes.h"
 #include "battle/BattleStartOptions.h"
+#include "battle/hud/HudPreview.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -17,10 +18,12 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto cl = engine::CommandLine::Parse(
-        args, {BattleStartOptions::kStage, BattleStartOptions::kDifficulty, BattleStartOptions::kMode});
+        args, {BattleStartOptions::kStage, BattleStartOptions::kDifficulty, BattleStartOptions::kMode,
+               HudPreview::kScreen, HudPreview::kLanguage});
     if (cl.help) {
         std::fputs(engine::CommandLine::Usage(), stdout);
         std::fputs(BattleStartOptions::Usage(), stdout);
+        std::fputs(HudPreview::Usage(), stdout);
         return 0;
     }
     if (!cl.error.empty()) {
@@ -51,6 +54,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!engine::Input::Configure(cl.options)) return 1;
+    // After Init: the languages are read from the resources.
+    if (!HudPreview::Apply(option(HudPreview::kLanguage), option(HudPreview::kScreen), &error)) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), HudPreview::Usage());
+        engine::Engine::Shutdown();
+        return 2;
+    }
     GameScenes::Setup(cl.options);
     int code = engine::Engine::Run();
     if (cl.options.headless) {

@@ -17,6 +17,11 @@ void StandInModeController::InitMode() {
         camera->orthographicSize = cameraSize;
     if (!mapTemplate.path.empty()) mapTemplate.Instantiate();
     DebugCustom::Log("[StandInMode] " + modeName + " battle set up");
+    if (waitForBoosterChoice) {
+        EventDispatcher::Instance()->RegisterListener(
+            EventID::SelectBoosterDone, [this](EventDispatcher::Sender) { StartGame(); }, this);
+        return;
+    }
     // After every Start of the scene: the root has reset its flags by then.
     Invoke("StartGame", 0, [this] { StartGame(); });
 }

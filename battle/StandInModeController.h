@@ -17,6 +17,8 @@ public:
     engine::TemplateRef playerTemplate{"Battle/Test Unit"};
     engine::Vector2 playerSpawnPoint{0, 0};
     int playerLevel = 1;
+    // The player comes in on SelectBoosterDone (the HUD's booster choice).
+    bool waitForBoosterChoice = false;
 
     static void DeclareFields(engine::Fields<StandInModeController>& f) {
         f.Add("modeName", &StandInModeController::modeName)
@@ -24,7 +26,8 @@ public:
             .Add("mapTemplate", &StandInModeController::mapTemplate)
             .Add("playerTemplate", &StandInModeController::playerTemplate)
             .Add("playerSpawnPoint", &StandInModeController::playerSpawnPoint)
-            .Add("playerLevel", &StandInModeController::playerLevel);
+            .Add("playerLevel", &StandInModeController::playerLevel)
+            .Add("waitForBoosterChoice", &StandInModeController::waitForBoosterChoice);
     }
     const char* TypeName() const override { return "StandInModeController"; }
 

@@ -1,5 +1,7 @@
 #include "battle/hud/HudPause.h"
 
+#include "battle/BattleTimeScale.h"
+#include "battle/GameController.h"
 #include "battle/hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/DisplayText.h"
@@ -7,6 +9,7 @@
 #include "data/GameData.h"
 #include "engine/text/Localization.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "services/GoogleAds.h"
 
 REGISTER_COMPONENT(HudPause)
@@ -22,8 +25,22 @@ const char* DifficultyTitleTerm(Difficulty d) {
     return nullptr;
 }
 
-// The battle's mode controller pauses and resumes by the time scale.
-void SetGamePaused(bool paused) { engine::Time::timeScale = paused ? 0.0f : 1.0f; }
+// Through the battle's mode, which owns the time scale with the slow motion;
+// without a battle root (tests, previews) straight through the time scale owner.
+void SetGamePaused(bool paused) {
+    auto* root = engine::World::Get().FindObjectOfType<GameController>();
+    BaseModeController* mode = root ? root->modeController.get() : nullptr;
+    if (mode) {
+        if (paused)
+            mode->PauseGame();
+        else
+            mode->ResumeGame();
+    } else if (paused) {
+        BattleTimeScale::Pause();
+    } else {
+        BattleTimeScale::Resume();
+    }
+}
 
 }  // namespace
 
@@ -64,13 +81,13 @@ void HudPause::Resume() {
 
 void HudPause::Retry() {
     if (GameData::mode == GameMode::Survival) return;
-    engine::Time::timeScale = 1;
+    SetGamePaused(false);
     ShowInterstitial();
     StartCoroutine(NextMove("Retry"));
 }
 
 void HudPause::Leave() {
-    engine::Time::timeScale = 1;
+    SetGamePaused(false);
     ShowInterstitial();
     StartCoroutine(NextMove("Leave"));
 }

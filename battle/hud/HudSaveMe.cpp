@@ -1,5 +1,7 @@
 #include "battle/hud/HudSaveMe.h"
 
+#include "battle/BattleTimeScale.h"
+#include "battle/GameController.h"
 #include "battle/hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/DisplayText.h"
@@ -10,6 +12,7 @@
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "services/GoogleAds.h"
 
 REGISTER_COMPONENT(HudSaveMe)
@@ -83,9 +86,11 @@ void HudSaveMe::Close() {
 
 void HudSaveMe::ResumeBattle() {
     gameObject()->SetActive(false);
-    engine::Time::timeScale = 1;
+    // Full speed (a slow motion still showing ends with the revive), the
+    // battle's physics step, and every unit moving again.
+    BattleTimeScale::Reset();
     engine::Time::fixedDeltaTime = kPhysicsStep;
-    // The battle root's units come back with the hero's revive (kernel).
+    if (auto* root = engine::World::Get().FindObjectOfType<GameController>()) root->SetActiveAllUnits(true);
 }
 
 void HudSaveMe::ReviveByGem() {

@@ -6,6 +6,7 @@
 #include "battle/hud/IBattleTutorial.h"
 #include "battle/hud/UIController.h"
 #include "core/DisplayText.h"
+#include "core/ui/ResourcesChangeText.h"
 #include "core/EventDispatcher.h"
 #include "core/ui/Popup.h"
 #include "core/SoundManager.h"
@@ -23,6 +24,7 @@ REGISTER_COMPONENT(HudSelectBooster)
 void HudSelectBooster::DeclareFields(engine::Fields<HudSelectBooster>& f) {
     f.Add("popup", &HudSelectBooster::popup)
         .Add("rectTransBoosters", &HudSelectBooster::rectTransBoosters)
+        .Add("changeTextPrefab", &HudSelectBooster::changeTextPrefab)
         .Add("textCoin", &HudSelectBooster::textCoin)
         .Add("textGem", &HudSelectBooster::textGem)
         .Add("textBoosterName", &HudSelectBooster::textBoosterName)
@@ -227,8 +229,15 @@ void HudSelectBooster::OnBuyBooster(BoosterType type) {
 }
 
 void HudSelectBooster::OnConsumeCoin(int amount) {
-    (void)amount;
     SetCoinAndGem();
+    if (!textCoin || !popup) return;
+    ResourcesChangeText* label = ResourcesChangeText::pool.New();
+    if (!label && changeTextPrefab)
+        if (engine::GameObject* made = changeTextPrefab.Instantiate(popup->transform()))
+            label = made->GetComponent<ResourcesChangeText>();
+    if (!label) return;
+    engine::Vector3 at = textCoin->transform()->position();
+    label->Active(false, amount, {at.x, at.y}, popup->transform());
 }
 
 void HudSelectBooster::OnLanugageChanges() {

@@ -12,12 +12,15 @@
 #include "engine/ui/Image.h"
 #include "engine/text/LanguageListener.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/ui/Text.h"
 
 class HudSelectBooster : public engine::Component, public engine::LanguageListener {
 public:
     engine::Ref<engine::GameObject> popup;
     engine::Ref<engine::RectTransform> rectTransBoosters;
+    // Made when the shared pool of resource-change texts is empty.
+    engine::TemplateRef changeTextPrefab;
     engine::Ref<engine::Text> textCoin;
     engine::Ref<engine::Text> textGem;
     engine::Ref<engine::Text> textBoosterName;

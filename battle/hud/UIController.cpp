@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/BattleTimeScale.h"
+#include "battle/GameController.h"
 #include "battle/hud/ButtonActionIngame.h"
 #include "battle/hud/HudBoss.h"
 #include "battle/hud/HudComboKill.h"
 #include "battle/hud/HudGunDrop.h"
+#include "battle/hud/HudLose.h"
 #include "battle/hud/HudPause.h"
 #include "battle/hud/HudQuest.h"
 #include "battle/hud/HudSaveMe.h"
 #include "battle/hud/HudSelectBooster.h"
+#include "battle/hud/HudWin.h"
+#include "battle/hud/LabelMissionStart.h"
 #include "battle/hud/IBattleTutorial.h"
 #include "battle/hud/IHudScreen.h"
 #include "battle/hud/ISurvivalPanel.h"
@@ -26,6 +31,7 @@
 #include "data/ProfileManager.h"
 #include "engine/text/Localization.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 REGISTER_COMPONENT(UIController)
 
@@ -35,9 +41,12 @@ void UIController::DeclareFields(engine::Fields<UIController>& f) {
         .Add("hudPause", &UIController::hudPause)
         .Add("hudQuest", &UIController::hudQuest)
         .Add("hudBoss", &UIController::hudBoss)
+        .Add("hudWin", &UIController::hudWin)
+        .Add("hudLose", &UIController::hudLose)
         .Add("hudSelectBooster", &UIController::hudSelectBooster)
         .Add("hudSaveMe", &UIController::hudSaveMe)
         .Add("hudGunDrop", &UIController::hudGunDrop)
+        .Add("missionStart", &UIController::missionStart)
         .Add("buttonSwitchGun", &UIController::buttonSwitchGun)
         .Add("buttonThrowGrenade", &UIController::buttonThrowGrenade)
         .Add("textSpecialGunAmmo", &UIController::textSpecialGunAmmo)
@@ -174,12 +183,12 @@ void UIController::UseBoosterHP() {
 void UIController::ActiveSkill() { Post(EventID::DudodActiveSkill); }
 
 void UIController::SetActiveAllUnits(bool isActive) {
-    // The battle root's unit switch; the HUD reaches it once the kernel is in.
-    (void)isActive;
+    // Found, never made: a HUD without a battle root (tests, previews) has no units.
+    if (auto* root = engine::World::Get().FindObjectOfType<GameController>()) root->SetActiveAllUnits(isActive);
 }
 
 void UIController::Retry() {
-    engine::Time::timeScale = 1;
+    BattleTimeScale::Reset();
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfxClick();
     SetActiveAllUnits(false);
     if (SceneFading* fader = SceneFading::Instance())
@@ -187,7 +196,7 @@ void UIController::Retry() {
 }
 
 void UIController::BackToMainMenu() {
-    engine::Time::timeScale = 1;
+    BattleTimeScale::Reset();
     SetActiveAllUnits(false);
     if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_MENU, true, 2);
 }

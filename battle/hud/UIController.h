@@ -24,13 +24,16 @@ class ButtonActionIngame;
 class HudBoss;
 class HudComboKill;
 class HudGunDrop;
+class HudLose;
 class HudPause;
 class HudQuest;
 class HudSaveMe;
 class HudSelectBooster;
+class HudWin;
 class IBattleTutorial;
 class IHudScreen;
 class ISurvivalPanel;
+class LabelMissionStart;
 
 class UIController : public Singleton<UIController> {
 public:
@@ -43,9 +46,12 @@ public:
     engine::Ref<HudPause> hudPause;
     engine::Ref<HudQuest> hudQuest;
     engine::Ref<HudBoss> hudBoss;
+    engine::Ref<HudWin> hudWin;
+    engine::Ref<HudLose> hudLose;
     engine::Ref<HudSelectBooster> hudSelectBooster;
     engine::Ref<HudSaveMe> hudSaveMe;
     engine::Ref<HudGunDrop> hudGunDrop;
+    engine::Ref<LabelMissionStart> missionStart;
     engine::Ref<ButtonActionIngame> buttonSwitchGun;
     engine::Ref<ButtonActionIngame> buttonThrowGrenade;
     engine::Ref<engine::Text> textSpecialGunAmmo;

@@ -1,38 +1,49 @@
 #include "battle/hud/WarningBoss.h"
 
-#include <cmath>
+#include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/core/Math.h"
-#include "engine/anim/Tween.h"
 
 REGISTER_COMPONENT(WarningBoss)
 
+void WarningBoss::Awake() {
+    std::vector<engine::Graphic*> found;
+    gameObject()->GetComponentsInChildren<engine::Graphic>(found, true);
+    graphics_.assign(found.begin(), found.end());
+    for (engine::Graphic* g : found) baseAlphas_.push_back(g->color.a);
+    clip_ = GetComponent<engine::ClipAnimation>();
+    if (!clip_) return;
+    clip_->BindChannel("alpha", [this](float a) { SetAlpha(a); }, [this] { return alpha_; });
+    clip_->onClipEnd.Add(
+        [this](const std::string& name) {
+            if (name == kClip) Deactive();
+        },
+        this);
+}
+
+void WarningBoss::SetAlpha(float a) {
+    alpha_ = a;
+    for (size_t i = 0; i < graphics_.size(); ++i)
+        if (graphics_[i]) graphics_[i]->SetAlpha(baseAlphas_[i] * a);
+}
+
 void WarningBoss::Active() {
     gameObject()->SetActive(true);
+    active_ = true;
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfx(StaticValue::SOUND_SFX_WARNING);
-    engine::Tween::Kill(this);
-    std::vector<engine::Graphic*> found;
-    gameObject()->GetComponentsInChildren<engine::Graphic>(found);
-    graphics_.assign(found.begin(), found.end());
-    engine::Ref<WarningBoss> self(this);
-    engine::Tween::Float(this, 0, 1, kSeconds,
-                         [self](float t) {
-                             if (!self) return;
-                             // Pulses between half and full opacity.
-                             float a = 0.5f + 0.5f * std::fabs(std::cos(t * kPulses * 3.14159265f));
-                             for (auto& g : self->graphics_)
-                                 if (g) g->SetAlpha(a);
-                         })
-        .OnComplete([self] {
-            if (self) self->Deactive();
-        });
+    if (!clip_ || !clip_->Play(kClip)) {
+        DebugCustom::LogError("WarningBoss: no clip \"Warning\" to play, the warning ends at once.");
+        Deactive();
+    }
 }
 
 void WarningBoss::Deactive() {
+    // One notice per warning: a clip end after an early Deactive changes nothing.
+    if (!active_) return;
+    active_ = false;
+    if (clip_) clip_->Stop();
     gameObject()->SetActive(false);
     EventDispatcher::Instance()->PostEvent(EventID::WarningBossDone, nullptr);
 }

@@ -3,12 +3,19 @@
 #include <vector>
 
 #include "core/TextFormat.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(ResourcesChangeText)
 
 void ResourcesChangeText::Awake() {
     if (!content) content = GetComponent<engine::Text>();
+    if (auto* show = GetComponent<engine::ClipAnimation>()) {
+        show->BindChannel(
+            "alpha", [this](float a) { if (content) content->SetAlpha(a); },
+            [this] { return content ? content->color.a : 1.0f; });
+        show->onClipEnd.Add([this](const std::string&) { Deactive(); }, this);
+    }
 }
 
 void ResourcesChangeText::Active(bool isReceive, int value, engine::Vector2 position, engine::Transform* parent) {
@@ -21,6 +28,7 @@ void ResourcesChangeText::Active(bool isReceive, int value, engine::Vector2 posi
     transform()->SetLocalScale({1, 1, 1});
     pooled_ = false;
     gameObject()->SetActive(true);
+    if (auto* show = GetComponent<engine::ClipAnimation>()) show->Play(show->defaultClip);
 }
 
 void ResourcesChangeText::Deactive() {

@@ -1,7 +1,8 @@
 #pragma once
 // A floating resource label: "+1,500" in green for a gain, "-1,500" in red for
-// a cost, shown under a parent at a point. Its template's own show ends with
-// Deactive, which returns it to the shared pool. The pool outlives the scenes:
+// a cost, shown under a parent at a point. Its template's own show (the
+// default clip of a ClipAnimation on the object) ends with Deactive, which
+// returns it to the shared pool; without a clip the caller deactivates it. The pool outlives the scenes:
 // the menu's header and the battle's booster screen both draw from it.
 #include "core/ObjectPooling.h"
 #include "engine/core/Component.h"

@@ -7,6 +7,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/physics/Layers.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/UI.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -60,6 +61,14 @@ TEST_F(BattleSceneTest, BothStandInModesPutAPlayerInPlay) {
         GameController* gc = GameController::Instance();
         ASSERT_TRUE(gc->modeController);
         EXPECT_EQ(gc->modeController->gameObject()->name, m == GameMode::Campaign ? "Campaign Mode" : "Survival Mode");
+        if (m == GameMode::Campaign) {
+            // The campaign's player comes in once the HUD's booster choice is made.
+            EXPECT_EQ(gc->Player(), nullptr);
+            EXPECT_TRUE(engine::UI::IsShown("HUD/HUD Select Booster/Popup"));
+            ASSERT_TRUE(engine::UI::Click("HUD/HUD Select Booster/Popup/Box/Button Start"));
+            Frames(2);
+            EXPECT_TRUE(engine::UI::IsShown("HUD/Panel Ingame"));
+        }
         ASSERT_NE(gc->Player(), nullptr);
         EXPECT_TRUE(gc->IsGameStarted());
         EXPECT_FALSE(gc->IsPaused());

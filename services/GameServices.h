@@ -1,0 +1,23 @@
+#pragma once
+// The game-services platform (achievements) as the game reports to it. No
+// platform is reachable from this build, so the default backend answers every
+// report with a failure: a caller that records "reported" only on success
+// therefore retries on a later occasion. Tests and a real platform set their
+// own backend.
+#include <functional>
+#include <string>
+
+class GameServices {
+public:
+    // Reports `progress` (0 to 100) of an achievement; `done` gets true only
+    // when the platform accepted it. May answer later or at once.
+    using Reporter = std::function<void(const std::string& achievementId, double progress,
+                                        std::function<void(bool)> done)>;
+
+    static void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> done);
+    // None goes back to the unreachable platform.
+    static void SetReporter(Reporter reporter);
+
+private:
+    static Reporter& Current();
+};
