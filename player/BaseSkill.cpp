@@ -1,0 +1,3 @@
+#include "player/BaseSkill.h"
+
+REGISTER_COMPONENT(BaseSkill)

@@ -1,0 +1,32 @@
+#include "player/ColliderDetectNearbyEnemies.h"
+
+#include "battle/GameController.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "player/Dudod.h"
+
+REGISTER_COMPONENT(ColliderDetectNearbyEnemies)
+
+void ColliderDetectNearbyEnemies::Awake() {
+    if (engine::Transform* root = transform()->root()) dudod = root->gameObject()->GetComponent<Dudod>();
+}
+
+BaseUnit* ColliderDetectNearbyEnemies::EnemyOf(engine::Collider2D* other) const {
+    if (!other || other->isTrigger()) return nullptr;
+    engine::Transform* root = other->transform()->root();
+    if (!root || !root->gameObject()->CompareTag("Enemy")) return nullptr;
+    if (!GameController::Exists()) return nullptr;
+    BaseUnit* unit = GameController::Instance()->FindUnit(root->gameObject());
+    if (!unit || !unit->IsEffectMeleeWeapon()) return nullptr;
+    return unit;
+}
+
+void ColliderDetectNearbyEnemies::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!dudod) return;
+    if (BaseUnit* unit = EnemyOf(other)) dudod->OnEnemyEnterNearby(unit);
+}
+
+void ColliderDetectNearbyEnemies::OnTriggerExit2D(engine::Collider2D* other) {
+    if (!dudod) return;
+    if (BaseUnit* unit = EnemyOf(other)) dudod->OnEnemyExitNearby(unit);
+}

@@ -1,0 +1,3 @@
+#include "player/S_BonusCoinCollect.h"
+
+REGISTER_COMPONENT(S_BonusCoinCollect)

@@ -1,0 +1,3 @@
+#include "player/S_BonusExp.h"
+
+REGISTER_COMPONENT(S_BonusExp)

@@ -1,0 +1,3 @@
+#include "player/S_BonusItemHealthValue.h"
+
+REGISTER_COMPONENT(S_BonusItemHealthValue)

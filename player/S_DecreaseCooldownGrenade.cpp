@@ -1,0 +1,3 @@
+#include "player/S_DecreaseCooldownGrenade.h"
+
+REGISTER_COMPONENT(S_DecreaseCooldownGrenade)

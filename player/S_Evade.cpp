@@ -1,0 +1,3 @@
+#include "player/S_Evade.h"
+
+REGISTER_COMPONENT(S_Evade)

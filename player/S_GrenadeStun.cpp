@@ -1,0 +1,3 @@
+#include "player/S_GrenadeStun.h"
+
+REGISTER_COMPONENT(S_GrenadeStun)

@@ -1,0 +1,3 @@
+#include "player/S_IncreaseDamageToUnitMuchHP.h"
+
+REGISTER_COMPONENT(S_IncreaseDamageToUnitMuchHP)

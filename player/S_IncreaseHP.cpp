@@ -1,0 +1,3 @@
+#include "player/S_IncreaseHP.h"
+
+REGISTER_COMPONENT(S_IncreaseHP)

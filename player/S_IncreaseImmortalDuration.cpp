@@ -1,0 +1,3 @@
+#include "player/S_IncreaseImmortalDuration.h"
+
+REGISTER_COMPONENT(S_IncreaseImmortalDuration)

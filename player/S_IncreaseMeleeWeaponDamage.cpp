@@ -1,0 +1,3 @@
+#include "player/S_IncreaseMeleeWeaponDamage.h"
+
+REGISTER_COMPONENT(S_IncreaseMeleeWeaponDamage)

@@ -1,0 +1,3 @@
+#include "player/S_IncreaseNormalGunDamage.h"
+
+REGISTER_COMPONENT(S_IncreaseNormalGunDamage)

@@ -1,0 +1,3 @@
+#include "player/S_IncreaseSpecialGunDamage.h"
+
+REGISTER_COMPONENT(S_IncreaseSpecialGunDamage)

@@ -1,0 +1,3 @@
+#include "player/S_IncreaseSpeed.h"
+
+REGISTER_COMPONENT(S_IncreaseSpeed)

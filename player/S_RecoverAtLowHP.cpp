@@ -1,0 +1,3 @@
+#include "player/S_RecoverAtLowHP.h"
+
+REGISTER_COMPONENT(S_RecoverAtLowHP)

@@ -1,0 +1,3 @@
+#include "player/S_ReduceTakenDamage.h"
+
+REGISTER_COMPONENT(S_ReduceTakenDamage)

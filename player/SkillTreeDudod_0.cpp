@@ -1,0 +1,3 @@
+#include "player/SkillTreeDudod_0.h"
+
+REGISTER_COMPONENT(SkillTreeDudod_0)
