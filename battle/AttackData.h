@@ -20,6 +20,9 @@ struct AttackData {
     float radiusDealDamage = 0;  // 0 = a single target
     bool isCritical = false;
     int weaponId = -1;  // -1 = no particular weapon
+    // The blast of a destroyed obstacle: it hurts enemies although its
+    // attacker (the obstacle) is already dead.
+    bool isObstacleBlast = false;
 
     AttackData() = default;
     AttackData(BaseUnit* attacker_, float damage_, float radiusDealDamage_, bool isCritical_, WeaponType weapon_,

@@ -1,0 +1,29 @@
+#include "enemies/FarSensor.h"
+
+#include "battle/GameController.h"
+#include "core/StaticValue.h"
+#include "enemies/BaseEnemy.h"
+#include "enemies/SensorContact.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+REGISTER_COMPONENT(FarSensor)
+
+void FarSensor::Awake() {
+    if (!col) col = GetComponent<engine::CircleCollider2D>();
+    if (!owner) owner = transform()->root()->gameObject()->GetComponent<BaseEnemy>();
+}
+
+float FarSensor::Radius() const { return col ? col->radius() : 0.0f; }
+
+void FarSensor::SetRadius(float radius) {
+    if (engine::CircleCollider2D* c = col.get()) c->SetRadius(radius);
+}
+
+void FarSensor::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (BaseUnit* unit = SensorContact::PlayerUnitOf(owner.get(), other)) owner->OnUnitGetInFarSensor(unit);
+}
+
+void FarSensor::OnTriggerExit2D(engine::Collider2D* other) {
+    if (BaseUnit* unit = SensorContact::PlayerUnitOf(owner.get(), other)) owner->OnUnitGetOutFarSensor(unit);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// An enemy's knife: rides its owner's knife bone (position, rotation, depth
+// and flip; not scale). The strike itself is the owner's.
+#include <string>
+
+#include "engine/BoneFollower.h"
+#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SkeletonAnimation.h"
+
+class BaseMeleeWeaponEnemy : public engine::Component {
+public:
+    engine::Ref<engine::BoneFollower> bone;
+
+    static void DeclareFields(engine::Fields<BaseMeleeWeaponEnemy>& f) {}
+    const char* TypeName() const override { return "BaseMeleeWeaponEnemy"; }
+
+    void Awake() override;
+    void Active(engine::SkeletonAnimation* skeleton, const std::string& knifeBone);
+};
