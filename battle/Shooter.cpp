@@ -2,8 +2,8 @@
 
 #include "battle/BaseUnit.h"
 #include "battle/Vehicle.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 Shooter* Shooter::Of(engine::GameObject* weaponObject) {
     if (!weaponObject) return nullptr;

@@ -13,14 +13,14 @@
 #include "enemies/EnemyState.h"
 #include "enemies/FarSensor.h"
 #include "enemies/NearSensor.h"
-#include "engine/BoneDriver.h"
-#include "engine/Collider2D.h"
-#include "engine/Coroutine.h"
-#include "engine/LayerMask.h"
-#include "engine/Random.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TemplateRef.h"
+#include "engine/anim/BoneDriver.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/core/Coroutine.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/core/Random.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/TemplateRef.h"
 
 
 class BaseEnemy : public BaseUnit {

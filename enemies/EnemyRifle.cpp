@@ -6,9 +6,9 @@
 #include "data/GameData.h"
 #include "data/MapUtils.h"
 #include "data/StatAssetCache.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "weapons/BaseGunEnemy.h"
 
 REGISTER_COMPONENT(EnemyRifle)

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "enemies/BaseEnemy.h"
-#include "engine/Renderer.h"
-#include "engine/TemplateRef.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/TemplateRef.h"
 
 class BaseGunEnemy;
 

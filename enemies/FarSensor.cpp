@@ -4,8 +4,8 @@
 #include "core/StaticValue.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/SensorContact.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(FarSensor)
 

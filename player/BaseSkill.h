@@ -4,8 +4,8 @@
 // of -1 means the skill has no effect (not learned, or a level the table
 // does not reach).
 #include "data/SkillType.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 
 class BaseSkill : public engine::Component {
 public:

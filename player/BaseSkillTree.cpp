@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 
 #include "battle/hud/UIController.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(BaseSkillTree)
 

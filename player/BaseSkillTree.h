@@ -4,9 +4,9 @@
 // is the one the HUD's skill button fires.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Object.h"
 #include "player/BaseSkill.h"
 
 class BaseSkillTree : public engine::Component {

@@ -1,8 +1,8 @@
 #include "player/ColliderDetectNearbyEnemies.h"
 
 #include "battle/GameController.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "player/Dudod.h"
 
 REGISTER_COMPONENT(ColliderDetectNearbyEnemies)

@@ -9,7 +9,7 @@
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "player/SkillTreeDudod_0.h"
 
 #if __has_include("weapons/BombSupportSkill.h")

@@ -7,8 +7,8 @@
 // so they run on through a death and a revive.
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/TemplateRef.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRef.h"
 #include "player/BaseSkill.h"
 #include "player/Dudod.h"
 

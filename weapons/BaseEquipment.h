@@ -3,8 +3,8 @@
 // id, the level it was last given and the one-time loading of its stat asset.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 
 class BaseUnit;
 

@@ -13,9 +13,9 @@
 #include "data/GameData.h"
 #include "data/StatAssetCache.h"
 #include "data/StaticGrenadeData.h"
-#include "engine/Collision2D.h"
-#include "engine/GameObject.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "weapons/ImpactFx.h"
 #include "weapons/WeaponDataCheck.h"
 

@@ -11,9 +11,9 @@
 #include "core/MathUtils.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "engine/GameObject.h"
-#include "engine/Physics2D.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(BaseGrenadeEnemy)
 

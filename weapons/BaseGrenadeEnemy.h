@@ -6,12 +6,12 @@
 #include <array>
 
 #include "battle/AttackData.h"
-#include "engine/Collider2D.h"
-#include "engine/Collision2D.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/LayerMask.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
 
 class BaseGrenadeEnemy : public engine::Component {
 public:

@@ -6,8 +6,8 @@
 #include "data/PlayerGunData.h"
 #include "data/StatAssetCache.h"
 #include "data/StaticGunData.h"
-#include "engine/Random.h"
-#include "engine/Template.h"
+#include "engine/core/Random.h"
+#include "engine/core/Template.h"
 
 REGISTER_COMPONENT(BaseGun)
 

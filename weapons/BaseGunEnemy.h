@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "battle/BaseBullet.h"
-#include "engine/BoneFollower.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TemplateRef.h"
-#include "engine/Transform.h"
+#include "engine/anim/BoneFollower.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/TemplateRef.h"
+#include "engine/core/Transform.h"
 
 class BaseUnit;
 

@@ -3,8 +3,8 @@
 #include "battle/EffectTextWHAM.h"
 #include "battle/PoolingController.h"
 #include "data/StatAssetCache.h"
-#include "engine/BoneFollower.h"
-#include "engine/GameObject.h"
+#include "engine/anim/BoneFollower.h"
+#include "engine/core/GameObject.h"
 #include "weapons/WeaponDataCheck.h"
 
 REGISTER_COMPONENT(BaseMeleeWeapon)

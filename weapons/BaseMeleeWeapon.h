@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/SO_MeleeWeaponStats.h"
-#include "engine/TemplateRef.h"
+#include "engine/core/TemplateRef.h"
 #include "weapons/BaseWeapon.h"
 #include "weapons/MeleeWeaponType.h"
 #include "weapons/WindBlade.h"

@@ -3,10 +3,10 @@
 // and flip; not scale). The strike itself is the owner's.
 #include <string>
 
-#include "engine/BoneFollower.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/anim/BoneFollower.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/anim/SkeletonAnimation.h"
 
 class BaseMeleeWeaponEnemy : public engine::Component {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // A gun's muzzle flash: lit by each shot, out again timeDeactive after the
 // last one.
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 
 class BaseMuzzle : public engine::Component {
 public:

@@ -2,7 +2,7 @@
 
 #include "battle/BaseUnit.h"
 #include "core/SoundManager.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 void BaseWeapon::Init(int newLevel) { LoadOnce(newLevel); }
 

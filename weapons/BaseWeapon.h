@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/AttackData.h"
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "weapons/BaseEquipment.h"
 
 class BaseWeapon : public BaseEquipment {

@@ -3,7 +3,7 @@
 // declares them on its own type only).
 #include "battle/BaseBullet.h"
 #include "weapons/BulletFields.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 template <class T>
 void DeclareBulletFields(engine::Fields<T>& f) {

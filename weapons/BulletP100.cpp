@@ -1,7 +1,7 @@
 #include "weapons/BulletP100.h"
 
 #include "battle/PoolingController.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 REGISTER_COMPONENT(BulletP100)
 

@@ -2,7 +2,7 @@
 // The P100's bullet: its picture spins as it flies.
 #include "battle/BaseBullet.h"
 #include "weapons/BulletFields.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 class BulletP100 : public BaseBullet {
 public:

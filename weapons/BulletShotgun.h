@@ -3,7 +3,7 @@
 // each unit it touches; put away after `distance` units, hit or not.
 #include "battle/BaseBullet.h"
 #include "weapons/BulletFields.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 class BulletShotgun : public BaseBullet {
 public:

@@ -4,7 +4,7 @@
 
 #include "battle/BaseUnit.h"
 #include "battle/PoolingController.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 REGISTER_COMPONENT(BulletSpider)
 

@@ -2,7 +2,7 @@
 
 #include "battle/BaseUnit.h"
 #include "battle/PoolingController.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "weapons/ImpactFx.h"
 
 REGISTER_COMPONENT(BulletSplitGun)

@@ -4,9 +4,9 @@
 // damage and ignoring that first unit.
 #include "battle/BaseBullet.h"
 #include "weapons/BulletFields.h"
-#include "engine/ClipAnimation.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TemplateRef.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/TemplateRef.h"
 
 class BulletSplitGun : public BaseBullet {
 public:

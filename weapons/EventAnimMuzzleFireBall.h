@@ -1,7 +1,7 @@
 #pragma once
 // Bound to the fire-ball muzzle's animation end: puts the flash out.
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "weapons/BaseMuzzle.h"
 
 class EventAnimMuzzleFireBall : public engine::Component {

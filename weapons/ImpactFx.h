@@ -2,7 +2,7 @@
 // The impact of a projectile or blast: a particle effect, an optional camera
 // shake and an optional sound, at one place.
 #include "battle/EffectObjectName.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 class ImpactFx {
 public:

@@ -1,6 +1,6 @@
 #include "weapons/SniperLaser.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(SniperLaser)
 

@@ -2,11 +2,11 @@
 // The sniper's red sight line: from its object along its right axis up to
 // the first collider of the mask within range, drawn after all other frame
 // work so it sits on the aim of this frame.
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/LayerMask.h"
-#include "engine/LineRenderer.h"
-#include "engine/Physics2D.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/physics/Physics2D.h"
 
 class SniperLaser : public engine::Component {
 public:

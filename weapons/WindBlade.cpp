@@ -1,6 +1,6 @@
 #include "weapons/WindBlade.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(WindBlade)
 

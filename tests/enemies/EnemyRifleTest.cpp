@@ -7,8 +7,8 @@
 #include "battle/ItemDropCoin.h"
 #include "core/StaticValue.h"
 #include "data/StatAssetCache.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "weapons/BaseGunEnemy.h"
 
 using namespace engine;

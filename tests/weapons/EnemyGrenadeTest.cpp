@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/KernelFixture.h"
-#include "engine/CircleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "weapons/BaseGrenadeEnemy.h"
 
 using namespace engine;
