@@ -76,14 +76,16 @@ void Map::LoadTemplates() {
     }
 }
 
-void Map::Init() {
+void Map::Init() { InitWithLayout(MapUtils::GetMapData(stageNameId)); }
+
+void Map::InitWithLayout(const MapData* shipped) {
     if (initialised_) return;
     initialised_ = true;
     SetDefaultMapMargin();
     LoadTemplates();
 
     mapData = MapData{};
-    if (const MapData* shipped = MapUtils::GetMapData(stageNameId)) mapData = *shipped;
+    if (shipped) mapData = *shipped;
     mainEnemies.clear();
     skippedRecords_ = 0;
     if (mapData.enemyData) {

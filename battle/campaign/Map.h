@@ -63,7 +63,10 @@ public:
     static void DeclareFields(engine::Fields<Map>& f);
     const char* TypeName() const override { return "Map"; }
 
+    // Reads the stage's layout ("JSON/Map Enemy Data/" + stageNameId).
     void Init();
+    // The same with a given layout (none = no enemies).
+    void InitWithLayout(const MapData* layout);
     void OnDestroy() override;
 
     // ICampaignMap
