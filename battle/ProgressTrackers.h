@@ -1,5 +1,6 @@
 #pragma once
 // The registered progression trackers; a won campaign stage saves them all.
+#include <cstddef>
 #include <vector>
 
 #include "battle/IProgressTracker.h"

@@ -153,7 +153,7 @@ void CampaignModeController::OnTransportJetDone() {
     BaseUnit* hero = GameController::Instance()->Player();
     if (!hero || !map_) return;
     hero->transform()->SetParent(nullptr);
-    if (auto* follower = hero->gameObject()->GetComponent<engine::BoneFollower>()) engine::Object::Destroy(follower);
+    if (auto* follower = hero->gameObject()->GetComponent<engine::BoneFollower>()) engine::GameObject::Destroy(follower);
     if (auto* dudod = dynamic_cast<Dudod*>(hero)) dudod->PlayAnimationParachute();
     const engine::Vector3 p = map_->playerSpawnPoint ? map_->playerSpawnPoint->position() : engine::Vector3{};
     engine::Tween::Move(hero->transform(), {p.x, p.y}, 1).SetEase(engine::Ease::InCubic).SetOwner(this).OnComplete(
@@ -348,10 +348,10 @@ void CampaignModeController::EndGame(bool isWin) {
 
     if (::UserProfile* profile = ProfileManager::UserProfile(); profile && !profile->isNoLongerRate && map_) {
         const std::string& id = map_->stageNameId;
-        BoolProfileData* flag = id == "1.8"   ? &profile->isShowRateMap1
+        auto* flag = id == "1.8"   ? &profile->isShowRateMap1
                                 : id == "2.4" ? &profile->isShowRateMap2
                                 : id == "3.4" ? &profile->isShowRateMap3
-                                              : nullptr;
+                                              : static_cast<decltype(&profile->isShowRateMap1)>(nullptr);
         if (flag && !*flag) {
             flag->Set(true);
             if (Popup::Exists()) Popup::Instance()->ShowRateUs();
