@@ -83,6 +83,12 @@ BaseUnit* GameController::GetUnit(engine::GameObject* obj) {
 
 size_t GameController::UnitCount() const { return activeUnits_.size(); }
 
+void GameController::CopyUnits(std::vector<engine::Ref<BaseUnit>>& out) const {
+    out.clear();
+    for (const Entry& e : activeUnits_)
+        if (e.keyRef && e.unit) out.push_back(e.unit);
+}
+
 void GameController::TakeSnapshot() {
     snapshot_.clear();
     if (snapshot_.capacity() < kRegistryCapacity) snapshot_.reserve(kRegistryCapacity);

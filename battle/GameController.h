@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+class ICampaignMap;
 class ItemDropController;
 
 class GameController : public Singleton<GameController> {
@@ -39,6 +40,8 @@ public:
     // Without a log line when absent (tests, diagnostics).
     BaseUnit* FindUnit(engine::GameObject* obj) const;
     size_t UnitCount() const;
+    // The live registered units, in registry order (the list is cleared first).
+    void CopyUnits(std::vector<engine::Ref<BaseUnit>>& out) const;
 
     BaseUnit* Player() const { return player_.get(); }
     void SetPlayer(BaseUnit* unit) { player_ = unit; }
@@ -60,6 +63,10 @@ public:
     // Puts away every registered unit whose root object is tagged "Enemy".
     void DeactiveEnemies();
     BaseEnemy* GetEnemyPrefab(int id);
+    // The campaign map of this battle (none in survival); the map registers
+    // itself when it is built and clears the slot when it goes.
+    ICampaignMap* CampaignMap() const { return campaignMap_; }
+    void SetCampaignMap(ICampaignMap* map) { campaignMap_ = map; }
 
     // Posts FinishStage (payload: the wait before the result) the first time
     // in this battle; later calls, and calls after a lost battle, are logged
@@ -96,6 +103,7 @@ private:
     void TakeSnapshot();
 
     engine::Ref<BaseUnit> player_;
+    ICampaignMap* campaignMap_ = nullptr;
     int playTime_ = 0;
     bool isGameStarted_ = false;
     bool isPaused_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/EventDispatcher.h"
+
 #include "battle/BattleStartOptions.h"
 #include "battle/GameController.h"
 #include "app/GameScenes.h"
@@ -51,13 +53,19 @@ TEST(BattleStartOptions, TheEngineCommandLineCarriesTheGameOptions) {
 
 class BattleSceneTest : public EngineFixture {};
 
-TEST_F(BattleSceneTest, BothStandInModesPutAPlayerInPlay) {
+// The campaign brings the hero in once the boosters are chosen; the survival
+// stand-in at once.
+TEST_F(BattleSceneTest, BothModesPutAPlayerInPlay) {
     GameScenes::RegisterAll();
     for (GameMode m : {GameMode::Campaign, GameMode::Survival}) {
         GameData::mode = m;
         engine::SceneManager::LoadNow("GamePlay");
         GameController::Reset();
         Frames(3);
+        if (m == GameMode::Campaign) {
+            EventDispatcher::Instance()->PostEvent(EventID::SelectBoosterDone, nullptr);
+            Frames(2);
+        }
         GameController* gc = GameController::Instance();
         ASSERT_TRUE(gc->modeController);
         EXPECT_EQ(gc->modeController->gameObject()->name, m == GameMode::Campaign ? "Campaign Mode" : "Survival Mode");

@@ -1,0 +1,19 @@
+#pragma once
+// The registered progression trackers; a won campaign stage saves them all.
+#include <cstddef>
+#include <vector>
+
+#include "battle/IProgressTracker.h"
+
+class ProgressTrackers {
+public:
+    ProgressTrackers() = delete;
+    // A tracker registered twice is kept once.
+    static void Register(IProgressTracker* tracker);
+    static void Unregister(IProgressTracker* tracker);
+    static void SaveAll();
+    static size_t Count();
+
+private:
+    static std::vector<IProgressTracker*>& trackers();
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A trigger that sends a bomber across the screen when the hero walks in.
+// The bomber's template is named by path; until that kind exists the trigger
+// logs and does nothing.
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateRef.h"
+
+class TriggerPointBomber : public engine::Component {
+public:
+    engine::TemplateRef bomberPrefab{"Enemy/Enemy Bomber"};
+    int levelInNormal = 1;
+    bool isFromLeft = false;
+
+    static void DeclareFields(engine::Fields<TriggerPointBomber>& f) {
+        f.Add("bomberPrefab", &TriggerPointBomber::bomberPrefab)
+            .Add("levelInNormal", &TriggerPointBomber::levelInNormal)
+            .Add("isFromLeft", &TriggerPointBomber::isFromLeft);
+    }
+    const char* TypeName() const override { return "TriggerPointBomber"; }
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void SpawnBombardier();
+
+private:
+    bool used_ = false;
+};

@@ -1,0 +1,3 @@
+#include "battle/campaign/TriggerPointBoss.h"
+
+REGISTER_COMPONENT(TriggerPointBoss)

@@ -1,0 +1,242 @@
+#!/usr/bin/env python3
+"""Writes the 24 campaign stages: the map templates resources/Map/<stage>.json
+and the enemy layouts resources/JSON/Map Enemy Data/<stage>.json, plus the
+trigger-point and transport-jet templates in resources/Objects/.
+
+Balance (all stages grow with map m = 1..3 and stage s = 1..8):
+  zones            = min(6, 2 + (s + 1) // 2 + (m - 1) // 2)      # 3 on 1.1 .. 6 late
+  zone width       = 18 world units (the camera is about 14.2 wide)
+  enemies per zone = 3 + s // 2 + (m - 1)
+  main units/zone  = min(enemies, 2 + s // 3); the first main unit of a zone
+                     is always a rifle soldier so every zone has a kind that
+                     exists today
+  kinds            = rifle on every stage; general, grenadier, knife from 1.1;
+                     sniper, bazooka from stage 3; fire, monkey from map 2
+  bombers          = one per zone from stage 3 on, levelInNormal = 2 + s + 4(m-1)
+  helicopters      = stages 5 and 7 of every map (the helicopter of 7 is the
+                     mini boss of its last-but-one zone)
+  houses           = stage 6 of every map: one house in zone 2
+  side spawns      = switched on from zone 2 of stage 4 on
+  jet entry        = stages 3 and 6
+  bosses           = stages 4 and 8 (ids below); the arena comes with the
+                     bosses, the layout's bossData and a TriggerPointBoss mark
+                     its place, and the final zone ends the stage until then
+  boat             = 3.4 (the submarine boss) is a boat stage
+Randomness comes from a fixed seed per stage, so the output never changes.
+"""
+import json
+import os
+import random
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+
+KINDS = {0: "Enemy/Enemy Rifle", 1: "Enemy/Enemy General", 2: "Enemy/Enemy Grenade", 3: "Enemy/Enemy Knife",
+         4: "Enemy/Enemy Sniper", 5: "Enemy/Enemy Fire", 8: "Enemy/Enemy Monkey", 11: "Enemy/Enemy Bazooka"}
+BOSSES = {"1.4": 1001, "1.8": 1000, "2.4": 1002, "2.8": 1004, "3.4": 1003, "3.8": 1005}
+PALETTES = {
+    1: {"name": "desert", "sky": "#F2D7A0FF", "far": "#D9B77EFF", "mid": "#C99A5BFF", "ground": "#B07F45FF",
+        "platform": "#8C6235FF", "wall": "#7A5530FF", "deco": "#F6C744FF"},
+    2: {"name": "lab", "sky": "#1E2630FF", "far": "#33404FFF", "mid": "#4A5A6CFF", "ground": "#6C7A88FF",
+        "platform": "#8796A5FF", "wall": "#3FA7B5FF", "deco": "#56E0F0FF"},
+    3: {"name": "jungle", "sky": "#A9D18EFF", "far": "#5E8C43FF", "mid": "#46702FFF", "ground": "#4B3A22FF",
+        "platform": "#6B4F2AFF", "wall": "#2F4F1FFF", "deco": "#E25B45FF"},
+}
+GROUND_TOP = -3.0
+ZONE_WIDTH = 18.0
+START_X = -8.0
+
+
+def box(name, x, y, w, h, color, sprite="Demo/stripes", layer="Ground", tag="Map", trigger=False, comps=None):
+    c = [{"type": "SpriteRenderer", "sprite": sprite, "color": color}] if color else []
+    col = {"type": "BoxCollider2D", "size": [1, 1]}
+    if trigger:
+        col["isTrigger"] = True
+    else:
+        col["friction"] = 0.4
+    c.append(col)
+    c.extend(comps or [])
+    return {"name": name, "tag": tag, "layer": layer, "position": {"x": round(x, 2), "y": round(y, 2)},
+            "scale": {"x": round(w, 2), "y": round(h, 2)}, "components": c}
+
+
+def marker(name, x, y):
+    return {"name": name, "position": {"x": round(x, 2), "y": round(y, 2)}}
+
+
+def trigger(name, x, comp):
+    return box(name, x, GROUND_TOP + 1.5, 0.6, 3.0, None, layer="Trigger", tag="Untagged", trigger=True, comps=[comp])
+
+
+def stage(m, s):
+    sid = f"{m}.{s}"
+    rnd = random.Random(m * 100 + s)
+    pal = PALETTES[m]
+    zones = min(6, 2 + (s + 1) // 2 + (m - 1) // 2)
+    per_zone = 3 + s // 2 + (m - 1)
+    mains = min(per_zone, 2 + s // 3)
+    kinds = [0, 1, 2, 3] + ([4, 11] if s >= 3 else []) + ([5, 8] if m >= 2 else [])
+    end_x = START_X + zones * ZONE_WIDTH
+    on_jet = s in (3, 6)
+    boat = sid == "3.4"
+    boss = BOSSES.get(sid)
+
+    children = []
+    # Backdrop: the sky, a far and a middle band; the look tells the maps apart.
+    back = {"name": "Background", "children": [
+        box("Sky", (START_X + end_x) / 2, 2, end_x - START_X + 30, 16, pal["sky"], layer="Default", tag="Untagged"),
+    ]}
+    for i in range(int((end_x - START_X) / 6) + 3):
+        x = START_X - 6 + i * 6
+        back["children"].append(box(f"Far {i}", x, GROUND_TOP + 2.2 + rnd.uniform(0, 1.5), 5.5, 4 + rnd.uniform(0, 2),
+                                    pal["far"], sprite="Demo/circle", layer="Default", tag="Untagged"))
+        back["children"].append(box(f"Mid {i}", x + 3, GROUND_TOP + 0.9, 3, 1.8 + rnd.uniform(0, 1), pal["mid"],
+                                    layer="Default", tag="Untagged"))
+    back["children"].append(box("Deco", START_X + 6, 4.5, 2, 2, pal["deco"], sprite="Demo/circle", layer="Default",
+                                tag="Untagged"))
+    for c in back["children"]:
+        c["components"] = [x for x in c["components"] if x["type"] == "SpriteRenderer"]
+    children.append(back)
+
+    # Ground with a small gap inside every zone but the first, and platforms.
+    ground = {"name": "Ground", "children": []}
+    x = START_X - 10
+    gaps = []
+    for z in range(1, zones + 1):
+        if z > 1:
+            gaps.append(START_X + (z - 1) * ZONE_WIDTH + 7 + rnd.uniform(0, 4))
+    edges = [START_X - 10] + [g for g in gaps for _ in (0, 1)] + [end_x + 10]
+    for i in range(0, len(edges), 2):
+        a, b = edges[i], edges[i + 1]
+        if i > 0:
+            a += 1.2  # the gap
+        ground["children"].append(box(f"Ground {i // 2}", (a + b) / 2, GROUND_TOP - 0.5, b - a, 1, pal["ground"]))
+    for z in range(1, zones + 1):
+        px = START_X + (z - 1) * ZONE_WIDTH + 12 + rnd.uniform(-2, 2)
+        ground["children"].append(box(f"Platform {z}", px, GROUND_TOP + 1.8, 3, 0.4, pal["platform"]))
+    ground["children"].append(box("Border Left", START_X - 1, 0, 1, 20, None))
+    ground["children"].append(box("Border Right", end_x + 1, 0, 1, 20, None))
+    children.append(ground)
+
+    spawn_x = START_X + 2
+    markers = {"name": "Markers", "children": [
+        marker("Margin Left", START_X - 0.5, 0), marker("Margin Right", end_x + 0.5, 0),
+        marker("Margin Top", 0, 6), marker("Margin Bottom", 0, GROUND_TOP - 1.5),
+        marker("Spawn Point", spawn_x, GROUND_TOP + 0.1), marker("End Point", end_x - 1, GROUND_TOP + 0.1),
+        marker("Camera Point", START_X + 7, 0), marker("Jet Start", START_X - 12, 4), marker("Jet Destination", spawn_x, 3.5),
+    ]}
+    children.append(markers)
+
+    # Zones, walls and triggers; enemies of zone k come with pack k.
+    zone_objs = {"name": "Zones", "children": []}
+    triggers = {"name": "Triggers", "children": []}
+    records, bombers, helis = [], [], []
+    for z in range(1, zones + 1):
+        x0 = START_X + (z - 1) * ZONE_WIDTH
+        x1 = x0 + ZONE_WIDTH
+        final = z == zones
+        zc = [box("Wall Start", x0 - 0.5, 0, 1, 20, pal["wall"], layer="Ground"),
+              box("Wall End", x1 + 0.5, 0, 1, 20, pal["wall"], layer="Ground")]
+        if z > 1:
+            zc.append(trigger("Enter", x0 + 1.0, {"type": "MapTriggerPoint", "triggerType": 0}))
+            zc.append(trigger("Lock", x0 + 3.0, {"type": "MapTriggerPoint", "triggerType": 1}))
+        if final and boss:
+            zc.append(box("Boss Arena", x0 + ZONE_WIDTH / 2, GROUND_TOP + 1.5, 0.6, 3, None, layer="Trigger",
+                          tag="Untagged", trigger=True, comps=[{"type": "TriggerPointBoss", "bossId": boss}]))
+        zone_objs["children"].append({"name": f"Zone {z}", "children": zc, "components": [{
+            "type": "Zone", "id": z, "isFinalZone": final, "wallStart": f"@Zones/Zone {z}/Wall Start",
+            "wallStartLockDir": 0, "wallEnd": f"@Zones/Zone {z}/Wall End", "wallEndLockDir": 1}]})
+        if z > 1:
+            triggers["children"].append(trigger(str(z), x0 - 5.0, {"type": "MapTriggerPoint", "triggerType": 2}))
+        if z == 2 and s >= 4:
+            triggers["children"].append(trigger("Side Spawn On", x0 + 2.0, {"type": "TriggerPointActiveAutoSpawn"}))
+        if z == 2 and s == 6:
+            house = {"name": "House", "position": {"x": x0 + 14, "y": GROUND_TOP + 1.2}, "components": [{
+                "type": "HouseSpawnEnemy", "totalUnits": 3 + m, "enemyPrefabs": [KINDS[0]],
+                "spawnPoint": "@Triggers/House/Door", "mostLeftPoint": "@Triggers/House/Left",
+                "mostRightPoint": "@Triggers/House/Right", "door": "@Triggers/House/Door",
+                "lockPointTop": "@Triggers/House/Top"}], "children": [
+                box("Body", 0, 0.3, 3, 3, pal["platform"], layer="Default", tag="Untagged"),
+                {"name": "Door", "position": {"x": x0 + 14, "y": GROUND_TOP + 0.8},
+                 "components": [{"type": "SpriteRenderer", "sprite": "Demo/stripes", "color": pal["wall"]}]},
+                marker("Left", x0 + 9, GROUND_TOP + 0.5), marker("Right", x0 + 13, GROUND_TOP + 0.5),
+                marker("Top", x0 + 14, 5),
+                box("Sensor", -5, 0, 0.6, 3, None, layer="Trigger", tag="Untagged", trigger=True,
+                    comps=[{"type": "HouseSpawnEnemySensor"}])]}
+            # children positions are local to the house except the markers,
+            # which the generator writes in world space: move them local.
+            for c in house["children"]:
+                if c["name"] in ("Door", "Left", "Right", "Top"):
+                    c["position"] = {"x": round(c["position"]["x"] - (x0 + 14), 2),
+                                     "y": round(c["position"]["y"] - (GROUND_TOP + 1.2), 2)}
+            triggers["children"].append(house)
+        for e in range(per_zone):
+            main = e < mains
+            kid = 0 if e == 0 else rnd.choice(kinds)
+            ex = x0 + 5 + (ZONE_WIDTH - 7) * (e + rnd.uniform(0.1, 0.9)) / per_zone
+            items = [{"type": 0, "value": 1, "dropRate": 10}] if rnd.random() < 0.3 else []
+            records.append({"index": len(records), "id": kid, "level": 1,
+                            "position": {"x": round(ex, 2), "y": round(GROUND_TOP + 1.4, 2)}, "zoneId": z, "packId": z,
+                            "isMainUnit": main, "isCanMove": kid != 4, "isCanJump": rnd.random() < 0.4,
+                            "isRunPassArea": False, "bounty": 0, "items": items})
+        if s >= 3:
+            bombers.append({"position": {"x": round(x0 + 9, 2), "y": GROUND_TOP + 1.5}, "isFromLeft": z % 2 == 0,
+                            "levelInNormal": 2 + s + 4 * (m - 1)})
+        if s in (5, 7) and z == max(1, zones - 1):
+            helis.append({"position": {"x": round(x0 + 6, 2), "y": GROUND_TOP + 1.5},
+                          "levelInNormal": 3 + s + 4 * (m - 1), "isFinalBoss": s == 7})
+    children.append(zone_objs)
+    children.append(triggers)
+
+    used = sorted({r["id"] for r in records})
+    mapc = {"type": "Map", "stageNameId": sid, "controllerType": 1 if boat else 0,
+            "mainZones": [f"@Zones/Zone {z}" for z in range(1, zones + 1)],
+            "isDudodStartOnJet": on_jet, "jetStartPoint": "@Markers/Jet Start",
+            "jetDestination": "@Markers/Jet Destination", "playerSpawnPoint": "@Markers/Spawn Point",
+            "isAutoSpawnEnemy": s >= 4, "enemyPerSpawn": 1 + s // 4,
+            "enemyPrefabs": [KINDS[k] for k in used], "enemyAutoSpawnPrefabs": [KINDS[0]],
+            "marginLeft": "@Markers/Margin Left", "marginTop": "@Markers/Margin Top",
+            "marginRight": "@Markers/Margin Right", "marginBottom": "@Markers/Margin Bottom",
+            "mapEndPoint": "@Markers/End Point", "cameraInitialPoint": "@Markers/Camera Point"}
+    template = {"name": f"Map {sid}", "components": [mapc], "children": children}
+    layout = {"enemyData": records, "bomberData": bombers, "helicopterData": helis}
+    if boss:
+        layout["bossData"] = {"position": {"x": round(end_x - ZONE_WIDTH / 2, 2), "y": GROUND_TOP + 1.5}, "bossId": boss}
+    return sid, template, layout
+
+
+def write(path, obj):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(obj, f, indent=1)
+        f.write("\n")
+
+
+def objects():
+    write(os.path.join(ROOT, "Objects", "trigger_point_bomber.json"), {
+        "name": "Trigger Point Bomber", "layer": "Trigger", "components": [
+            {"type": "BoxCollider2D", "size": [0.6, 3], "isTrigger": True},
+            {"type": "TriggerPointBomber", "bomberPrefab": "Enemy/Enemy Bomber"}]})
+    write(os.path.join(ROOT, "Objects", "trigger_point_helicopter.json"), {
+        "name": "Trigger Point Helicopter", "layer": "Trigger", "components": [
+            {"type": "BoxCollider2D", "size": [0.6, 3], "isTrigger": True},
+            {"type": "TriggerPointHelicopter", "helicopterPrefabs": "Enemy/Enemy Helicopter"}]})
+    write(os.path.join(ROOT, "Objects", "transport_jet.json"), {
+        "name": "Transport Jet", "components": [
+            {"type": "SpriteRenderer", "sprite": "Demo/stripes", "color": "#5B6770FF"},
+            {"type": "AudioSource"},
+            {"type": "TransportJet", "playerStandPoint": "@Stand Point"}],
+        "scale": {"x": 1, "y": 1},
+        "children": [{"name": "Stand Point", "position": {"x": 0, "y": 0.3}}]})
+
+
+def main():
+    objects()
+    for m in (1, 2, 3):
+        for s in range(1, 9):
+            sid, template, layout = stage(m, s)
+            write(os.path.join(ROOT, "Map", sid + ".json"), template)
+            write(os.path.join(ROOT, "JSON", "Map Enemy Data", sid + ".json"), layout)
+
+
+if __name__ == "__main__":
+    main()
