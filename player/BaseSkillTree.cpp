@@ -1,6 +1,7 @@
 #include "player/BaseSkillTree.h"
 
 #include "core/DebugCustom.h"
+#include "engine/World.h"
 #include "data/GameData.h"
 
 #include "battle/hud/UIController.h"
@@ -8,9 +9,15 @@
 
 REGISTER_COMPONENT(BaseSkillTree)
 
+// The scene's service of that kind, without making one.
+template <class T>
+T* Live() {
+    return T::Exists() ? T::Instance() : engine::World::Get().FindObjectOfType<T>();
+}
+
 namespace {
 void ShowSkillButton(const BaseSkill* active) {
-    UIController* ui = (UIController::Exists() ? UIController::Instance() : nullptr);
+    UIController* ui = Live<UIController>();
     if (!ui) return;
     if (active) {
         ui->SetSkillIcon(active->id);

@@ -1,11 +1,18 @@
 #include "player/ColliderDetectNearbyEnemies.h"
 
+#include "engine/World.h"
 #include "battle/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "player/Dudod.h"
 
 REGISTER_COMPONENT(ColliderDetectNearbyEnemies)
+
+// The scene's service of that kind, without making one.
+template <class T>
+T* Live() {
+    return T::Exists() ? T::Instance() : engine::World::Get().FindObjectOfType<T>();
+}
 
 void ColliderDetectNearbyEnemies::Awake() {
     if (engine::Transform* root = transform()->root()) dudod = root->gameObject()->GetComponent<Dudod>();
@@ -15,8 +22,8 @@ BaseUnit* ColliderDetectNearbyEnemies::EnemyOf(engine::Collider2D* other) const 
     if (!other || other->isTrigger()) return nullptr;
     engine::Transform* root = other->transform()->root();
     if (!root || !root->gameObject()->CompareTag("Enemy")) return nullptr;
-    if (!GameController::Exists()) return nullptr;
-    BaseUnit* unit = GameController::Instance()->FindUnit(root->gameObject());
+    if (!Live<GameController>()) return nullptr;
+    BaseUnit* unit = Live<GameController>()->FindUnit(root->gameObject());
     if (!unit || !unit->IsEffectMeleeWeapon()) return nullptr;
     return unit;
 }

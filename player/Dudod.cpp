@@ -10,6 +10,7 @@
 #include "battle/SlowMotion.h"
 #include "battle/UnitDieData.h"
 #include "core/DebugCustom.h"
+#include "engine/World.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -43,6 +44,12 @@
 
 REGISTER_COMPONENT(Dudod)
 
+// The scene's service of that kind, without making one.
+template <class T>
+T* Live() {
+    return T::Exists() ? T::Instance() : engine::World::Get().FindObjectOfType<T>();
+}
+
 namespace {
 constexpr engine::Color kYellow{1, 0.92f, 0.016f, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
@@ -54,7 +61,7 @@ engine::Vector2 Pos2(engine::Transform* t) {
 }
 }  // namespace
 
-UIController* Dudod::Hud() { return UIController::Exists() ? UIController::Instance() : nullptr; }
+UIController* Dudod::Hud() { return Live<UIController>(); }
 
 // ---------------------------------------------------------------- queries
 
@@ -141,7 +148,7 @@ void Dudod::Renew() {
     if (engine::SkeletonAnimation* anim = skeletonAnimation.get()) anim->ClearTracks();
     if (effectStun) effectStun->SetActive(false);
     if (effectImmortal) effectImmortal->SetActive(false);
-    if (CameraFollow::Exists()) CameraFollow::Instance()->SetGrayScaleEffect(false);
+    if (CameraFollow* live = Live<CameraFollow>()) live->SetGrayScaleEffect(false);
 }
 
 void Dudod::Start() {
@@ -595,7 +602,8 @@ void Dudod::TrySwitchGun() {
     } else {
         SwitchWeapon(WeaponType::NormalGun);
     }
-    if (soundChangeWeapon) SoundManager::Instance()->PlaySfx(soundChangeWeapon);
+    SoundManager* sound = SoundManager::Instance();
+    if (soundChangeWeapon && sound) sound->PlaySfx(soundChangeWeapon);
 }
 
 void Dudod::OnToggleAutoFire() {
@@ -610,7 +618,7 @@ void Dudod::TryThrowGrenade() {
     flagThrowGrenade = true;
     PlayAnimationThrow();
     EventDispatcher::Instance()->PostEvent(EventID::UseGrenade, this);
-    SoundManager::Instance()->PlaySfx("sfx_throw_grenade");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_throw_grenade");
 }
 
 void Dudod::PlayAnimationThrow() {
@@ -630,7 +638,7 @@ void Dudod::ReleaseGrenade() {
             if (!IsFacingRight()) force.x = -force.x;
             engine::Transform* point = throwGrenadePoint ? throwGrenadePoint.get() : transform();
             engine::Transform* parent =
-                PoolingController::Exists() ? PoolingController::Instance()->groupGrenade.get() : nullptr;
+                Live<PoolingController>() ? Live<PoolingController>()->groupGrenade.get() : nullptr;
             grenade->Active(GetGrenadeAttackData(grenade), point->position(), force, parent);
             if (grenade->baseStats) cooldown = grenade->baseStats->Cooldown();
         }
@@ -851,7 +859,7 @@ void Dudod::HandleAnimationCompleted(engine::TrackEntry* entry) {
         HudAlarm(false);
         // A delayed call: it runs although the hero's per-frame work is off.
         Invoke("GameEndWin", kVictoryEndWait, [] {
-            if (GameController::Exists()) GameController::Instance()->PostGameEnd(true);
+            if (GameController* live = Live<GameController>()) live->PostGameEnd(true);
         });
     }
 }
@@ -976,12 +984,11 @@ void Dudod::PlayAnimationFallbackward() {
 
 void Dudod::Die() {
     BaseUnit::Die();
-    if (CameraFollow::Exists()) {
-        CameraFollow* camera = CameraFollow::Instance();
+    if (CameraFollow* camera = Live<CameraFollow>()) {
         if (SlowMotion* slow = camera->slowMotion.get()) slow->Show(kDeathSlowMotion);
         camera->SetGrayScaleEffect(true);
     }
-    GameController* controller = GameController::Exists() ? GameController::Instance() : nullptr;
+    GameController* controller = Live<GameController>();
     if (controller) {
         controller->SetIsPaused(true);
         controller->SetActiveAllUnits(false);
@@ -993,7 +1000,7 @@ void Dudod::Die() {
 }
 
 void Dudod::AfterDeathAnimation() {
-    GameController* controller = GameController::Exists() ? GameController::Instance() : nullptr;
+    GameController* controller = Live<GameController>();
     // A won stage keeps its result: no save-me and no loss after FinishStage.
     if (controller && controller->IsStageFinished()) return;
     if (GameData::mode == GameMode::Campaign && countRevive <= 0) {
@@ -1009,13 +1016,13 @@ void Dudod::AfterDeathAnimation() {
 void Dudod::OnReviveByGem() {
     ++countRevive;
     Revive(0.5f, lastDiePosition);
-    if (CameraFollow::Exists()) CameraFollow::Instance()->ResetCameraToPlayer();
+    if (CameraFollow* live = Live<CameraFollow>()) live->ResetCameraToPlayer();
 }
 
 void Dudod::OnReviveByAds() {
     ++countRevive;
     Revive(0.3f, lastDiePosition);
-    if (CameraFollow::Exists()) CameraFollow::Instance()->ResetCameraToPlayer();
+    if (CameraFollow* live = Live<CameraFollow>()) live->ResetCameraToPlayer();
 }
 
 void Dudod::Revive(float hpPercent, engine::Vector2 position) {
@@ -1034,7 +1041,7 @@ void Dudod::Revive(float hpPercent, engine::Vector2 position) {
         box->SetEnabled(true);
     }
     ShowText(TextFormat::Format("+{0}% HP", engine::Mathf::RoundToInt(hpPercent * 100)), kGreen);
-    if (GameController::Exists()) GameController::Instance()->SetIsPaused(false);
+    if (GameController* live = Live<GameController>()) live->SetIsPaused(false);
     if (soundRevive) PlaySound(soundRevive);
     GameData::isUseRevive = true;
     StartCoroutine(CoroutineImmortal(GetReviveImmortalDuration()));
@@ -1056,7 +1063,7 @@ engine::Coroutine Dudod::CoroutineImmortal(float duration) {
         co_await engine::WaitForSeconds{0.2f};
     }
     // A won stage stays immortal to its end.
-    if (!GameController::Exists() || !GameController::Instance()->IsStageFinished()) isImmortal = false;
+    if (!Live<GameController>() || !Live<GameController>()->IsStageFinished()) isImmortal = false;
     if (effectImmortal) effectImmortal->SetActive(false);
     ChangeColorToDefault();
 }
@@ -1254,10 +1261,10 @@ void Dudod::OnFinishStage(float delayEndGame) {
         // A hero who died before the stage was won lies still; the battle
         // ends as a win without the pose.
         if (isDead) {
-            if (GameController::Exists()) GameController::Instance()->PostGameEnd(true);
+            if (GameController* live = Live<GameController>()) live->PostGameEnd(true);
             return;
         }
-        SoundManager::Instance()->PlaySfx("sfx_voice_victory");
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_voice_victory");
         PlayAnimationVictory();
     });
 }
@@ -1271,7 +1278,7 @@ void Dudod::PlayAnimationVictory() {
         anim->SetAnimation(0, victory, true);
     } else {
         Invoke("GameEndWin", kVictoryEndWait, [] {
-            if (GameController::Exists()) GameController::Instance()->PostGameEnd(true);
+            if (GameController* live = Live<GameController>()) live->PostGameEnd(true);
         });
     }
 }
@@ -1280,7 +1287,7 @@ void Dudod::PlayAnimationVictory() {
 
 void Dudod::ShowText(const std::string& content, engine::Color color) {
     if (!EffectController::Exists()) return;
-    engine::Transform* parent = PoolingController::Exists() ? PoolingController::Instance()->groupText.get() : nullptr;
+    engine::Transform* parent = Live<PoolingController>() ? Live<PoolingController>()->groupText.get() : nullptr;
     EffectController::Instance()->SpawnTextTMP(Pos2(BodyCenterPoint()), color, content, kTextFontSize, parent);
 }
 

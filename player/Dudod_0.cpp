@@ -7,6 +7,7 @@
 #include "battle/GameController.h"
 #include "battle/PoolingController.h"
 #include "core/DebugCustom.h"
+#include "engine/World.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,12 @@
 #include "battle/hud/UIController.h"
 
 REGISTER_COMPONENT(Dudod_0)
+
+// The scene's service of that kind, without making one.
+template <class T>
+T* Live() {
+    return T::Exists() ? T::Instance() : engine::World::Get().FindObjectOfType<T>();
+}
 
 namespace {
 constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
@@ -217,7 +224,7 @@ engine::Coroutine Dudod_0::CoroutineReflect(int seconds) {
     if (effectImmortal) effectImmortal->SetActive(true);
     for (int left = seconds; left > 0; --left) co_await engine::WaitForSeconds{1};
     // A won stage stays immortal to its end.
-    if (!GameController::Exists() || !GameController::Instance()->IsStageFinished()) isImmortal = false;
+    if (!Live<GameController>() || !Live<GameController>()->IsStageFinished()) isImmortal = false;
     isReflect = false;
     if (effectImmortal) effectImmortal->SetActive(false);
 }
@@ -241,11 +248,11 @@ engine::Coroutine Dudod_0::CoroutineBomb(float value) {
 void Dudod_0::ReleaseBomb() {
     ++bombsReleased_;
     float left = 0, right = 0, bottom = 0, top = 0;
-    if (!GameController::Exists() || !GameController::Instance()->GetViewEdges(left, right, bottom, top)) return;
+    if (!Live<GameController>() || !Live<GameController>()->GetViewEdges(left, right, bottom, top)) return;
     const engine::Vector3 at{engine::Random::Range(left, right), top + 1.5f, 0};
     const float damage = engine::Random::Range(50.0f, 80.0f);
 #if DUDOD0_HAS_BOMB
-    BombSupportSkill* bomb = PoolingController::Exists() ? PoolingController::Instance()->poolBombSupportSkill.New()
+    BombSupportSkill* bomb = Live<PoolingController>() ? Live<PoolingController>()->poolBombSupportSkill.New()
                                                          : nullptr;
     if (!bomb) {
         engine::GameObject* obj = bombPrefab.Instantiate();
@@ -298,15 +305,15 @@ void Dudod_0::RemoveStatsBonus(float percent) {
 }
 
 engine::Coroutine Dudod_0::CoroutineSkillCooldown(int cooldown, bool* ready) {
-    UIController* ui = (UIController::Exists() ? UIController::Instance() : nullptr);
+    UIController* ui = Live<UIController>();
     if (ui) ui->EnableSkill(false);
     for (int timer = 0; timer < cooldown; ++timer) {
-        if ((ui = (UIController::Exists() ? UIController::Instance() : nullptr))) {
+        if ((ui = Live<UIController>())) {
             ui->SetCooldownSkill(std::clamp(static_cast<float>(timer) / cooldown, 0.0f, 1.0f));
             ui->SetTextCooldownSkill(cooldown - timer);
         }
         co_await engine::WaitForSeconds{1};
     }
-    if ((ui = (UIController::Exists() ? UIController::Instance() : nullptr))) ui->EnableSkill(true);
+    if ((ui = Live<UIController>())) ui->EnableSkill(true);
     *ready = true;
 }

@@ -26,7 +26,7 @@ public:
     static void DeclareFields(engine::Fields<T>& f) {
         BaseWeapon::DeclareFields(f);
         f.Add("windEffect", &BaseMeleeWeapon::windEffect)
-            .Add("type", &BaseMeleeWeapon::type)
+            .Add("meleeWeaponType", &BaseMeleeWeapon::type)  // "type" names the component
             .Add("effectTextPrefab", &BaseMeleeWeapon::effectTextPrefab);
     }
     const char* TypeName() const override { return "BaseMeleeWeapon"; }

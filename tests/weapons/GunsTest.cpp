@@ -18,6 +18,7 @@
 #include "weapons/GunSpread.h"
 #include "weapons/GunUzi.h"
 #include "weapons/Knife.h"
+#include "engine/TemplateRef.h"
 #include "weapons/WeaponDataCheck.h"
 
 using namespace engine;
@@ -228,4 +229,36 @@ TEST_F(WeaponsTest, KnifeStrikesAtMostOncePerItsAttackInterval) {
     EXPECT_FLOAT_EQ(k->AttackInterval(), 1.0f / k->baseStats->AttackTimePerSecond());
     EXPECT_FLOAT_EQ(k->damage, k->baseStats->Damage());
     k->ActiveEffect(true);  // no slash set: nothing happens
+}
+
+TEST_F(WeaponsTest, EveryWeaponTemplateBuildsItsWeaponAndLoadsItsStats) {
+    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 100, 102, 104}) {
+        GameObject* go = TemplateRef{"Gun/gun_" + std::to_string(id)}.Instantiate();
+        ASSERT_NE(go, nullptr) << id;
+        auto* gun = go->GetComponent<BaseGun>();
+        ASSERT_NE(gun, nullptr) << id;
+        EXPECT_EQ(gun->id, id);
+        gun->Init(1);
+        EXPECT_TRUE(gun->baseStats) << id;
+        EXPECT_TRUE(gun->firePoint) << id;
+        // The bullet template holds the kind the gun pools.
+        GameObject* b = gun->bulletPrefab.Instantiate();
+        ASSERT_NE(b, nullptr) << id;
+        EXPECT_NE(b->GetComponent<BaseBullet>(), nullptr) << id;
+    }
+    for (int id : {500, 501}) {
+        BaseGrenade* g = BaseGrenade::Create(TemplateRef{"Grenade/grenade_" + std::to_string(id)});
+        ASSERT_NE(g, nullptr) << id;
+        g->Init(1);
+        EXPECT_TRUE(g->baseStats) << id;
+    }
+    for (int id : {600, 601, 602}) {
+        GameObject* go = TemplateRef{"Melee Weapon/melee_weapon_" + std::to_string(id)}.Instantiate();
+        ASSERT_NE(go, nullptr) << id;
+        auto* m = go->GetComponent<BaseMeleeWeapon>();
+        ASSERT_NE(m, nullptr) << id;
+        m->Init(1);
+        EXPECT_TRUE(m->baseStats) << id;
+        EXPECT_EQ(static_cast<int>(m->type), id - 600);
+    }
 }
