@@ -133,8 +133,8 @@ void BaseUnit::AddForce(engine::Vector3 dir, float force, engine::ForceMode2D mo
     if (engine::Rigidbody2D* body = rigid.get()) body->AddForce({dir.x * force, dir.y * force}, mode);
 }
 
-void BaseUnit::Active(int id_, int level_, engine::Vector2 position) {
-    id = id_;
+void BaseUnit::Active(int unitId, int level_, engine::Vector2 position) {
+    id = unitId;
     level = level_;
     transform()->SetPosition({position.x, position.y, 0});
     Renew();

@@ -25,6 +25,7 @@ public:
     static void DeclareFields(engine::Fields<TextDamage>& f);
     const char* TypeName() const override { return "TextDamage"; }
 
+    using BaseEffect::Active;  // the overloads below add to it, not hide it
     void Active(engine::Vector2 position, const AttackData& attackData, engine::Transform* parent, bool isInGame);
     void Active(engine::Vector2 position, const std::string& content, engine::Color color, int fontSize,
                 engine::Transform* parent, bool isInGame);

@@ -39,7 +39,7 @@ public:
 protected:
     // `dataEncryption` is shared and must outlive the value.
     BaseProfileDataType(std::string_view tag, const SecurityHelper::DataEncryption& dataEncryption)
-        : dataEncryption(&dataEncryption), encryptedTag(dataEncryption.Encrypt(tag)) {}
+        : encryption(&dataEncryption), encryptedTag(dataEncryption.Encrypt(tag)) {}
 
     virtual void Load(const T& defaultValue) { SetData(LoadFromPlayerPrefs(defaultValue)); }
     virtual void Save(const T& value) {
@@ -62,11 +62,11 @@ protected:
     // The deciphered store entry; nullopt when missing, altered or unreadable.
     std::optional<std::string> ReadStoredText() const {
         if (!encryptedTag) return std::nullopt;
-        return dataEncryption->Decrypt(engine::PlayerPrefs::GetString(*encryptedTag));
+        return encryption->Decrypt(engine::PlayerPrefs::GetString(*encryptedTag));
     }
     void WriteStoredText(std::string_view text) const {
         if (!encryptedTag) return;  // no usable cipher: the value lives in memory only
-        if (auto stored = dataEncryption->Encrypt(text)) engine::PlayerPrefs::SetString(*encryptedTag, *stored);
+        if (auto stored = encryption->Encrypt(text)) engine::PlayerPrefs::SetString(*encryptedTag, *stored);
     }
 
     // What each kind supplies: where the value lives, its text both ways, and
@@ -80,7 +80,7 @@ protected:
         else return true;
     }
 
-    const SecurityHelper::DataEncryption* dataEncryption;
+    const SecurityHelper::DataEncryption* encryption;
     std::optional<std::string> encryptedTag;
 };
 

@@ -120,7 +120,7 @@ std::unordered_map<std::string, std::unique_ptr<Json>>& Cache() {
 
 struct TemplateBuilder {
     TemplateContext& ctx;
-    std::vector<GameObject*> built;
+    std::vector<GameObject*> built{};
     int depth = 0;
 
     GameObject* Build(const Json& j, Transform* parent, const std::string& parentPath);

@@ -65,7 +65,7 @@ class FixtureSink final : public ColliderShapeSink {
 public:
     FixtureSink(Collider2D* c, b2Body* body, std::vector<b2Fixture*>& out, float density, float friction,
                 float bounciness, bool sensor)
-        : c_(c), body_(body), out_(out) {
+        : body_(body), out_(out) {
         def_.density = std::isfinite(density) && density >= 0 ? density : 0;
         def_.friction = std::isfinite(friction) && friction >= 0 ? friction : 0;
         def_.restitution = std::isfinite(bounciness) && bounciness >= 0 ? bounciness : 0;
@@ -116,7 +116,6 @@ private:
         def_.shape = &s;
         if (b2Fixture* f = body_->CreateFixture(&def_)) out_.push_back(f);
     }
-    Collider2D* c_;
     b2Body* body_;
     std::vector<b2Fixture*>& out_;
     b2FixtureDef def_;

@@ -150,9 +150,9 @@ TEST_F(PhysicsContactTest, KinematicTriggersSeeStaticAndKinematicColliders) {
     // kinematic boss part; static against static never touches.
     auto* wall = Box("Wall", {3, 0}, {1, 4});
     auto* part = Box("Part", {0, 3}, {1, 1}, true, RigidbodyType2D::Kinematic);
-    auto* zone = Box("Zone", {3, 1.5f}, {1, 1});  // overlaps the wall
-    zone->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
-    auto* zoneProbe = zone->AddComponent<ContactProbe>();
+    auto* wallZone = Box("Zone", {3, 1.5f}, {1, 1});  // overlaps the wall
+    wallZone->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    auto* wallZoneProbe = wallZone->AddComponent<ContactProbe>();
 
     auto* shot = Circle("Shot", {0, 0}, 0.1f);
     shot->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
@@ -172,7 +172,7 @@ TEST_F(PhysicsContactTest, KinematicTriggersSeeStaticAndKinematicColliders) {
         Engine::StepFrames(1);
     }
     EXPECT_EQ(probe->events.back(), "tenter:Part");
-    EXPECT_TRUE(zoneProbe->events.empty()) << "static trigger and static wall never touch";
+    EXPECT_TRUE(wallZoneProbe->events.empty()) << "static trigger and static wall never touch";
     (void)part;
 
     // Switched off, the shot's triggers leave; switched back to dynamic, its
@@ -187,9 +187,9 @@ TEST_F(PhysicsContactTest, KinematicTriggersSeeStaticAndKinematicColliders) {
 
 TEST_F(PhysicsContactTest, CollisionMatrixAndLayerChanges) {
     int bulletDudod = Layers::NameToLayer("Bullet Dudod");
-    int player = Layers::NameToLayer("Player");
+    int playerLayer = Layers::NameToLayer("Player");
     int ground = Layers::NameToLayer("Ground");
-    ASSERT_TRUE(Physics2D::GetIgnoreLayerCollision(bulletDudod, player)) << "from the settings file";
+    ASSERT_TRUE(Physics2D::GetIgnoreLayerCollision(bulletDudod, playerLayer)) << "from the settings file";
 
     auto* hero = Box("Hero", {0, 0}, {1, 1}, true, RigidbodyType2D::Kinematic, "Player");
     auto* heroProbe = hero->AddComponent<ContactProbe>();
@@ -205,13 +205,13 @@ TEST_F(PhysicsContactTest, CollisionMatrixAndLayerChanges) {
     EXPECT_EQ(heroProbe->events, Events{"tenter:Shot"});
 
     // The matrix changed while touching: the pair ends.
-    Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Bullet Enemy"), player);
+    Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Bullet Enemy"), playerLayer);
     Engine::StepFrames(1);
     EXPECT_EQ(heroProbe->events, (Events{"tenter:Shot", "texit:Shot"}));
-    Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Bullet Enemy"), player, false);
+    Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Bullet Enemy"), playerLayer, false);
     Engine::StepFrames(1);
     EXPECT_EQ(heroProbe->events.back(), "tenter:Shot");
-    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(ground, player));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(ground, playerLayer));
 }
 
 TEST_F(PhysicsContactTest, CallbacksMayDisableAndDestroyWhatTheyTouch) {
