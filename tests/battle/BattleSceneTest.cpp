@@ -2,6 +2,7 @@
 
 #include "battle/BattleStartOptions.h"
 #include "battle/GameController.h"
+#include "core/EventDispatcher.h"
 #include "app/GameScenes.h"
 #include "data/GameData.h"
 #include "engine/core/CommandLine.h"
@@ -50,7 +51,7 @@ TEST(BattleStartOptions, TheEngineCommandLineCarriesTheGameOptions) {
 
 class BattleSceneTest : public EngineFixture {};
 
-TEST_F(BattleSceneTest, BothStandInModesPutAPlayerInPlay) {
+TEST_F(BattleSceneTest, BothModesPutAPlayerInPlay) {
     GameScenes::RegisterAll();
     for (GameMode m : {GameMode::Campaign, GameMode::Survival}) {
         GameData::mode = m;
@@ -60,6 +61,12 @@ TEST_F(BattleSceneTest, BothStandInModesPutAPlayerInPlay) {
         GameController* gc = GameController::Instance();
         ASSERT_TRUE(gc->modeController);
         EXPECT_EQ(gc->modeController->gameObject()->name, m == GameMode::Campaign ? "Campaign Mode" : "Survival Mode");
+        if (m == GameMode::Survival) {
+            // The survival hero enters when the guide's start is pressed.
+            EXPECT_TRUE(gc->IsPaused());
+            EXPECT_EQ(gc->Player(), nullptr);
+            EventDispatcher::Instance()->PostEvent(EventID::StartFirstWave, nullptr);
+        }
         ASSERT_NE(gc->Player(), nullptr);
         EXPECT_TRUE(gc->IsGameStarted());
         EXPECT_FALSE(gc->IsPaused());
