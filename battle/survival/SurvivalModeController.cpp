@@ -196,7 +196,10 @@ BaseEnemy* SurvivalModeController::GetEnemyPrefab(int id) {
 // ---------------------------------------------------------------- waves
 
 void SurvivalModeController::CountDownNextWave() {
-    if (runOver_) return;
+    // Only before the first wave and after a completed one: a stray label
+    // end never cuts a running wave short.
+    if (runOver_ || !GameController::Instance()->IsGameStarted()) return;
+    if (numberWave > 0 && !isPreparingNextWave) return;
     if (countdown_) StopCoroutine(countdown_);
     countdown_ = StartCoroutine(CountDown());
 }

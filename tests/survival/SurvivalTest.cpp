@@ -193,6 +193,10 @@ TEST_F(SurvivalTest, AWaveCompletesOnceAtItsKillTargetAndTheNextCountsDown) {
     Init();
     StartRun();
     Seconds(25);  // all three batches in
+    // A label end during a running wave starts no countdown.
+    EventDispatcher::Instance()->PostEvent(EventID::LabelWaveAnimateComplete, nullptr);
+    Seconds(3.5f);
+    EXPECT_EQ(mode->numberWave, 1);
     const int target = mode->totalEnemiesInWave;
     ASSERT_EQ(static_cast<int>(mode->activeUnits.size()), target);
     EventDispatcher::Instance()->PostEvent(EventID::GetComboKill, nullptr, 4);
