@@ -3,6 +3,7 @@
 #include "battle/hud/UIController.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
+#include "core/StaticValue.h"
 #include "engine/core/World.h"
 
 REGISTER_COMPONENT(HudSurvivalGuide)
@@ -22,6 +23,6 @@ void HudSurvivalGuide::Close() {
 
 void HudSurvivalGuide::StartSurvival() {
     Close();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_start_mission");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(StaticValue::SOUND_SFX_START_MISSION);
     EventDispatcher::Instance()->PostEvent(EventID::StartFirstWave, this);
 }

@@ -79,7 +79,10 @@ float SurvivalUnitBridge::MoveSpeed(const BaseUnit* unit) {
 
 void SurvivalUnitBridge::ReleaseBomb(const engine::TemplateRef& bombTemplate, engine::Vector2 position, float damage) {
     if (bombTemplate.empty() || !engine::Template::Exists(bombTemplate.path)) {
-        DebugCustom::LogError("[Survival] No support bomb template=" + bombTemplate.path);
+        // Once, not once per bomb of every run.
+        static bool logged = false;
+        if (!logged) DebugCustom::LogError("[Survival] No support bomb template=" + bombTemplate.path);
+        logged = true;
         return;
     }
     bombTemplate.Instantiate({position.x, position.y, 0});
