@@ -146,6 +146,7 @@ void SurvivalModeController::CreateMap() {
         return;
     }
     map_ = map;
+    DebugCustom::Log("[Survival] Arena=" + tpl.path);
     map->Init();
     if (CameraFollow* camera = CameraFollow::Find()) {
         camera->SetCameraSize(kCameraSize);
