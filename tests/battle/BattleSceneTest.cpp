@@ -4,6 +4,7 @@
 
 #include "battle/BattleStartOptions.h"
 #include "battle/GameController.h"
+#include "core/EventDispatcher.h"
 #include "app/GameScenes.h"
 #include "data/GameData.h"
 #include "engine/core/CommandLine.h"
@@ -53,8 +54,8 @@ TEST(BattleStartOptions, TheEngineCommandLineCarriesTheGameOptions) {
 
 class BattleSceneTest : public EngineFixture {};
 
-// The campaign brings the hero in once the boosters are chosen; the survival
-// stand-in at once.
+// The campaign brings the hero in once the boosters are chosen, the survival
+// once its guide's start is pressed.
 TEST_F(BattleSceneTest, BothModesPutAPlayerInPlay) {
     GameScenes::RegisterAll();
     for (GameMode m : {GameMode::Campaign, GameMode::Survival}) {
@@ -62,10 +63,6 @@ TEST_F(BattleSceneTest, BothModesPutAPlayerInPlay) {
         engine::SceneManager::LoadNow("GamePlay");
         GameController::Reset();
         Frames(3);
-        if (m == GameMode::Campaign) {
-            EventDispatcher::Instance()->PostEvent(EventID::SelectBoosterDone, nullptr);
-            Frames(2);
-        }
         GameController* gc = GameController::Instance();
         ASSERT_TRUE(gc->modeController);
         EXPECT_EQ(gc->modeController->gameObject()->name, m == GameMode::Campaign ? "Campaign Mode" : "Survival Mode");
@@ -76,6 +73,11 @@ TEST_F(BattleSceneTest, BothModesPutAPlayerInPlay) {
             ASSERT_TRUE(engine::UI::Click("HUD/HUD Select Booster/Popup/Box/Button Start"));
             Frames(2);
             EXPECT_TRUE(engine::UI::IsShown("HUD/Panel Ingame"));
+        } else {
+            // The survival hero enters when the guide's start is pressed.
+            EXPECT_TRUE(gc->IsPaused());
+            EXPECT_EQ(gc->Player(), nullptr);
+            EventDispatcher::Instance()->PostEvent(EventID::StartFirstWave, nullptr);
         }
         ASSERT_NE(gc->Player(), nullptr);
         EXPECT_TRUE(gc->IsGameStarted());

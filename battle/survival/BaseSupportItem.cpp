@@ -1,0 +1,43 @@
+#include "battle/survival/BaseSupportItem.h"
+
+#include <string>
+
+#include "core/DisplayText.h"
+#include "core/EventDispatcher.h"
+#include "core/StaticValue.h"
+#include "data/GameData.h"
+
+void BaseSupportItem::Init() {
+    if (!hooked_) {
+        hooked_ = true;
+        EventDispatcher::Instance()->RegisterListener(EventID::CompleteWave,
+                                                      [this](EventDispatcher::Sender) { OnCompleteWave(); }, this);
+        if (icon) icon->onClick.AddListener([this] {
+                if (active_) Consume();
+            });
+    }
+    Active(true);
+}
+
+void BaseSupportItem::Active(bool isActive) {
+    active_ = isActive;
+    if (icon) icon->SetInteractable(isActive);
+    if (!isActive) {
+        if (groupFree) groupFree->SetActive(false);
+        if (groupPrice) groupPrice->SetActive(false);
+    }
+}
+
+int BaseSupportItem::Gems() { return GameData::playerResources ? GameData::playerResources->gem : 0; }
+int BaseSupportItem::Coins() { return GameData::playerResources ? GameData::playerResources->coin : 0; }
+
+void BaseSupportItem::WritePrice(int have) {
+    if (!textPrice) return;
+    DisplayText::Set(textPrice.get(), std::to_string(priceUse));
+    textPrice->color = have < priceUse ? StaticValue::colorNotEnoughMoney : kAffordable;
+}
+
+void BaseSupportItem::ShowPriced() {
+    if (groupFree) groupFree->SetActive(false);
+    if (groupPrice) groupPrice->SetActive(true);
+}
