@@ -35,8 +35,8 @@ constexpr statasset::Kind<SO_BaseUnitStats> kKinds[] = {
 };
 }  // namespace
 
-std::shared_ptr<const SO_BaseUnitStats> SO_BaseUnitStats::FromJson(const Json& j, std::string* error) {
-    return statasset::Read<SO_BaseUnitStats>(j, error, [](const Json& j, const std::string& kind) {
+std::shared_ptr<const SO_BaseUnitStats> SO_BaseUnitStats::FromJson(const Json& json, std::string* error) {
+    return statasset::Read<SO_BaseUnitStats>(json, error, [](const Json& j, const std::string& kind) {
         auto asset = statasset::MakeKind(kKinds, kind);
         if (!asset) asset = std::make_shared<SO_BaseUnitStats>();
         asset->ReadFields(j);

@@ -4,8 +4,8 @@
 
 using statasset::ReadField;
 
-std::shared_ptr<const SO_GrenadeStats> SO_GrenadeStats::FromJson(const Json& j, std::string* error) {
-    return statasset::Read<SO_GrenadeStats>(j, error, [](const Json& j, const std::string& kind) {
+std::shared_ptr<const SO_GrenadeStats> SO_GrenadeStats::FromJson(const Json& json, std::string* error) {
+    return statasset::Read<SO_GrenadeStats>(json, error, [](const Json& j, const std::string& kind) {
         if (!kind.empty() && kind != AssetType()) throw std::invalid_argument("not a grenade stats kind: " + kind);
         auto asset = std::make_shared<SO_GrenadeStats>();
         ReadField(j, "_damage", asset->_damage);

@@ -20,8 +20,8 @@ constexpr statasset::Kind<SO_GunStats> kKinds[] = {
 };
 }  // namespace
 
-std::shared_ptr<const SO_GunStats> SO_GunStats::FromJson(const Json& j, std::string* error) {
-    return statasset::Read<SO_GunStats>(j, error, [](const Json& j, const std::string& kind) {
+std::shared_ptr<const SO_GunStats> SO_GunStats::FromJson(const Json& json, std::string* error) {
+    return statasset::Read<SO_GunStats>(json, error, [](const Json& j, const std::string& kind) {
         auto asset = statasset::MakeKind(kKinds, kind.empty() ? std::string("SO_GunStats") : kind);
         if (!asset) throw std::invalid_argument("not a gun stats kind: " + kind);
         asset->ReadFields(j);

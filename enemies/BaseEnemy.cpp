@@ -90,9 +90,9 @@ void BaseEnemy::InitSkin() {
 
 // ---------------------------------------------------------------- activation
 
-void BaseEnemy::Active(int id_, int level_, engine::Vector2 position) {
+void BaseEnemy::Active(int unitId, int unitLevel, engine::Vector2 position) {
     EnsureSkeletonListeners();
-    BaseUnit::Active(id_, level_, position);
+    BaseUnit::Active(unitId, unitLevel, position);
     if (isInvisibleWhenActive) FadeIn();
 }
 

@@ -226,7 +226,7 @@ public:
 protected:
     void UnitUpdate() override;
     // The kind's projectile for one released attack at a live target.
-    virtual void ReleaseAttackAt(BaseUnit* target) {}
+    virtual void ReleaseAttackAt(BaseUnit* victim) {}
     // Put away: the kind stores itself in its pool here.
     virtual void StoreInPool() {}
     // A new copy of `prefab` as a unit of type T; nullptr (logged) when the

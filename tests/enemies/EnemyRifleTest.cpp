@@ -237,7 +237,9 @@ TEST_F(EnemyRifleTest, DropRollFrequenciesFollowTheRatesAndTheBountyAlwaysDrops)
             const auto drop = e->GetItemDrop();
             ASSERT_LE(static_cast<int>(drop.size()), c.maxItems + (c.bounty > 0 ? 0 : 0));
             for (const auto& d : drop) ++seen[d.type];
-            if (c.list.size() == 2 && c.list[0].dropRate + c.list[1].dropRate == 100) ASSERT_EQ(drop.size(), 1u);
+            if (c.list.size() == 2 && c.list[0].dropRate + c.list[1].dropRate == 100) {
+                ASSERT_EQ(drop.size(), 1u);
+            }
         }
         for (const auto& [type, share] : c.expected)
             EXPECT_NEAR(seen[type] / double(kRolls), share, 0.015) << "type " << static_cast<int>(type);
@@ -338,7 +340,9 @@ TEST_F(EnemyRifleTest, SkinAndGunFollowTheCampaignMap) {
         EXPECT_EQ(e->skeletonAnimation->skinName(), c.skin) << c.stage;
         EXPECT_EQ(e->GunIndex(), c.gun) << c.stage;
         e->gunPrefabs.resize(2);
-        if (std::string(c.stage) == "3.1") EXPECT_EQ(e->GunIndex(), 0) << "past the last gun: gun 0";
+        if (std::string(c.stage) == "3.1") {
+            EXPECT_EQ(e->GunIndex(), 0) << "past the last gun: gun 0";
+        }
     }
 }
 

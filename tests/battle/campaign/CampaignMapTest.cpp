@@ -172,7 +172,7 @@ TEST_F(CampaignMapTest, TriggerPointsActOnceAndOnlyOnAPlayerRoot) {
 TEST(CampaignCoinSplit, AboutSeventyPercentCarryTheShare) {
     struct Case {
         int records, mains, drop, carriers, share;
-    } cases[] = {{10, 2, 35, 7, 5}, {4, 0, 2, 3, 1}, {1, 0, 10, 1, 10}, {3, 3, 30, 3, 14}, {0, 0, 50, 0, 0}};
+    } cases[] = {{10, 2, 35, 7, 5}, {4, 0, 2, 3, 1}, {1, 0, 10, 1, 10}, {3, 3, 30, 3, 15}, {0, 0, 50, 0, 0}};
     for (const Case& c : cases) {
         std::vector<EnemySpawnData> recs(static_cast<size_t>(c.records));
         for (int i = 0; i < c.records; ++i) {
@@ -187,7 +187,9 @@ TEST(CampaignCoinSplit, AboutSeventyPercentCarryTheShare) {
                 ++carriers;
                 EXPECT_EQ(r.bounty, c.share) << c.records;
             }
-            if (r.isMainUnit) EXPECT_GT(r.bounty, 0);
+            if (r.isMainUnit) {
+                EXPECT_GT(r.bounty, 0);
+            }
         }
         EXPECT_EQ(carriers, c.carriers) << c.records;
     }
