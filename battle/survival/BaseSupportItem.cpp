@@ -41,3 +41,25 @@ void BaseSupportItem::ShowPriced() {
     if (groupFree) groupFree->SetActive(false);
     if (groupPrice) groupPrice->SetActive(true);
 }
+
+void BaseSupportItem::InitFreeThenGems() {
+    BaseSupportItem::Init();
+    if (groupFree) groupFree->SetActive(true);
+    if (groupPrice) groupPrice->SetActive(false);
+    priceUse = 0;
+}
+
+void BaseSupportItem::ConsumeFreeThenGems(int secondPrice, EventID used) {
+    if (!IsActive()) return;
+    if (Gems() < priceUse) return;
+    if (priceUse > 0 && GameData::playerResources) GameData::playerResources->ConsumeGem(priceUse);
+    BaseSupportItem::Consume();
+    if (countUsed > 1) {
+        Active(false);
+    } else if (countUsed == 1) {
+        ShowPriced();
+        priceUse = secondPrice;
+        WritePrice(Gems());
+    }
+    EventDispatcher::Instance()->PostEvent(used, this);
+}

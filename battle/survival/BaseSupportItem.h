@@ -4,6 +4,7 @@
 // costs, greys out when used up, and posts the event the hero or the mode
 // answers. A press without enough currency does nothing; the price in the
 // not-enough colour is the only sign.
+#include "core/EventID.h"
 #include "engine/core/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -45,6 +46,10 @@ protected:
     // The price in plain digits, coloured by what the player has.
     void WritePrice(int have);
     void ShowPriced();
+    // The gem items: free, then once more at `secondPrice` gems, then gone.
+    // Posts `used` after each use.
+    void InitFreeThenGems();
+    void ConsumeFreeThenGems(int secondPrice, EventID used);
 
 private:
     bool active_ = true;
