@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "battle/BattleStartOptions.h"
-#include "core/GameScenes.h"
-#include "engine/CommandLine.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Platform.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

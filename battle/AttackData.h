@@ -8,7 +8,7 @@
 // split damage) between victims.
 #include "battle/DebuffList.h"
 #include "battle/WeaponType.h"
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class BaseUnit;
 

@@ -8,11 +8,11 @@
 // side writes into it on purpose (pierce and split damage) reaches every
 // later victim of that projectile, and nothing a victim does can reach it.
 #include "battle/AttackData.h"
-#include "engine/AudioSource.h"
-#include "engine/Collider2D.h"
-#include "engine/Component.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Transform.h"
 
 class BaseUnit;
 

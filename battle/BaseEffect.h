@@ -1,10 +1,10 @@
 #pragma once
 // A pooled visual (a floating text, a badge). Active places and shows it and
 // restarts its clip; the clip's "Deactive" event (or its end) puts it away.
-#include "engine/ClipAnimation.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 class BaseEffect : public engine::Component {
 public:

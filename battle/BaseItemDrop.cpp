@@ -1,9 +1,9 @@
 #include "battle/BaseItemDrop.h"
 
 #include "core/EventDispatcherExtension.h"
-#include "engine/Collision2D.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(BaseItemDrop)
 

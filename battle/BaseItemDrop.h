@@ -2,11 +2,11 @@
 // A pick-up on the ground. The hero takes it by touching it: GetItemDrop is
 // posted with its record and it is put away.
 #include "data/ItemDropData.h"
-#include "engine/Collider2D.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 class BaseItemDrop : public engine::Component {
 public:

@@ -2,7 +2,7 @@
 // The abstract battle mode (campaign or survival). GameController keeps the
 // one that matches GameData::mode and calls InitMode when the scene is built.
 #include "battle/UnitKinds.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class BaseModeController : public engine::Component {
 public:

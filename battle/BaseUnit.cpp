@@ -9,11 +9,11 @@
 #include "battle/PoolingController.h"
 #include "core/DebugCustom.h"
 #include "core/SoundManager.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Transform.h"
 
 engine::Transform* BaseUnit::BodyCenterPoint() const {
     if (engine::Transform* t = bodyCenterPoint.get()) return t;

@@ -1,6 +1,6 @@
 #include "battle/BattleTimeScale.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 void BattleTimeScale::Pause() {
     paused_ = true;

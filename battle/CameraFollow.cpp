@@ -8,12 +8,12 @@
 #include "core/DebugCustom.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/TextFormat.h"
-#include "engine/Application.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Physics2D.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 REGISTER_COMPONENT(CameraFollow)
 

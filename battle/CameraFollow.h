@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/Camera.h"
-#include "engine/LayerMask.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 class SlowMotion;
 

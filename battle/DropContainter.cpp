@@ -2,9 +2,9 @@
 
 #include "battle/CameraFollow.h"
 #include "core/SoundManager.h"
-#include "engine/Collision2D.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(DropContainter)
 

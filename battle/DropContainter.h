@@ -1,8 +1,8 @@
 #pragma once
 // A container that hangs until the hero touches it, then falls; its first
 // landing on the map shakes the camera.
-#include "engine/Component.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Rigidbody2D.h"
 
 class DropContainter : public engine::Component {
 public:

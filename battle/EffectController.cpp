@@ -6,8 +6,8 @@
 #include "battle/TextDamage.h"
 #include "core/DebugCustom.h"
 #include "core/SoundManager.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 
 REGISTER_COMPONENT(EffectController)
 

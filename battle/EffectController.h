@@ -7,11 +7,11 @@
 #include <string>
 
 #include "battle/EffectObjectName.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
-#include "engine/TemplateRef.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Math.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/core/TemplateRef.h"
+#include "engine/core/Transform.h"
 
 struct AttackData;
 class TextDamage;

@@ -1,7 +1,7 @@
 #include "battle/EffectTextBANG.h"
 
 #include "battle/PoolingController.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 REGISTER_COMPONENT(EffectTextBANG)
 

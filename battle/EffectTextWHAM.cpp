@@ -1,7 +1,7 @@
 #include "battle/EffectTextWHAM.h"
 
 #include "battle/PoolingController.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 REGISTER_COMPONENT(EffectTextWHAM)
 

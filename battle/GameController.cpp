@@ -13,9 +13,9 @@
 #include "data/PlayerDudodData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
-#include "engine/Camera.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(GameController)
 

@@ -14,9 +14,9 @@
 #include "battle/ModeControllerWrapper.h"
 #include "battle/UnitKinds.h"
 #include "core/Singleton.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 
 class ItemDropController;
 

@@ -6,11 +6,11 @@
 #include "battle/GameController.h"
 #include "battle/PoolingController.h"
 #include "data/GameData.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 REGISTER_COMPONENT(ItemDropCoin)
 

@@ -8,8 +8,8 @@
 #include "battle/PoolingController.h"
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 
 REGISTER_COMPONENT(ItemDropController)
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/ItemDropData.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Math.h"
-#include "engine/TemplateRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Math.h"
+#include "engine/core/TemplateRef.h"
 
 class BaseEnemy;
 

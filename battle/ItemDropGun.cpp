@@ -3,8 +3,8 @@
 #include "battle/PoolingController.h"
 #include "core/EventDispatcherExtension.h"
 #include "data/GameResourcesUtils.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(ItemDropGun)
 

@@ -5,10 +5,10 @@
 #include "battle/ModifierData.h"
 #include "battle/PoolingController.h"
 #include "core/StaticValue.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 REGISTER_COMPONENT(PoisonTrap)
 

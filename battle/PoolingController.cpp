@@ -1,6 +1,6 @@
 #include "battle/PoolingController.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(PoolingController)
 

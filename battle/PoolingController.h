@@ -7,8 +7,8 @@
 // only, so the kinds of the floors above are named, never included.
 #include "core/ObjectPooling.h"
 #include "core/Singleton.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
 
 class BaseGrenade;
 class BaseGrenadeEnemy;

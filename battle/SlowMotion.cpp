@@ -2,8 +2,8 @@
 
 #include "battle/BattleTimeScale.h"
 #include "battle/CameraFollow.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 
 REGISTER_COMPONENT(SlowMotion)
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/BattleTimeScale.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class SlowMotion : public engine::Component {
 public:

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "battle/BaseModeController.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Math.h"
-#include "engine/TemplateRef.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Math.h"
+#include "engine/core/TemplateRef.h"
 
 class StandInModeController : public BaseModeController {
 public:

@@ -4,9 +4,9 @@
 
 #include "battle/AttackData.h"
 #include "battle/PoolingController.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 
 REGISTER_COMPONENT(TextDamage)
 

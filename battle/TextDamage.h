@@ -6,8 +6,8 @@
 
 #include "battle/BaseEffect.h"
 #include "core/ObjectPooling.h"
-#include "engine/Math.h"
-#include "engine/WorldText.h"
+#include "engine/core/Math.h"
+#include "engine/render/WorldText.h"
 
 struct AttackData;
 

@@ -10,6 +10,10 @@
 // collection from its new-player file, all written and flushed) and for a
 // returning player (every collection read back and deciphered).
 //
+// "large collection" is a returning player whose gun collection holds the
+// given number of entries: loading and saving it must grow in step with its
+// size.
+//
 // The log sink is switched off: the load logs every table and collection as
 // JSON, and writing that to a terminal is the terminal's cost, not the game's.
 #include <benchmark/benchmark.h>
@@ -21,11 +25,13 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "data/Login.h"
+#include "app/Login.h"
+#include "data/PlayerCollectionStore.h"
+#include "data/PlayerGunData.h"
 #include "data/ProfileManager.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -108,6 +114,49 @@ void BM_SecondLoginOfTheRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SecondLoginOfTheRun)->Unit(benchmark::kMillisecond);
+
+std::string LargeGunCollection(int entries) {
+    _PlayerGunData guns;
+    for (int i = 0; i < entries; ++i) {
+        PlayerGunData gun;
+        gun.id = i;
+        gun.level = 1 + i % 5;
+        guns.Set(i, gun);
+    }
+    return jsonio::Dump(guns);
+}
+
+void BM_LoginLoadLargeCollection(benchmark::State& state) {
+    TempStore store;
+    ForgetEverything();
+    LoginLoad();
+    PlayerCollectionStore::SaveText(_PlayerGunData::kSlot, LargeGunCollection(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetEverything();
+        state.ResumeTiming();
+        if (!LoginLoad()) state.SkipWithError("the load failed");
+    }
+    if (!GameData::playerGuns || GameData::playerGuns->size() != static_cast<size_t>(state.range(0)))
+        state.SkipWithError("the collection did not load whole");
+}
+BENCHMARK(BM_LoginLoadLargeCollection)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Saving the same collection after a change: the JSON written and flushed.
+void BM_SaveLargeCollection(benchmark::State& state) {
+    TempStore store;
+    ForgetEverything();
+    LoginLoad();
+    PlayerCollectionStore::SaveText(_PlayerGunData::kSlot, LargeGunCollection(static_cast<int>(state.range(0))));
+    ForgetEverything();
+    LoginLoad();
+    int level = 1;
+    for (auto _ : state) {
+        GameData::playerGuns->Find(0)->level = ++level;
+        GameData::playerGuns->Save();
+    }
+}
+BENCHMARK(BM_SaveLargeCollection)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void MeasureColdProcess() {
     TempStore store;

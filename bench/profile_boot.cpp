@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "sdk/BoolProfileData.h"
 #include "sdk/DateTimeProfileData.h"
 #include "sdk/FloatProfileData.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/StaticValue.h"
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/StaticAchievementData.h"
 #include "data/StaticCampaignBoxRewardData.h"
 #include "data/StaticCampaignStageData.h"
@@ -16,8 +16,8 @@
 #include "data/StaticRankData.h"
 #include "data/StaticRecommendGunData.h"
 #include "data/StaticTournamentRankData.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "data/StaticGrenadeData.h"
 #include "data/StaticGunData.h"
 #include "data/StaticMeleeWeaponData.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/DebugCustom.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 class ByteConverter {
 public:

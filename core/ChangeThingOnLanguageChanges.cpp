@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/DebugCustom.h"
-#include "engine/Localization.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(ChangeThingOnLanguageChanges)
 

@@ -6,12 +6,12 @@
 // while it is shown. Other languages leave the pictures alone.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Image.h"
-#include "engine/LanguageListener.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 class ChangeThingOnLanguageChanges : public engine::Component, public engine::LanguageListener {
 public:

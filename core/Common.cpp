@@ -1,6 +1,6 @@
 #include "core/Common.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 void Common::Log(std::string_view message) { engine::Log::Info(message); }
 

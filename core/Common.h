@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/TextFormat.h"
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class Common {
 public:

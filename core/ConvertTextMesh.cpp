@@ -2,9 +2,9 @@
 
 #include "core/DebugCustom.h"
 #include "core/Fa.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/WorldText.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/WorldText.h"
 
 REGISTER_COMPONENT(ConvertTextMesh)
 

@@ -2,7 +2,7 @@
 // Shapes the world-space text on its own object for display (Persian letters
 // joined and in visual order), once, when it starts. A text set later is not
 // shaped again.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class ConvertTextMesh : public engine::Component {
 public:

@@ -2,7 +2,7 @@
 // Shapes the UI text on its own object for display (Persian letters joined and
 // in visual order), once, when it starts. Put it on labels whose text is fixed
 // in the template; a text set later is not shaped again.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class ConvertUIText : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #include "core/DatabaseManager.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 REGISTER_COMPONENT(DatabaseManager)
 

@@ -1,9 +1,9 @@
 #pragma once
 // Scene component behind a player-search field; the search itself is not
 // wired to any service.
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class DatabaseManager : public engine::Component {
 public:

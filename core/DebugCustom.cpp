@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 void DebugCustom::Log(std::string_view content) { engine::Log::Info(content); }
 void DebugCustom::LogWarning(std::string_view content) { engine::Log::Warning(content); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Fa.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 class DisplayText {
 public:

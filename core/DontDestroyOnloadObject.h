@@ -1,6 +1,6 @@
 #pragma once
 // Keeps its scene object across scene loads.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class DontDestroyOnloadObject : public engine::Component {
 public:

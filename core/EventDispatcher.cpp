@@ -5,8 +5,8 @@
 
 #include "core/Common.h"
 #include "core/DebugCustom.h"
-#include "engine/GameObject.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
 
 engine::Ref<EventDispatcher> EventDispatcher::s_instance;
 
@@ -77,13 +77,13 @@ void EventDispatcher::Add(EventID id, Entry e, const engine::Component* owner) {
         e.owner = const_cast<engine::Component*>(owner);
         e.hasOwner = true;
     }
-    list->entries.push_back(std::move(e));
+    list->entries.push_back(std::make_unique<Entry>(std::move(e)));
     ++list->live;
 }
 
 void EventDispatcher::Compact(List& list) {
     if (list.posting > 0) return;
-    list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(), [](const Entry& e) { return e.removed; }),
+    list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(), [](const std::unique_ptr<Entry>& e) { return e->removed; }),
                        list.entries.end());
 }
 
@@ -98,7 +98,7 @@ void EventDispatcher::Post(EventID id, Sender sender, const std::type_info* type
     size_t n = list->entries.size();
     ++list->posting;
     for (size_t i = 0; i < n; ++i) {
-        Entry* e = &list->entries[i];
+        Entry* e = list->entries[i].get();
         if (e->removed) continue;
         if (e->hasOwner && !e->owner) {
             // Its component is gone: it never runs again.
@@ -117,8 +117,6 @@ void EventDispatcher::Post(EventID id, Sender sender, const std::type_info* type
             else
                 e->plain(sender);
         } catch (const std::exception& ex) {
-            // The list may have grown during the call; find the entry again.
-            e = &list->entries[i];
             Common::LogWarning(this, "Error when PostEvent : {0}, message : {1}", Name(id), std::string(ex.what()));
             DebugCustom::LogError("Remove listener at " + Name(id) + " that cause the exception, message: " + ex.what());
             if (!e->removed) {
@@ -126,7 +124,6 @@ void EventDispatcher::Post(EventID id, Sender sender, const std::type_info* type
                 --list->live;
             }
         } catch (...) {
-            e = &list->entries[i];
             Common::LogWarning(this, "Error when PostEvent : {0}, message : {1}", Name(id), std::string("unknown error"));
             DebugCustom::LogError("Remove listener at " + Name(id) + " that cause the exception, message: unknown error");
             if (!e->removed) {
@@ -142,8 +139,8 @@ void EventDispatcher::Post(EventID id, Sender sender, const std::type_info* type
 void EventDispatcher::RemoveRedundancies() {
     for (auto& list : lists_) {
         for (auto& e : list.entries)
-            if (!e.removed && ((e.hasOwner && !e.owner) || (!e.plain && !e.typed))) {
-                e.removed = true;
+            if (!e->removed && ((e->hasOwner && !e->owner) || (!e->plain && !e->typed))) {
+                e->removed = true;
                 --list.live;
             }
         Compact(list);
@@ -152,7 +149,7 @@ void EventDispatcher::RemoveRedundancies() {
 
 void EventDispatcher::ClearAllListener() {
     for (auto& list : lists_) {
-        for (auto& e : list.entries) e.removed = true;
+        for (auto& e : list.entries) e->removed = true;
         list.live = 0;
         Compact(list);
     }

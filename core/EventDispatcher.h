@@ -13,14 +13,15 @@
 // by a listener for the listeners after it. A listener whose payload type
 // differs from the posted one is skipped with an error line, never removed.
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "core/EventID.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class EventDispatcher : public engine::Component {
 public:
@@ -80,7 +81,9 @@ private:
     };
     struct List {
         EventID id = EventID::None;
-        std::vector<Entry> entries;
+        // Each entry has its own place: a callback may register others while
+        // it runs, and the list growing must not move the one running.
+        std::vector<std::unique_ptr<Entry>> entries;
         int posting = 0;  // nested posts running over this list
         int live = 0;
     };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 engine::Coroutine Extensions::Delay(std::function<void()> callBack, float time) {
     co_await engine::WaitForSeconds{time};

@@ -3,9 +3,9 @@
 // once it is disabled or destroyed.
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Coroutine.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
 
 class Extensions {
 public:

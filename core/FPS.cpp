@@ -1,5 +1,5 @@
 #include "core/FPS.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 REGISTER_COMPONENT(FPS)

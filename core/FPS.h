@@ -1,6 +1,6 @@
 #pragma once
 // Placeholder component kept in some scenes; it has no behaviour.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class FPS : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Ballistic and trigonometric helpers.
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 class MathUtils {
 public:

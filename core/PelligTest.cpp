@@ -2,8 +2,8 @@
 
 #include "core/DebugCustom.h"
 #include "core/TextFormat.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Random.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Random.h"
 
 REGISTER_COMPONENT(PelligTest)
 

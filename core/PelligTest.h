@@ -3,7 +3,7 @@
 // (50, 20, 15, 10 and 5 per cent of 1..1000) and logs the counts.
 #include <array>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class PelligTest : public engine::Component {
 public:

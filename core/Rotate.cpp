@@ -1,8 +1,8 @@
 #include "core/Rotate.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(Rotate)
 

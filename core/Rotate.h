@@ -1,7 +1,7 @@
 #pragma once
 // Spins its object about the vertical axis at 100 degrees per second of game time.
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 class Rotate : public engine::Component {
 public:

@@ -6,9 +6,9 @@
 //   class CameraFollow : public Singleton<CameraFollow> { ... };
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 template <class T>
 class Singleton : public engine::Component {

@@ -1,10 +1,9 @@
 #include "core/SoundManager.h"
 
 #include "core/DebugCustom.h"
-#include "data/ProfileManager.h"
-#include "engine/AudioMixer.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(SoundManager)
 
@@ -33,9 +32,11 @@ void SoundManager::Start() {
         if (c) musicDictionary_.emplace(c->name(), c);
     for (const auto& c : sfxClips)
         if (c) sfxDictionary_.emplace(c->name(), c);
-    if (UserProfile* p = ProfileManager::UserProfile()) {
-        audioMusic().SetVolume(float(p->musicVolume));
-        audioSfx().SetVolume(float(p->soundVolume));
+    if (savedVolumes) {
+        if (auto volumes = savedVolumes()) {
+            audioMusic().SetVolume(volumes->first);
+            audioSfx().SetVolume(volumes->second);
+        }
     }
 }
 

@@ -2,15 +2,18 @@
 // The one sound service of the run: music and effects by clip name, each play
 // setting its kind's mixer gain in decibels. Kept across scene loads; a later
 // copy destroys itself.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioPlayer.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class SoundManager : public engine::Component {
 public:
@@ -20,6 +23,12 @@ public:
     engine::AudioClipPtr sfxButtonClick;
     std::vector<engine::AudioClipPtr> musicClips;
     std::vector<engine::AudioClipPtr> sfxClips;
+
+    // The player's saved volumes (music, effects), read when the service wakes.
+    // The profile registers itself here once it is loaded; until then the
+    // sources keep their own volumes.
+    using SavedVolumes = std::function<std::optional<std::pair<float, float>>()>;
+    inline static SavedVolumes savedVolumes;
 
     static constexpr const char* musicParameterName = "musicVolume";
     static constexpr const char* sfxParameterName = "sfxVolume";

@@ -5,9 +5,9 @@
 // Paths name files on a case-sensitive file system: keep their letter case.
 #include <string>
 
-#include "core/DateTime.h"
-#include "engine/Coroutine.h"
-#include "engine/Math.h"
+#include "sdk/DateTime.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
 
 class StaticValue {
 public:

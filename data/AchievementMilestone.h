@@ -2,7 +2,7 @@
 // One step of an achievement's ladder: the progress to reach and what it pays.
 #include <vector>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/RewardData.h"
 
 struct AchievementMilestone {

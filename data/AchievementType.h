@@ -2,7 +2,7 @@
 // Achievement kinds. Stored as numbers in records, by name as dictionary keys.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class AchievementType {
     KILL_ENEMY = 0,

@@ -3,7 +3,7 @@
 // dictionary keys (the booster table, the player's booster stock).
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class BoosterType {
     None = -1,

@@ -2,7 +2,7 @@
 // Daily quest kinds. Stored as numbers; names appear in logs.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class DailyQuestType {
     PLAY_TOURNAMENT = -1,

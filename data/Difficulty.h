@@ -2,7 +2,7 @@
 // Difficulty of a campaign stage. Stored as a number; as a dictionary key by name.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class Difficulty {
     Normal = 0,

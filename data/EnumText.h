@@ -3,7 +3,7 @@
 // value has no member (a bad number read from data).
 #include <string>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 template <class E>
 std::string EnumText(E value) {

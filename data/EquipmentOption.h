@@ -3,7 +3,7 @@
 // these and nothing reads them yet.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/StatsType.h"
 
 enum class EquipmentOptionAdjust {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/BoosterType.h"
-#include "data/Dictionary.h"
+#include "core/Dictionary.h"
 #include "data/GameMode.h"
 #include "data/PlayerAchievementData.h"
 #include "data/PlayerBoosterData.h"

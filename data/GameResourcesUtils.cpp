@@ -2,7 +2,7 @@
 
 #include "core/DebugCustom.h"
 #include "data/GameImageCaches.h"
-#include "engine/Template.h"
+#include "engine/core/Template.h"
 
 #include "core/StaticValue.h"
 

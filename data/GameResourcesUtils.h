@@ -7,8 +7,8 @@
 
 #include "data/MapType.h"
 #include "data/RewardData.h"
-#include "engine/Sprite.h"
-#include "engine/TemplateRef.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/TemplateRef.h"
 
 class GameResourcesUtils {
 public:

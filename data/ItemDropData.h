@@ -2,7 +2,7 @@
 // One entry of a drop: what falls from a dead enemy, how much and at what
 // chance. Also the drop-table record of a stage's enemy layout, where it is
 // an object {"type": number, "value", "dropRate"}.
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class ItemDropType {
     Health = 0,

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/ItemDropData.h"
-#include "data/JsonIO.h"
-#include "engine/Math.h"
+#include "core/JsonIO.h"
+#include "engine/core/Math.h"
 
 // One placed enemy.
 struct EnemySpawnData {

@@ -2,7 +2,7 @@
 // Campaign map number (the part of a stage id before "."). There is no map 0.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class MapType {
     Map_1_Desert = 1,

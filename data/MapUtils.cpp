@@ -7,8 +7,8 @@
 #include "core/StaticValue.h"
 #include "data/EnumText.h"
 #include "data/GameData.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 
 namespace {
 constexpr int kMapCount = 4;         // members of MapType

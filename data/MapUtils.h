@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "data/Dictionary.h"
+#include "core/Dictionary.h"
 #include "data/Difficulty.h"
 #include "data/MapData.h"
 #include "data/MapType.h"
 #include "data/RewardData.h"
 #include "data/StageData.h"
-#include "engine/TemplateRef.h"
+#include "engine/core/TemplateRef.h"
 
 class MapUtils {
 public:

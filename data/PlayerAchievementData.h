@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "data/AchievementType.h"
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerAchievementData {
+    static constexpr const char* kJsonCounts[] = {"claimTimes", "progress"};
     AchievementType type = AchievementType::KILL_ENEMY;
     int claimTimes = 0;  // milestones already claimed
     int progress = 0;

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "data/BoosterType.h"
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 class _PlayerBoosterData : public Dictionary<BoosterType, int> {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/MapType.h"
 #include "data/PlayerCollectionStore.h"
 

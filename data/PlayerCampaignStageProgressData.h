@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 class _PlayerCampaignStageProgressData : public Dictionary<std::string, std::vector<bool>> {

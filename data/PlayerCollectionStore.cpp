@@ -2,8 +2,8 @@
 
 #include "core/DebugCustom.h"
 #include "data/ProfileManager.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 
 namespace {
 std::string Name(const PlayerCollectionSlot& slot) { return slot.tag ? slot.tag : "?"; }
@@ -44,25 +44,52 @@ PlayerCollectionStore::ValueState PlayerCollectionStore::ReadValue(const PlayerC
     return Stored;
 }
 
+namespace {
+// The store key of the slot's n-th copy set aside (n from 1): the first under
+// tag + suffix, later ones numbered, so an earlier copy is never overwritten.
+std::optional<std::string> AsideKey(const PlayerCollectionSlot& slot, int n) {
+    const auto* cipher = ProfileManager::dataEncryption();
+    if (cipher == nullptr || slot.tag == nullptr) return std::nullopt;
+    std::string name = std::string(slot.tag) + PlayerCollectionStore::kAsideSuffix;
+    if (n > 1) name += "." + std::to_string(n);
+    return cipher->Encrypt(name);
+}
+}  // namespace
+
 void PlayerCollectionStore::ReportUnreadable(const PlayerCollectionSlot& slot, std::string_view why) {
     DebugCustom::LogError("[LoadPlayerData] Unreadable " + Name(slot) + ", kept aside, new-player data in memory: " +
                           std::string(why));
     const auto* cipher = ProfileManager::dataEncryption();
     if (cipher == nullptr || slot.tag == nullptr) return;
     const std::optional<std::string> key = cipher->Encrypt(slot.tag);
-    const std::optional<std::string> asideKey = cipher->Encrypt(std::string(slot.tag) + kAsideSuffix);
-    if (!key || !asideKey || !engine::PlayerPrefs::HasKey(*key)) return;
+    if (!key || !engine::PlayerPrefs::HasKey(*key)) return;
     // The entry as it is in the store: whatever it holds, nothing of it is decoded or lost.
-    engine::PlayerPrefs::SetString(*asideKey, engine::PlayerPrefs::GetString(*key));
-    ProfileManager::SaveAll();
+    const std::string entry = engine::PlayerPrefs::GetString(*key);
+    for (int n = 1;; ++n) {
+        const std::optional<std::string> asideKey = AsideKey(slot, n);
+        if (!asideKey) return;
+        if (!engine::PlayerPrefs::HasKey(*asideKey)) {
+            engine::PlayerPrefs::SetString(*asideKey, entry);
+            ProfileManager::SaveAll();
+            return;
+        }
+        if (engine::PlayerPrefs::GetString(*asideKey) == entry) return;  // kept already
+    }
+}
+
+std::vector<std::string> PlayerCollectionStore::ReadAsideAll(const PlayerCollectionSlot& slot) {
+    std::vector<std::string> copies;
+    for (int n = 1;; ++n) {
+        const std::optional<std::string> asideKey = AsideKey(slot, n);
+        if (!asideKey || !engine::PlayerPrefs::HasKey(*asideKey)) return copies;
+        copies.push_back(engine::PlayerPrefs::GetString(*asideKey));
+    }
 }
 
 std::optional<std::string> PlayerCollectionStore::ReadAside(const PlayerCollectionSlot& slot) {
-    const auto* cipher = ProfileManager::dataEncryption();
-    if (cipher == nullptr || slot.tag == nullptr) return std::nullopt;
-    const std::optional<std::string> asideKey = cipher->Encrypt(std::string(slot.tag) + kAsideSuffix);
-    if (!asideKey || !engine::PlayerPrefs::HasKey(*asideKey)) return std::nullopt;
-    return engine::PlayerPrefs::GetString(*asideKey);
+    std::vector<std::string> copies = ReadAsideAll(slot);
+    if (copies.empty()) return std::nullopt;
+    return std::move(copies.back());
 }
 
 std::optional<std::string> PlayerCollectionStore::ReadNewPlayerFile(const PlayerCollectionSlot& slot) {

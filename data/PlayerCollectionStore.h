@@ -5,14 +5,16 @@
 // Loading never destroys progress. A value that cannot be read (its entry
 // fails the profile's check, or its text is not the collection) is logged,
 // its stored entry is copied aside under its tag + kAsideSuffix exactly as it
-// is in the store, and the collection starts from the new-player file in
+// is in the store (a later, different unreadable entry under the same name
+// numbered ".2", ".3"...: no copy replaces another), and the collection starts from the new-player file in
 // memory only: the stored entry stays until the player's next real change.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/UserProfile.h"
 
 // What a load found; Login applies a new player's equipped ids from it.
@@ -102,9 +104,11 @@ public:
     // The label and the JSON, as a load logs them.
     static void LogLoaded(const PlayerCollectionSlot& slot, const std::string& json);
 
-    // The copy set aside for the slot, as it was in the store; nullopt when
-    // there is none.
+    // The latest copy set aside for the slot, as it was in the store; nullopt
+    // when there is none.
     static std::optional<std::string> ReadAside(const PlayerCollectionSlot& slot);
+    // Every copy set aside for the slot, oldest first.
+    static std::vector<std::string> ReadAsideAll(const PlayerCollectionSlot& slot);
 
 private:
     enum ValueState { Stored, Empty, Unreadable, NoProfile };

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "data/DailyQuestType.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerDailyQuestData {
+    static constexpr const char* kJsonCounts[] = {"progress"};
     DailyQuestType type = DailyQuestType::COMPLETE_ALL_QUEST;
     int progress = 0;
     bool isClaimed = false;

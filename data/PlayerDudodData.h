@@ -2,11 +2,12 @@
 // The heroes the player owns, by hero id, with their levels.
 #include <memory>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerDudodData {
+    static constexpr const char* kJsonCounts[] = {"level"};
     int id = 0;
     int level = 1;
     bool operator==(const PlayerDudodData&) const = default;

@@ -3,8 +3,8 @@
 // (0 = not learned). Every skill of a hero has an entry.
 #include <memory>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 // One hero's skills: skill id -> level.

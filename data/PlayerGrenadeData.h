@@ -3,11 +3,12 @@
 // badge. Receive adds whatever it is given; only Consume floors at 0.
 #include <memory>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerGrenadeData {
+    static constexpr const char* kJsonCounts[] = {"level", "quantity"};
     int id = 0;
     int level = 1;
     int quantity = 0;

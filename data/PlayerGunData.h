@@ -3,11 +3,12 @@
 // "new" badge of the weapon list.
 #include <memory>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerGunData {
+    static constexpr const char* kJsonCounts[] = {"level", "ammo"};
     int id = 0;
     int level = 1;
     int ammo = 0;  // special guns only; normal guns keep 0

@@ -2,11 +2,12 @@
 // The melee weapons the player owns, by id: level and the "new" badge.
 #include <memory>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerMeleeWeaponData {
+    static constexpr const char* kJsonCounts[] = {"level"};
     int id = 0;
     int level = 1;
     bool isNew = false;

@@ -2,11 +2,12 @@
 // The player's rank: the level and the total experience behind it.
 #include <memory>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 class _PlayerProfile {
 public:
+    static constexpr const char* kJsonCounts[] = {"level", "exp"};
     int level = 1;
     int exp = 0;  // total earned
 

@@ -5,11 +5,12 @@
 // check that enough is there before they spend: a consume floors at 0.
 #include <memory>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 class _PlayerResourcesData {
 public:
+    static constexpr const char* kJsonCounts[] = {"coin", "gem", "stamina", "medal", "tournamentTicket"};
     int coin = 0;
     int gem = 0;
     int stamina = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/BoosterType.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 
 class _PlayerSelectingBooster : public std::vector<BoosterType> {

@@ -3,7 +3,7 @@
 // survival adds each run's total score to `score`.
 #include <string>
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 struct PlayerTournamentData {
     std::string id;

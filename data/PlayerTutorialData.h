@@ -2,8 +2,8 @@
 // The tutorial steps done, by step (stored by member name).
 #include <memory>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 #include "data/TutorialType.h"
 

@@ -4,8 +4,8 @@
 // gunSpecialId).
 #include <string>
 
-#include "core/DateTime.h"
-#include "data/JsonIO.h"
+#include "sdk/DateTime.h"
+#include "core/JsonIO.h"
 
 struct RawUserProfile {
     int dudodId = 0;

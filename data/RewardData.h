@@ -3,7 +3,7 @@
 // grenade stack, a gun or a melee weapon. Reward numbers are not item ids.
 #include <vector>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class RewardType {
     Coin = 0,

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 class SO_MeleeWeaponStats {
 public:

@@ -3,7 +3,7 @@
 // the one the data and the saves use).
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class SkillCatergory {
     Offense = 0,

@@ -2,7 +2,7 @@
 // Whether a skill works by itself or is fired from the HUD's skill button.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class SkillType {
     Passive = 0,

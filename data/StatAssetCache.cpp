@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "core/DebugCustom.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace {
 // Keyed by asset family, resources folder and path: a test that points the

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 // Reading helpers for the asset kinds: a field present in the file overwrites
 // the default, a field of the wrong type throws (the cache catches it and

@@ -6,7 +6,7 @@
 
 #include "data/AchievementMilestone.h"
 #include "data/AchievementType.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 struct StaticAchievementData {
     AchievementType type = AchievementType::KILL_ENEMY;

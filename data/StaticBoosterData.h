@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/BoosterType.h"
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 
 struct StaticBoosterData {
     BoosterType type = BoosterType::None;

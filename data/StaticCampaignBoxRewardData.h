@@ -3,8 +3,8 @@
 // "JSON/Static Data/static_campaign_box_reward_data" (a JSON array of records).
 #include <vector>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/MapType.h"
 #include "data/RewardData.h"
 

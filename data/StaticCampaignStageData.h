@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/Dictionary.h"
+#include "core/Dictionary.h"
 #include "data/Difficulty.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/MapType.h"
 #include "data/RewardData.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/DailyQuestType.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/RewardData.h"
 
 struct StaticDailyQuestData {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 
 struct StaticDudodData {
     int id = 0;  // hero id, from 0

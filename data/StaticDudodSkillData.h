@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/SkillCatergory.h"
 #include "data/SkillType.h"
 

@@ -3,7 +3,7 @@
 // once per run from "JSON/Static Data/static_free_gift_data" (an array of arrays).
 #include <vector>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/RewardData.h"
 
 class _StaticFreeGiftData : public std::vector<std::vector<RewardData>> {

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/SO_GrenadeStats.h"
 #include "data/WayToObtain.h"
 #include "data/WeaponStatsGrade.h"
 
 struct StaticGrenadeData {
+    static constexpr const char* kJsonCounts[] = {"coinUnlock", "gemUnlock", "medalUnlock", "pricePerUnit"};
     int id = 0;  // 500, 501
     std::string grenadeName;
     std::string statsPath;  // "{0}" stands for the level

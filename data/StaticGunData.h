@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/SO_GunStats.h"
 #include "data/WayToObtain.h"
 #include "data/WeaponStatsGrade.h"
 
 struct StaticGunData {
+    static constexpr const char* kJsonCounts[] = {"coinUnlock", "gemUnlock", "medalUnlock", "ammoPrice"};
     int id = 0;                 // normal guns 0..8, special guns 100..108
     int index = 0;              // place in the shop among guns of its kind
     bool isSpecialGun = false;  // the second slot, with limited ammunition

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/SO_MeleeWeaponStats.h"
 #include "data/WayToObtain.h"
 #include "data/WeaponStatsGrade.h"
 
 struct StaticMeleeWeaponData {
+    static constexpr const char* kJsonCounts[] = {"coinUnlock", "gemUnlock", "medalUnlock"};
     int id = 0;  // 600..602
     std::string weaponName;
     std::string statsPath;  // "{0}" stands for the level

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/Dictionary.h"
-#include "data/JsonIO.h"
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/RewardData.h"
 
 enum class RankBenefitType {
@@ -23,6 +23,7 @@ struct RankBenefitData {
 JSON_RECORD(RankBenefitData, type, value)
 
 struct StaticRankData {
+    static constexpr const char* kJsonCounts[] = {"level", "exp"};
     int level = 1;
     int exp = 0;                      // total experience from which the level is held
     std::vector<RewardData> rewards;  // shown at the rank-up

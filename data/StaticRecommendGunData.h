@@ -3,9 +3,9 @@
 // "JSON/Static Data/static_recommend_gun_data" and logged; nothing looks it up.
 #include <string>
 
-#include "data/Dictionary.h"
+#include "core/Dictionary.h"
 #include "data/Difficulty.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 struct SimpleGunData {
     int id = 0;  // gun id

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/RewardData.h"
 
 enum class TournamentRank {

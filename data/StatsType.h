@@ -2,7 +2,7 @@
 // The unit stats that weapons, boosters and modifiers change.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class StatsType {
     Damage = 0,

@@ -2,7 +2,7 @@
 // Tutorial steps. Stored by name as dictionary keys.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class TutorialType {
     WorldMap = 0,

@@ -2,7 +2,7 @@
 // Further ways to get a weapon, shown as hints on the weapon screen.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class WayToObtain {
     Coin = 0,

@@ -3,7 +3,7 @@
 // the screen's grade pictures.
 #include <utility>
 
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 
 enum class WeaponStatsGrade {
     Grade_C = 0,

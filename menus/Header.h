@@ -4,13 +4,12 @@
 // puts itself back when its show is over and takes itself out when it is
 // destroyed with its scene, so the pool never hands out a dead label.
 #include "core/ObjectPooling.h"
-#include "engine/Component.h"
-
-class ResourcesChangeText;
+#include "core/ui/ResourcesChangeText.h"
+#include "engine/core/Component.h"
 
 class Header : public engine::Component {
 public:
-    inline static ObjectPooling<ResourcesChangeText> poolTextChange{8};
+    inline static ObjectPooling<ResourcesChangeText>& poolTextChange = ResourcesChangeText::pool;
 
     const char* TypeName() const override { return "Header"; }
 };

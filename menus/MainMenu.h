@@ -1,21 +1,12 @@
 #pragma once
-// The controller of the "Menu" scene. Its screen request: the battle's result
-// screens leave one here before they load "Menu"; the menu honours it once
-// when it starts and sets it back to None.
-#include "engine/Component.h"
-
-enum class MainMenuNavigation {
-    None = 0,
-    OpenWorldMap = 1,
-    ShowUpgradeWeapon = 2,
-    ShowUpgradeSoldier = 3,
-    ShowUpgradeSkill = 4,
-};
+// The controller of the "Menu" scene. Its screen request lives in
+// MenuNavigation, below the battle that writes it.
+#include "core/ui/MenuNavigation.h"
+#include "engine/core/Component.h"
 
 class MainMenu : public engine::Component {
 public:
-    // Kept across scene loads.
-    inline static MainMenuNavigation navigation = MainMenuNavigation::None;
+    inline static MainMenuNavigation& navigation = MenuNavigation::mainMenu;
 
     const char* TypeName() const override { return "MainMenu"; }
 };

@@ -1,18 +1,12 @@
 #pragma once
-// The world map panel. Its request: None shows the map the player's progress
-// has reached; NextStageFromGame shows the stage after GameData::currentStage
-// with its information open. Read when the panel is shown, then set to None.
-#include "engine/Component.h"
-
-enum class WorldMapNavigation {
-    None = 0,
-    NextStageFromGame = 1,
-};
+// The world map panel. Its request lives in MenuNavigation, below the battle
+// that writes it.
+#include "core/ui/MenuNavigation.h"
+#include "engine/core/Component.h"
 
 class MapChooser : public engine::Component {
 public:
-    // Kept across scene loads.
-    inline static WorldMapNavigation navigation = WorldMapNavigation::None;
+    inline static WorldMapNavigation& navigation = MenuNavigation::worldMap;
 
     const char* TypeName() const override { return "MapChooser"; }
 };

@@ -1,5 +1,5 @@
 #include "menus/Setting.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 REGISTER_COMPONENT(Setting)

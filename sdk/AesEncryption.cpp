@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/Base64.h"
 
 namespace Kestrum::Sdk::SecurityHelper {

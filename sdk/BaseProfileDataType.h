@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "sdk/DataEncryption.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {

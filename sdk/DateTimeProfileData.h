@@ -8,7 +8,7 @@
 // exactly this form, blanks around allowed, and only valid calendar dates.
 #include <optional>
 
-#include "core/DateTime.h"
+#include "sdk/DateTime.h"
 #include "sdk/BaseProfileDataType.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "sdk/NumberText.h"
 
 namespace Kestrum::Sdk::SecurityHelper {

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "sdk/BaseProfileDataType.h"
 
 namespace Kestrum::Sdk::PlayerPrefsHelper {

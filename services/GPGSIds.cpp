@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "core/DebugCustom.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace {
 const std::unordered_map<std::string, std::string>& Ids() {

@@ -1,10 +1,13 @@
 #include "services/GoogleAds.h"
 
+#include <vector>
+
 #include "core/DebugCustom.h"
 #include "core/Extensions.h"
-#include "engine/Ads.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Ads.h"
+#include "services/IRewardedAdReceiver.h"
 
 REGISTER_COMPONENT(GoogleAds)
 
@@ -79,8 +82,29 @@ void GoogleAds::ShowRewardedAd(RewardedMode mode) {
         });
 }
 
+const char* GoogleAds::ReceiverName(RewardedMode mode) {
+    switch (mode) {
+        case RewardedMode::RewardedLevelFinished: return kReceiverWin;
+        case RewardedMode::RewardedReviveLife: return kReceiverSaveMe;
+        default: return nullptr;
+    }
+}
+
 void GoogleAds::OnReward(RewardedMode mode) {
-    // The screens that rewarded videos pay into arrive with the battle and
-    // menu screens; until then a reward has no receiver.
-    (void)mode;
+    const char* name = ReceiverName(mode);
+    if (!name) return;
+    // Paid a moment later, in real time: the battle may stand still behind it.
+    StartCoroutine(PayReceiver(name));
+}
+
+engine::Coroutine GoogleAds::PayReceiver(std::string name) {
+    co_await engine::WaitForSecondsRealtime{kPayDelay};
+    engine::GameObject* go = engine::GameObject::Find(name);
+    if (!go) {
+        DebugCustom::Log("Rewarded ad paid out with no open " + name + ": nothing granted.");
+        co_return;
+    }
+    std::vector<IRewardedAdReceiver*> receivers;
+    go->GetComponents<IRewardedAdReceiver>(receivers);
+    for (IRewardedAdReceiver* receiver : receivers) receiver->OnRewardedAdPaid();
 }

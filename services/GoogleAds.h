@@ -3,8 +3,9 @@
 // rewarded videos paid into the screen that asked for them.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
 
 class GoogleAds : public engine::Component {
 public:
@@ -37,7 +38,14 @@ public:
     void Awake() override;
     void Start() override;
 
+    // The screens rewarded videos pay into, by their scene object names.
+    static constexpr const char* kReceiverWin = "HUD Win";
+    static constexpr const char* kReceiverSaveMe = "HUD Save Me";
+    static constexpr float kPayDelay = 0.02f;
+    static const char* ReceiverName(RewardedMode mode);  // none for the menu's modes
+
 private:
     void OnReward(RewardedMode mode);
+    engine::Coroutine PayReceiver(std::string name);
     static engine::Ref<GoogleAds> instance_;
 };

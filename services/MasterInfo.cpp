@@ -1,7 +1,7 @@
 #include "services/MasterInfo.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(MasterInfo)
 

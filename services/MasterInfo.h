@@ -2,7 +2,7 @@
 // The server clock. Carries the game's version number, which it sends with
 // each request and which the login screen shows.
 #include "core/Singleton.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 class MasterInfo : public Singleton<MasterInfo> {
 public:

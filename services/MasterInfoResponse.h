@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/DateTime.h"
-#include "data/JsonIO.h"
+#include "sdk/DateTime.h"
+#include "core/JsonIO.h"
 
 struct MasterInfoData {
     DateTime dateTime{};

@@ -1,6 +1,6 @@
 #pragma once
 // The rating prompt held by the popup root; it runs by itself once shown.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Rate : public engine::Component {
 public:

@@ -7,8 +7,8 @@
 #include "battle/TestUnit.h"
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "support/EngineFixture.h"
 
 class BattleFixture : public EngineFixture {

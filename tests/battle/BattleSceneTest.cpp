@@ -2,11 +2,11 @@
 
 #include "battle/BattleStartOptions.h"
 #include "battle/GameController.h"
-#include "core/GameScenes.h"
+#include "app/GameScenes.h"
 #include "data/GameData.h"
-#include "engine/CommandLine.h"
-#include "engine/Layers.h"
-#include "engine/Resources.h"
+#include "engine/core/CommandLine.h"
+#include "engine/physics/Layers.h"
+#include "engine/core/Resources.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

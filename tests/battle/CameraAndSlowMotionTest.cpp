@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "KernelFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -7,9 +7,9 @@
 #include "battle/EffectController.h"
 #include "battle/EffectTextCRIT.h"
 #include "battle/TextDamage.h"
-#include "engine/ClipAnimation.h"
-#include "engine/Log.h"
-#include "engine/Template.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
 
 using namespace engine;
 

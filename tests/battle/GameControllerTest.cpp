@@ -4,8 +4,8 @@
 #include "battle/BaseModeController.h"
 #include "battle/BattleTimeScale.h"
 #include "core/StaticValue.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "battle/DropContainter.h"
 #include "battle/ItemDropCoin.h"
 #include "battle/ItemDropController.h"
 #include "battle/ItemDropGun.h"
 #include "battle/ItemDropHealth.h"
 #include "core/EventDispatcherExtension.h"
-#include "engine/Template.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/core/Template.h"
 #include "KernelFixture.h"
 
 using namespace engine;
@@ -149,4 +151,28 @@ TEST_F(DropsTest, WithTheMagnetACoinFliesToTheHeroAfterTwoSecondsAndIsTakenOnArr
     EXPECT_EQ(picked[0].type, ItemDropType::Coin);
     EXPECT_EQ(picked[0].value, 1);
     (void)hero;
+}
+
+TEST_F(DropsTest, TheContainerFallsWhenTouchedAndShakesOnlyOnItsFirstLanding) {
+    auto* box = Template::Instantiate("Battle/Drop Container");
+    ASSERT_NE(box, nullptr);
+    auto* container = box->GetComponent<DropContainter>();
+    auto* hero = GameObject::Create("Hero");
+    hero->SetTag("Player");
+    auto* map = GameObject::Create("Map");
+    map->SetTag("Map");
+    Collision2D touch;
+    touch.root = hero;
+    container->OnCollisionEnter2D(touch);
+    EXPECT_EQ(container->rigid->bodyType(), RigidbodyType2D::Dynamic);
+    Collision2D land;
+    land.root = map;
+    container->OnCollisionEnter2D(land);
+    EXPECT_TRUE(container->isGrounded);
+    EXPECT_EQ(container->rigid->bodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_FLOAT_EQ(camera->shakeAmount, 0.5f);
+    camera->shakeAmount = 0;
+    container->OnCollisionEnter2D(touch);
+    container->OnCollisionEnter2D(land);
+    EXPECT_EQ(camera->shakeAmount, 0) << "only the first landing shakes";
 }

@@ -7,8 +7,8 @@
 #include "battle/ModifierData.h"
 #include "battle/PoisonTrap.h"
 #include "core/StaticValue.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -15,8 +15,8 @@
 #include "data/SO_EnemyHelicopterStats.h"
 #include "data/SO_EnemySniperStats.h"
 #include "data/StatAssetCache.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 template <class T>

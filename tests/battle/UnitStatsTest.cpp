@@ -6,7 +6,7 @@
 #include "battle/UnitStats.h"
 #include "data/SO_BaseUnitStats.h"
 #include "data/StatAssetCache.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 std::shared_ptr<const SO_BaseUnitStats> Asset(float hp, float speed) {

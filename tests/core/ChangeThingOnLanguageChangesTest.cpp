@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "data/JsonIO.h"
-#include "engine/Core.h"
-#include "engine/Image.h"
-#include "engine/Localization.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
+#include "core/JsonIO.h"
+#include "engine/core/Core.h"
+#include "engine/ui/Image.h"
+#include "engine/text/Localization.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Template.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/DatabaseManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 

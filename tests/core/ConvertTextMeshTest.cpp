@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "data/JsonIO.h"
-#include "engine/Core.h"
-#include "engine/Template.h"
-#include "engine/WorldText.h"
+#include "core/JsonIO.h"
+#include "engine/core/Core.h"
+#include "engine/core/Template.h"
+#include "engine/render/WorldText.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "data/JsonIO.h"
-#include "engine/Core.h"
-#include "engine/Localization.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
+#include "core/JsonIO.h"
+#include "engine/core/Core.h"
+#include "engine/text/Localization.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

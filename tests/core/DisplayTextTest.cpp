@@ -5,9 +5,9 @@
 
 #include "core/DisplayText.h"
 #include "core/Fa.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

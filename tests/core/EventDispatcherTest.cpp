@@ -148,3 +148,139 @@ TEST_F(EventDispatcherTest, ASecondBusInTheSceneDestroysItself) {
     EXPECT_EQ(first->ListenerCount(), 1);
     EXPECT_EQ(GameObject::Find("Another bus"), nullptr);
 }
+
+// A running callback that makes the list grow (enough to move it in memory)
+// must still be whole when the registration returns, with or without a
+// payload, on its own id or another, and when it throws afterwards.
+TEST_F(EventDispatcherTest, ACallbackThatRegistersManyOthersKeepsRunningSafely) {
+    constexpr int kAdded = 200;
+    struct Case {
+        const char* name;
+        bool payload;
+        bool sameId;
+        bool throws;
+    } cases[] = {
+        {"plain, same id", false, true, false},      {"plain, other id", false, false, false},
+        {"plain, same id, throws", false, true, true}, {"payload, same id", true, true, false},
+        {"payload, other id", true, false, false},   {"payload, same id, throws", true, true, true},
+    };
+    for (const auto& c : cases) {
+        auto* bus = EventDispatcher::Instance();
+        bus->ClearAllListener();
+        const EventID id = EventID::GetComboKill;
+        const EventID target = c.sameId ? id : EventID::EnterZone;
+        std::vector<std::string> calls;
+        struct State {
+            EventDispatcher* bus;
+            EventID target;
+            bool throws;
+            std::vector<std::string>* calls;
+            bool first = true;
+        } state{bus, target, c.throws, &calls};
+        // One pointer: small enough for the callable to live inside the
+        // entry, and read again after the registrations.
+        auto grow = [](State* st) {
+            if (st->first) {
+                st->first = false;
+                for (int k = 0; k < kAdded; ++k)
+                    st->bus->RegisterListener<int>(
+                        st->target, [calls = st->calls, k](Component*, int&) { calls->push_back(std::to_string(k)); });
+            }
+            return st;
+        };
+        auto after = [](State* st) {
+            st->calls->push_back("A");
+            if (st->throws) throw std::runtime_error("after growing");
+        };
+        if (c.payload)
+            bus->RegisterListener<int>(id, [st = &state, grow, after](Component*, int&) {
+                grow(st);
+                after(st);
+            });
+        else
+            bus->RegisterListener(id, [st = &state, grow, after](Component*) {
+                grow(st);
+                after(st);
+            });
+        bus->RegisterListener<int>(id, [&calls](Component*, int&) { calls.push_back("B"); });
+
+        LogCapture cap;
+        bus->PostEvent(id, nullptr, 1);
+        EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"})) << c.name;
+
+        std::vector<std::string> added;
+        for (int k = 0; k < kAdded; ++k) added.push_back(std::to_string(k));
+        std::vector<std::string> want;
+        if (!c.throws) want.push_back("A");
+        want.push_back("B");
+        if (c.sameId) want.insert(want.end(), added.begin(), added.end());
+        calls.clear();
+        bus->PostEvent(id, nullptr, 2);
+        EXPECT_EQ(calls, want) << c.name;
+        if (!c.sameId) {
+            calls.clear();
+            bus->PostEvent(target, nullptr, 3);
+            EXPECT_EQ(calls, added) << c.name;
+        }
+        EXPECT_EQ(bus->CallbackCount(target), kAdded + (c.sameId ? (c.throws ? 1 : 2) : 0)) << c.name;
+    }
+}
+
+// Each nested post runs the callbacks present when it began, in order, while
+// the outer posts' lists keep growing under them.
+TEST_F(EventDispatcherTest, NestedPostsThatGrowTheListRunWhatWasThereWhenEachBegan) {
+    constexpr int kPerLevel = 50, kDepth = 4;
+    auto* bus = EventDispatcher::Instance();
+    std::vector<std::string> calls;
+    int depth = 0, registered = 0;
+    bus->RegisterListener(EventID::GameStart, [&](Component*) {
+        int level = ++depth;
+        calls.push_back("R" + std::to_string(level));
+        for (int k = 0; k < kPerLevel; ++k, ++registered)
+            bus->RegisterListener(EventID::GameStart,
+                                  [&calls, n = registered](Component*) { calls.push_back(std::to_string(n)); });
+        if (level < kDepth) bus->PostEvent(EventID::GameStart, nullptr);
+        --depth;
+    });
+    bus->PostEvent(EventID::GameStart, nullptr);
+
+    std::vector<std::string> want;
+    for (int level = 1; level <= kDepth; ++level) want.push_back("R" + std::to_string(level));
+    // The innermost post saw the callbacks of the three levels above it, and so on out.
+    for (int level = kDepth - 1; level >= 1; --level)
+        for (int n = 0; n < level * kPerLevel; ++n) want.push_back(std::to_string(n));
+    EXPECT_EQ(calls, want);
+    EXPECT_EQ(bus->CallbackCount(EventID::GameStart), 1 + kDepth * kPerLevel);
+}
+
+// Clearing the bus from inside a nested post: callbacks removed before their
+// turn never run, and what is registered afterwards runs from the next post.
+TEST_F(EventDispatcherTest, ClearingTheBusInsideANestedPostStopsTheRestSafely) {
+    auto* bus = EventDispatcher::Instance();
+    std::string calls;
+    bool cleared = false;
+    bus->RegisterListener(EventID::GameStart, [&](Component*) {
+        calls += 'A';
+        bus->PostEvent(EventID::BoatStop, nullptr);
+        calls += 'a';  // still whole after the bus was cleared and refilled
+    });
+    bus->RegisterListener(EventID::GameStart, [&](Component*) { calls += 'B'; });
+    bus->RegisterListener(EventID::BoatStop, [&](Component*) {
+        calls += 'S';
+        if (cleared) return;
+        cleared = true;
+        bus->ClearAllListener();
+        for (int k = 0; k < 100; ++k) bus->RegisterListener(EventID::GameStart, [&calls](Component*) { calls += 'n'; });
+        bus->RegisterListener(EventID::BoatStop, [&calls](Component*) { calls += 's'; });
+    });
+    bus->RegisterListener(EventID::BoatStop, [&](Component*) { calls += 'T'; });
+
+    bus->PostEvent(EventID::GameStart, nullptr);
+    EXPECT_EQ(calls, "ASa");
+    EXPECT_EQ(bus->CallbackCount(EventID::GameStart), 100);
+    EXPECT_EQ(bus->CallbackCount(EventID::BoatStop), 1);
+    calls.clear();
+    bus->PostEvent(EventID::GameStart, nullptr);
+    bus->PostEvent(EventID::BoatStop, nullptr);
+    EXPECT_EQ(calls, std::string(100, 'n') + "s");
+}

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(MathUtilsTest, LaunchSpeedMatchesBallistics) {
         const float rise = v * std::sin(a) * t - 0.5f * g * t * t;
         EXPECT_NEAR(rise, -yOffset, 1e-3f) << yOffset;
     }
-    // Straight down onto a point right below: the Part's formula gives 0, no warning.
+    // Straight down onto a point right below: a speed of 0 is an answer, not a failure, so no warning.
     engine::LogCapture log;
     EXPECT_EQ(MathUtils::CalculateLaunchSpeed(0, 2, 9.81f, 0), 0.0f);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);

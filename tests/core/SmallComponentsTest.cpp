@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/OsbrueTest.h"
+#include "services/OsbrueTest.h"
 #include "core/PelligTest.h"
 #include "core/Rotate.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

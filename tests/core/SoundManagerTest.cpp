@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/SoundManager.h"
-#include "engine/AudioMixer.h"
-#include "engine/Template.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Template.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Layers.h"
+#include "engine/physics/Layers.h"
 
 namespace {
 

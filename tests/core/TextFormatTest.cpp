@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

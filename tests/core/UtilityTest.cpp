@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/JsonIO.h"
-#include "engine/Log.h"
+#include "core/JsonIO.h"
+#include "engine/core/Log.h"
 
 namespace {
 

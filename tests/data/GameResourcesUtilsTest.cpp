@@ -6,7 +6,7 @@
 #include <set>
 
 #include "data/GameImageCaches.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -178,3 +178,90 @@ TEST_F(PlayerCollectionStoreTest, WithoutAProfileCollectionsLiveInMemory) {
     EXPECT_EQ(guns->GetGunLevel(0), 2);
     EXPECT_TRUE(cap.Has(engine::LogLevel::Error, "[SavePlayerData] No profile, not saved: player_gun_data"));
 }
+
+TEST_F(PlayerCollectionStoreTest, ANumberItsFieldCannotHoldIsUnreadableAndNamesTheField) {
+    WriteResource(_PlayerResourcesData::kSlot.newPlayerPath, R"({"coin":5})");
+    WriteResource(_PlayerGunData::kSlot.newPlayerPath, kNewPlayerGuns);
+    struct Case {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {R"({"coin":1e20})", "coin"},
+        {R"({"coin":-1e20})", "coin"},
+        {R"({"gem":2147483648})", "gem"},
+        {R"({"gem":18446744073709551615})", "gem"},
+        {R"({"medal":-3})", "medal"},
+        {R"({"stamina":2.5})", "stamina"},
+        {R"({"tournamentTicket":-0.5})", "tournamentTicket"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Store(_PlayerResourcesData::kSlot, c.text);
+        NewRun();
+        engine::LogCapture cap;
+        PlayerDataLoad info;
+        auto loaded = _PlayerResourcesData::Load(&info);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(info.isUnreadable);
+        EXPECT_EQ(loaded->coin, 5) << "the new player's, not a changed value";
+        EXPECT_TRUE(cap.Contains("Unreadable player_resources_data"));
+        EXPECT_TRUE(cap.Contains(std::string("at ") + c.field + ":"));
+        NewRun();
+        EXPECT_EQ(Held(_PlayerResourcesData::kSlot), std::optional<std::string>(c.text)) << "left as it was";
+    }
+
+    // Inside a dictionary the path names the entry too.
+    Store(_PlayerGunData::kSlot, R"({"0":{"id":0,"level":-2}})");
+    NewRun();
+    engine::LogCapture cap;
+    PlayerDataLoad info;
+    _PlayerGunData::Load(&info);
+    EXPECT_TRUE(info.isUnreadable);
+    EXPECT_TRUE(cap.Contains("at 0.level:"));
+
+    // What a field can hold still reads, whole floats included.
+    Store(_PlayerResourcesData::kSlot, R"({"coin":2147483647,"gem":0,"stamina":3.0,"medal":0,"tournamentTicket":2})");
+    NewRun();
+    auto fine = _PlayerResourcesData::Load(&info);
+    EXPECT_FALSE(info.isUnreadable);
+    EXPECT_EQ(fine->coin, 2147483647);
+    EXPECT_EQ(fine->stamina, 3);
+}
+
+TEST_F(PlayerCollectionStoreTest, EveryDifferentUnreadableValueIsKeptAside) {
+    WriteResource(_PlayerGunData::kSlot.newPlayerPath, kNewPlayerGuns);
+    const PlayerCollectionSlot& slot = _PlayerGunData::kSlot;
+    std::vector<std::string> raws;
+    for (const char* text : {"{first", "{second", "{third"}) {
+        Store(slot, text);
+        NewRun();
+        raws.push_back(RawEntry(slot));
+        _PlayerGunData::Load();
+        _PlayerGunData::Load();  // the same value again is not kept twice
+        NewRun();
+    }
+    EXPECT_EQ(PlayerCollectionStore::ReadAsideAll(slot), raws);
+    EXPECT_EQ(PlayerCollectionStore::ReadAside(slot), std::optional<std::string>(raws.back()));
+    EXPECT_EQ(ProfileManager::dataEncryption()->Decrypt(PlayerCollectionStore::ReadAsideAll(slot).front()),
+              std::optional<std::string>("{first"));
+}
+
+TEST_F(PlayerCollectionStoreTest, ALargeCollectionReadsBackWholeInItsOrder) {
+    _PlayerGunData guns;
+    for (int i = 0; i < 50000; ++i) {
+        const int id = (i * 7919) % 50000;  // not in key order
+        guns.Set(id, PlayerGunData{id, 1 + i % 5, i % 3, i % 2 == 0});
+    }
+    guns.Save();
+    NewRun();
+    PlayerDataLoad info;
+    auto again = _PlayerGunData::Load(&info, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(info.isUnreadable);
+    EXPECT_TRUE(*again == guns);
+    EXPECT_EQ(jsonio::Dump(*again), jsonio::Dump(guns));
+    // A repeated key keeps its first place and its last value.
+    auto repeated = jsonio::Parse<Dictionary<int, int>>(R"({"1":1,"2":2,"1":3})");
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(jsonio::Dump(*repeated), R"({"1":3,"2":2})");
+}

@@ -18,9 +18,9 @@
 #include "data/GameData.h"
 #include "data/PlayerDataFeedback.h"
 #include "data/ProfileManager.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 #include "support/EngineFixture.h"
 #include "support/TempDataDir.h"
 

@@ -95,3 +95,27 @@ TEST_F(PlayerProfileTest, WithoutTheRankTableExperienceIsStillKept) {
     EXPECT_TRUE(cap.Has(engine::LogLevel::Error, "[ReceiveExp] Rank table not loaded"));
     EXPECT_EQ(events, (std::vector<std::pair<EventID, int>>{{EventID::ReceiveExp, 500}}));
 }
+
+TEST_F(PlayerProfileTest, ExperienceAmongTheRankRewardsSettlesTheLevelBeforeTheOnePopup) {
+    // Level 2 gives 250 experience, which reaches level 3 in turn.
+    (*GameData::staticRankData)[1].rewards = {{RewardType::Coin, 1000}, {RewardType::Exp, 250}};
+    profile().ReceiveExp(150);
+    EXPECT_EQ(profile().level, 3);
+    EXPECT_EQ(profile().exp, 400);
+    EXPECT_EQ(resources().coin, 2500);
+    EXPECT_EQ(resources().medal, 2);
+    ASSERT_EQ(popups.size(), 1u) << "one popup, not one per re-entry";
+    EXPECT_EQ(popups[0].second, "RANK UP TO LEVEL 3\n<color=yellow>CORPORAL</color>");
+    EXPECT_EQ(popups[0].first, (std::vector<RewardData>{{RewardType::Coin, 1000},
+                                                         {RewardType::Exp, 250},
+                                                         {RewardType::Coin, 1500},
+                                                         {RewardType::Medal, 2}}));
+    int levelUps = 0, expEvents = 0;
+    for (const auto& e : events) {
+        levelUps += e.first == EventID::LevelUp;
+        expEvents += e.first == EventID::ReceiveExp;
+    }
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_EQ(expEvents, 1);
+    EXPECT_EQ(Held(_PlayerProfile::kSlot), std::optional<std::string>(R"({"level":3,"exp":400})"));
+}

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/GameScenes.h"
-#include "core/Root.h"
+#include "app/GameScenes.h"
+#include "app/Root.h"
 #include "data/ProfileManager.h"
 #include "support/EngineFixture.h"
+#include "support/SqliteFaultInjector.h"
 #include "support/TempDataDir.h"
 
 using namespace engine;
@@ -97,4 +98,68 @@ TEST_F(ProfileTest, RawProfileExportAndRestore) {
     EXPECT_EQ(it.key(), "gunNormalId") << "declaration order";
     EXPECT_EQ(j["dateLastLogin"], "1991-11-09 00:00:00");
     EXPECT_EQ(jsonio::Parse<RawUserProfile>(j.dump())->gunSpecialId, 104);
+}
+
+namespace {
+// A profile written with one cipher setting, the run ended.
+void SaveAPlayer(std::string_view password, std::string_view salt, int gun) {
+    ProfileManager::Init(password, salt);
+    ProfileManager::UserProfile()->gunNormalId.Set(gun);
+    ProfileManager::SaveAll();
+    ProfileManager::ResetForTests();
+    PlayerPrefs::Close();
+}
+}  // namespace
+
+TEST_F(ProfileTest, AProfileWrittenWithAnotherPasswordOrSaltIsReportedWithoutTheSecrets) {
+    {
+        LogCapture log;
+        SaveAPlayer("first password", "first salt", 3);
+        EXPECT_FALSE(log.Contains("password/salt")) << "a first start is no mismatch";
+    }
+    struct Case {
+        const char* password;
+        const char* salt;
+    } changed[] = {{"second password", "first salt"}, {"first password", "second salt"}};
+    for (const auto& c : changed) {
+        SCOPED_TRACE(std::string(c.password) + " / " + c.salt);
+        LogCapture log;
+        ProfileManager::Init(c.password, c.salt);
+        EXPECT_TRUE(log.Contains("could not be read with the configured password/salt"));
+        for (const char* secret : {"first password", "second password", "first salt", "second salt"})
+            EXPECT_FALSE(log.Contains(secret)) << secret;
+        EXPECT_EQ(int(ProfileManager::UserProfile()->gunNormalId), 0) << "a new player";
+        ProfileManager::SaveAll();
+        ProfileManager::ResetForTests();
+        PlayerPrefs::Close();
+    }
+    // The old entries were kept: the old settings find the player again.
+    LogCapture log;
+    ProfileManager::Init("first password", "first salt");
+    EXPECT_FALSE(log.Contains("password/salt"));
+    EXPECT_EQ(int(ProfileManager::UserProfile()->gunNormalId), 3);
+}
+
+TEST_F(ProfileTest, AStoreThatCannotBeOpenedLeavesTheProfileUnavailableAndTheSavedPlayerIntact) {
+    SaveAPlayer("password", "salt", 3);
+    SqliteFaultInjector inject((std::filesystem::canonical(dir.path()) / PlayerPrefs::kFileName).string());
+    inject.Set(SqliteFaultInjector::Fault::OpenFails);
+    {
+        LogCapture log;
+        ProfileManager::Init("password", "salt");
+        EXPECT_TRUE(log.Contains("The profile is unavailable"));
+        EXPECT_FALSE(log.Contains("password/salt"));
+        UserProfile* p = ProfileManager::UserProfile();
+        ASSERT_NE(p, nullptr) << "the game still runs";
+        p->gunNormalId.Set(7);
+        ProfileManager::SaveAll();
+        ProfileManager::ResetForTests();
+        PlayerPrefs::Close();
+    }
+    inject.Set(SqliteFaultInjector::Fault::None);
+    LogCapture log;
+    ProfileManager::Init("password", "salt");
+    EXPECT_FALSE(log.Contains("The profile is unavailable"));
+    EXPECT_EQ(int(ProfileManager::UserProfile()->gunNormalId), 3);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / (std::string(PlayerPrefs::kFileName) + PrefsStore::kCorruptSuffix + "1")));
 }

@@ -13,9 +13,9 @@
 #include "core/StaticValue.h"
 #include "data/AchievementType.h"
 #include "data/DailyQuestType.h"
-#include "data/Dictionary.h"
+#include "core/Dictionary.h"
 #include "data/EnumText.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/StaticAchievementData.h"
 #include "data/StaticCampaignBoxRewardData.h"
 #include "data/StaticCampaignStageData.h"
@@ -24,7 +24,7 @@
 #include "data/StaticRankData.h"
 #include "data/StaticRecommendGunData.h"
 #include "data/StaticTournamentRankData.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "data/AchievementType.h"
 #include "data/DailyQuestType.h"
-#include "data/Dictionary.h"
+#include "core/Dictionary.h"
 #include "data/Difficulty.h"
-#include "data/JsonIO.h"
+#include "core/JsonIO.h"
 #include "data/MapType.h"
 #include "data/TutorialType.h"
 

@@ -8,7 +8,7 @@
 #include "data/SO_GrenadeStats.h"
 #include "data/SO_GunStats.h"
 #include "data/SO_MeleeWeaponStats.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

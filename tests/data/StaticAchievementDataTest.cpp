@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Dictionary.h"
-#include "engine/Log.h"
+#include "core/Dictionary.h"
+#include "engine/core/Log.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

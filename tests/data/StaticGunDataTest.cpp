@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "WeaponTestResources.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponTestResources.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -22,8 +22,8 @@
 #include "data/StaticGunData.h"
 #include "data/StaticMeleeWeaponData.h"
 #include "data/SO_BaseUnitStats.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "data/JsonIO.h"
-#include "engine/Resources.h"
+#include "core/JsonIO.h"
+#include "engine/core/Resources.h"
 
 class WeaponTestResources {
 public:

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioPlayer.h"
-#include "engine/AudioSource.h"
-#include "engine/Platform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Platform.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ClipAnimation.h"
-#include "engine/Template.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/core/Template.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/InputScript.h"
-#include "engine/Platform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Platform.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/LanguageListener.h"
-#include "engine/Localization.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/text/Localization.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/EdgeCollider2D.h"
-#include "engine/PolygonCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "support/PhysicsFixture.h"
 
 using namespace engine;

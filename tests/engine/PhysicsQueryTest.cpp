@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 
-#include "engine/EdgeCollider2D.h"
-#include "engine/PolygonCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "support/PhysicsFixture.h"
 
 using namespace engine;

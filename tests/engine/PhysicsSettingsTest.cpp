@@ -1,7 +1,7 @@
 // The physics settings file, runtime changes of gravity, and layer masks in templates.
 #include <gtest/gtest.h>
 
-#include "engine/LayerMask.h"
+#include "engine/physics/LayerMask.h"
 #include "support/PhysicsFixture.h"
 
 using namespace engine;

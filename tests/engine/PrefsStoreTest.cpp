@@ -2,6 +2,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,9 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/PrefsStore.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefsStore.h"
+#include "support/SqliteFaultInjector.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -225,6 +228,95 @@ TEST_F(PrefsStoreTest, WithoutAUsableFileTheStoreWorksInMemoryAndFlushSaysSo) {
     EXPECT_TRUE(s.HasUnsavedChanges());
     EXPECT_GE(log.Count(LogLevel::Error), 1u);
     EXPECT_EQ(ReadAll(dir / "file"), "a plain file where the data folder should be");
+}
+
+// Takes every free file descriptor of the process until Release.
+class DescriptorHog {
+public:
+    void Fill() {
+        getrlimit(RLIMIT_NOFILE, &old_);
+        rlimit low = old_;
+        if (low.rlim_cur > 512) low.rlim_cur = 512;  // keeps the filling short
+        setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = dup(2)) >= 0;) fds_.push_back(fd);
+    }
+    void Release() {
+        for (int fd : fds_) close(fd);
+        fds_.clear();
+        setrlimit(RLIMIT_NOFILE, &old_);
+    }
+    ~DescriptorHog() { Release(); }
+
+private:
+    rlimit old_{};
+    std::vector<int> fds_;
+};
+
+// A valid store that cannot be opened or read right now is no bad store: it
+// must stay where it is, unchanged, and be found again once the cause is gone.
+TEST_F(PrefsStoreTest, AStoreThatCannotBeOpenedOrReadIsLeftAloneAndFoundLater) {
+    path = fs::canonical(dir) / "prefs.sqlite3";  // the name SQLite hands its file layer
+    SqliteFaultInjector inject(path.string());
+    DescriptorHog hog;
+    bool permissionsBlock = false;
+
+    struct Case {
+        const char* name;
+        std::function<void()> cause, remove;
+    };
+    const Case cases[] = {
+        {"no read permission",
+         [&] {
+             chmod(path.c_str(), 0);
+             // Root reads whatever the mode says: then this case proves nothing.
+             permissionsBlock = !std::ifstream(path).is_open();
+         },
+         [&] { chmod(path.c_str(), 0644); }},
+        {"cannot be opened", [&] { inject.Set(SqliteFaultInjector::Fault::OpenFails); },
+         [&] { inject.Set(SqliteFaultInjector::Fault::None); }},
+        {"an I/O error while reading", [&] { inject.Set(SqliteFaultInjector::Fault::ReadFails); },
+         [&] { inject.Set(SqliteFaultInjector::Fault::None); }},
+        {"no free file descriptor", [&] { hog.Fill(); }, [&] { hog.Release(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            PrefsStore s;
+            ASSERT_TRUE(s.Open(path));
+            s.SetString("progress", "level 7");
+            s.SetInt("coins", 1234);
+            ASSERT_TRUE(s.Flush());
+        }
+        const std::string before = ReadAll(path);
+
+        LogCapture log;
+        bool opened = true, flushed = true, isOpen = true;
+        c.cause();
+        {
+            PrefsStore s;
+            opened = s.Open(path);
+            isOpen = s.IsOpen();
+            // What a new player would write: it must never reach the file.
+            s.DeleteAll();
+            s.SetString("progress", "level 1");
+            flushed = s.Flush();
+        }
+        c.remove();
+        if (std::string(c.name) == "no read permission" && !permissionsBlock) continue;
+
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(isOpen);
+        EXPECT_FALSE(flushed);
+        EXPECT_TRUE(log.Contains("left untouched"));
+        EXPECT_FALSE(log.Contains("moved aside"));
+        EXPECT_FALSE(fs::exists(Corrupt(path, 1)));
+        EXPECT_EQ(ReadAll(path), before);
+
+        PrefsStore s;
+        ASSERT_TRUE(s.Open(path));
+        EXPECT_EQ(s.GetString("progress"), "level 7");
+        EXPECT_EQ(s.GetInt("coins"), 1234);
+    }
 }
 
 TEST_F(PrefsStoreTest, AFailedFlushIsReportedAndItsChangesStayPending) {

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "UITestScene.h"
-#include "engine/Camera.h"
-#include "engine/Image.h"
-#include "engine/LineRenderer.h"
-#include "engine/MeshRenderer.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RenderSystem.h"
-#include "engine/SortingLayers.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/WorldText.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Text.h"
+#include "engine/render/WorldText.h"
 
 using namespace engine;
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoneDriver.h"
-#include "engine/BoneFollower.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SkeletonData.h"
+#include "engine/anim/BoneDriver.h"
+#include "engine/anim/BoneFollower.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Tween.h"
+#include "engine/anim/Tween.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "UITestScene.h"
-#include "engine/Application.h"
-#include "engine/Image.h"
-#include "engine/UI.h"
+#include "engine/core/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UI.h"
 
 using namespace engine;
 using namespace uitest;

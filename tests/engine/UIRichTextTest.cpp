@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "UITestScene.h"
-#include "engine/RichText.h"
-#include "engine/Text.h"
-#include "engine/TextLayout.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/text/TextLayout.h"
 
 using namespace engine;
 

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "UITestScene.h"
-#include "engine/Button.h"
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
-#include "engine/Mask.h"
-#include "engine/ScrollList.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
-#include "engine/UI.h"
-#include "engine/VirtualJoystick.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/VirtualJoystick.h"
 
 using namespace engine;
 using namespace uitest;

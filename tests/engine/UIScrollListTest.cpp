@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "UITestScene.h"
-#include "engine/ScrollList.h"
-#include "engine/UI.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/UI.h"
 
 using namespace engine;
 using namespace uitest;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <locale>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "sdk/BoolProfileData.h"
 #include "sdk/DateTimeProfileData.h"
 #include "sdk/DoubleProfileData.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Ads.h"
+#include "engine/platform/Ads.h"
 #include "services/GoogleAds.h"
 #include "services/MasterInfoResponse.h"
 #include "support/EngineFixture.h"

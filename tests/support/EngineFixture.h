@@ -2,7 +2,7 @@
 // Starts a headless engine for a test and tears it down after.
 #include <gtest/gtest.h>
 
-#include "engine/Core.h"
+#include "engine/core/Core.h"
 
 class EngineFixture : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/storage/PlayerPrefs.h"
 
 class TempDataDir {
 public:

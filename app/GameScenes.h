@@ -1,0 +1,11 @@
+#pragma once
+// Registers the game's scenes with the engine and loads the first one.
+#include "engine/core/Engine.h"
+
+class GameScenes {
+public:
+    static constexpr const char* kFirstScene = "Boot";
+    static void Setup(const engine::EngineOptions& options);
+    // Registers every scene without loading one (tests).
+    static void RegisterAll();
+};

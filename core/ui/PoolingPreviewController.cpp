@@ -1,0 +1,3 @@
+#include "core/ui/PoolingPreviewController.h"
+
+REGISTER_COMPONENT(PoolingPreviewController)

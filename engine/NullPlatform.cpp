@@ -1,5 +1,0 @@
-#include "engine/NullPlatform.h"
-
-namespace engine {
-std::unique_ptr<Platform> CreateNullPlatform() { return std::make_unique<NullPlatform>(); }
-}  // namespace engine

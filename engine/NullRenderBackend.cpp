@@ -1,5 +1,0 @@
-#include "engine/NullRenderBackend.h"
-
-namespace engine {
-std::unique_ptr<RenderBackend> CreateNullRenderBackend() { return std::make_unique<NullRenderBackend>(); }
-}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+// The behaviour base. A component lives on one GameObject and is driven by the
+// engine, in this order within a frame:
+//   Awake (once, when its object is first active) -> OnEnable -> Start (once,
+//   before its first FixedUpdate/Update) -> FixedUpdate (per physics step) ->
+//   Update -> LateUpdate -> ... -> OnDisable -> OnDestroy.
+// Destroy() is deferred to the end of the frame; after it every Ref<> to the
+// component reads as none.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+template <class T>
+class Fields;  // settings of a component type (ComponentRegistry.h)
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    // Enabled flag (Behaviour.enabled): disabling calls OnDisable and stops
+    // the component's routines.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Type name used by templates and in logs.
+    virtual const char* TypeName() const { return typeid(*this).name(); }
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+    // Contacts (delivered by the physics engine to the components of the object
+    // owning the collider, and of its rigid body's object).
+    virtual void OnTriggerEnter2D(Collider2D* other) {}
+    virtual void OnTriggerStay2D(Collider2D* other) {}
+    virtual void OnTriggerExit2D(Collider2D* other) {}
+    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+    virtual void OnCollisionStay2D(const Collision2D& collision) {}
+    virtual void OnCollisionExit2D(const Collision2D& collision) {}
+
+    // Timed routines owned by this component.
+    CoroutineId StartCoroutine(Coroutine routine);
+    void StopCoroutine(CoroutineId id);
+    void StopAllCoroutines();
+
+    // Delayed calls by name, on game time.
+    void Invoke(std::string name, float delay, std::function<void()> fn);
+    void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+    // Convenience lookups on the owning object.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Engine-side state.
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    bool destroyed() const { return destroyRequested_ || !IsAlive(); }
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend struct TemplateBuilder;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable called and OnDisable not yet
+    bool destroyRequested_ = false;
+    bool pendingStart_ = false;
+    size_t slot_ = static_cast<size_t>(-1);  // index in the world's update list
+};
+
+}  // namespace engine
+
+// The template members above are defined in GameObject.h.

@@ -1,0 +1,124 @@
+#include "engine/core/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+#ifndef GAME_RESOURCES_DIR
+#define GAME_RESOURCES_DIR "resources"
+#endif
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path& RootRef() {
+    static fs::path root = [] {
+        const char* env = std::getenv("GAME_RESOURCES_DIR");
+        return fs::path(env && *env ? env : GAME_RESOURCES_DIR);
+    }();
+    return root;
+}
+
+std::optional<std::string> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// True when `inner` is `outer` or lies below it; both already canonical.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    auto o = outer.begin();
+    auto i = inner.begin();
+    for (; o != outer.end(); ++o, ++i)
+        if (i == inner.end() || *i != *o) return false;
+    return true;
+}
+
+// The existing regular file at `relative` under the root, if its real location
+// (after every symlink) is still inside the root's real location. A link that
+// leads out of the folder is refused like a ".." path.
+std::optional<fs::path> ResolveInside(const std::string& relative, bool logEscape) {
+    const fs::path p = RootRef() / relative;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    const fs::path real = fs::canonical(p, ec);
+    if (ec) return std::nullopt;
+    const fs::path root = fs::canonical(RootRef(), ec);
+    if (ec || !IsWithin(real, root)) {
+        if (logEscape) Log::Error("[Resources] Rejected path outside the resources folder=" + relative);
+        return std::nullopt;
+    }
+    return p;
+}
+}  // namespace
+
+void Resources::SetRoot(const fs::path& root) { RootRef() = root; }
+const fs::path& Resources::Root() { return RootRef(); }
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty()) return false;
+    if (path.front() == '/' || path.front() == '~') return false;
+    for (char c : path)
+        if (c == '\\' || c == '\0') return false;
+    if (path.size() >= 2 && path[1] == ':') return false;  // drive letters
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view seg = path.substr(start, end - start);
+        if (seg == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<fs::path> Resources::Find(std::string_view path, const std::vector<std::string>& exts) {
+    if (!IsSafePath(path)) {
+        Log::Error("[Resources] Rejected path outside the resources folder=" + std::string(path));
+        return std::nullopt;
+    }
+    for (const auto& ext : exts)
+        if (auto p = ResolveInside(std::string(path) + ext, true)) return p;
+    return std::nullopt;
+}
+
+bool Resources::Exists(std::string_view path, const std::vector<std::string>& exts) {
+    if (!IsSafePath(path)) return false;
+    for (const auto& ext : exts)
+        if (ResolveInside(std::string(path) + ext, false)) return true;
+    return false;
+}
+
+std::optional<std::string> Resources::TryLoadText(std::string_view path) {
+    if (!IsSafePath(path)) {
+        Log::Error("[Resources] Rejected path outside the resources folder=" + std::string(path));
+        return std::nullopt;
+    }
+    for (const char* ext : {".json", ".txt", ""})
+        if (auto p = ResolveInside(std::string(path) + ext, true)) return ReadFile(*p);
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto text = TryLoadText(path);
+    if (!text && IsSafePath(path)) Log::Error("[Resources] Missing resource=" + std::string(path));
+    return text;
+}
+
+std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path) {
+    auto text = LoadText(path);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::ordered_json::parse(*text);
+    } catch (const std::exception& e) {
+        Log::Error("[Resources] Invalid JSON in " + std::string(path) + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine

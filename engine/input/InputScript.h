@@ -1,0 +1,53 @@
+#pragma once
+// Input scripts: the timed input of a headless run, and the form recordings
+// are written in. A script is a JSON list of events, each at a frame counted
+// from the start of the replay (0 = the first frame):
+//
+//   [
+//     {"frame": 0,  "axis": "Horizontal", "value": 1},
+//     {"frame": 10, "down": "Jump"},
+//     {"frame": 12, "up": "Jump"},
+//     {"frame": 30, "click": "Canvas/Menu/ButtonPlay"},
+//     {"frame": 40, "touch": 0, "phase": "began", "x": 100, "y": 600},
+//     {"frame": 41, "touch": 0, "phase": "moved", "x": 140, "y": 600},
+//     {"frame": 45, "touch": 0, "phase": "ended", "x": 140, "y": 600}
+//   ]
+//
+// An axis keeps its value and a button stays down until a later event
+// changes it. Events of one frame apply in the order written. Entries that
+// cannot be read are logged and skipped.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct InputEvent {
+    enum class Kind { Axis, ButtonDown, ButtonUp, Click, Touch };
+    int64_t frame = 0;
+    Kind kind = Kind::Axis;
+    std::string name;  // axis, button or widget path
+    float value = 0;   // axis value
+    int finger = 0;    // touch
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;
+    bool operator==(const InputEvent&) const = default;
+};
+
+class InputScript {
+public:
+    // Events sorted by frame (stable). Not a JSON list: nullopt, logged with
+    // `source`.
+    static std::optional<std::vector<InputEvent>> Parse(std::string_view json, const std::string& source);
+    static std::optional<std::vector<InputEvent>> Load(const std::string& file);
+    // One event per line.
+    static std::string Write(const std::vector<InputEvent>& events);
+    static bool Save(const std::string& file, const std::vector<InputEvent>& events);
+};
+
+}  // namespace engine

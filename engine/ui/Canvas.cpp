@@ -1,0 +1,212 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+// Never destroyed: objects still alive at exit (no Engine::Shutdown) are
+// destroyed among the statics and take themselves off this list then.
+std::vector<Canvas*>& List() {
+    static auto* v = new std::vector<Canvas*>;
+    return *v;
+}
+uint64_t g_made = 0;
+
+bool Intersect(const Rect& a, const Rect& b, Rect& out) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    return x1 > x0 && y1 > y0;
+}
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+// The enabled clipper on an object, if it clips.
+IClipper* ClipperOf(GameObject* go) {
+    for (const auto& c : go->components()) {
+        if (c->destroyed() || !c->enabled()) continue;
+        if (auto* k = dynamic_cast<IClipper*>(c.get()); k && k->ClipsChildren()) return k;
+    }
+    return nullptr;
+}
+
+void LayoutTree(Transform* t) {
+    for (Transform* c : t->children()) {
+        if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) rt->Apply();
+        LayoutTree(c);
+    }
+}
+
+void DrawTree(GameObject* go, RenderContext& ctx, const Rect* clip) {
+    if (!go->activeSelf() || go->destroyRequested()) return;
+    IClipper* clipper = ClipperOf(go);
+    auto* rt = go->GetComponent<RectTransform>();
+    for (const auto& c : go->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || g->destroyed() || !g->enabled()) continue;
+        if (clipper && !clipper->ShowsOwnGraphic()) continue;
+        if (clip && rt && !Overlaps(*clip, rt->screenRect())) {
+            if (ctx.stats) ++ctx.stats->culled;
+            continue;
+        }
+        g->DrawUI(ctx);
+    }
+    Rect inner;
+    const Rect* childClip = clip;
+    if (clipper && rt) {
+        Rect mine = rt->screenRect();
+        bool open;
+        if (clip) {
+            open = Intersect(*clip, mine, inner);
+        } else {
+            inner = mine;
+            open = mine.width > 0 && mine.height > 0;
+        }
+        if (!open) return;  // nothing of the children can show
+        childClip = &inner;
+        ctx.SetClip(childClip);
+    }
+    for (Transform* child : go->transform()->children()) DrawTree(child->gameObject(), ctx, childClip);
+    if (childClip != clip) ctx.SetClip(clip);
+}
+
+// Last hit in drawing order wins: children over parents, later siblings over
+// earlier ones.
+void RaycastTree(GameObject* go, Vector2 p, GameObject*& hit) {
+    if (!go->activeSelf() || go->destroyRequested()) return;
+    auto* rt = go->GetComponent<RectTransform>();
+    bool self = false;
+    for (const auto& c : go->components()) {
+        if (c->destroyed() || !c->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            if (g->raycastTarget && g->RaycastHit(p)) self = true;
+        } else if (auto* a = dynamic_cast<IRaycastArea*>(c.get())) {
+            if (a->CatchesPointers() && rt && rt->ContainsScreenPoint(p)) self = true;
+        }
+    }
+    if (self) hit = go;
+    // A clipping element hides (and so shields) its children outside it.
+    if (ClipperOf(go) && rt && !rt->ContainsScreenPoint(p)) return;
+    for (Transform* child : go->transform()->children()) RaycastTree(child->gameObject(), p, hit);
+}
+}  // namespace
+
+Canvas::Canvas() : creation_(++g_made) {
+    List().push_back(this);
+    RenderSystem::Install();
+    EventSystem::Install();
+}
+
+Canvas::~Canvas() {
+    auto& v = List();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+
+float Canvas::scale() const {
+    if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    float lw = std::log2(static_cast<float>(Screen::width) / referenceResolution.x);
+    float lh = std::log2(static_cast<float>(Screen::height) / referenceResolution.y);
+    float s = std::exp2(lw + (lh - lw) * Mathf::Clamp01(matchWidthOrHeight));
+    return s > 0 ? s : 1.0f;
+}
+
+Vector2 Canvas::size() const {
+    float s = scale();
+    return {Screen::width / s, Screen::height / s};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return false;
+    return true;
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
+    float s = scale();
+    return {screen.x / s, screen.y / s};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 p) const {
+    float s = scale();
+    return {p.x * s, p.y * s};
+}
+
+void Canvas::UpdateLayout() {
+    if (!isRootCanvas()) return;
+    float s = scale();
+    Transform* t = transform();
+    // The canvas covers the screen; one canvas unit is `s` screen pixels.
+    Vector3 ps = t->parent() ? t->parent()->lossyScale() : Vector3{1, 1, 1};
+    Vector3 want{ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, 1};
+    if (!(t->localScale() == want)) t->SetLocalScale(want);
+    if (t->rotation() != 0) t->SetRotation(0);
+    Vector3 pos = t->position();
+    Vector3 centre{Screen::width * 0.5f, Screen::height * 0.5f, pos.z};
+    if (pos.x != centre.x || pos.y != centre.y) t->SetPosition(centre);
+    if (auto* rt = rectTransform()) {
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+        rt->sizeDelta = size();
+    }
+    LayoutTree(t);
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : List())
+        if (c->gameObject() && !c->destroyed() && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->creation_ < b->creation_;
+    });
+    return out;
+}
+
+void Canvas::UpdateAllLayouts() {
+    for (Canvas* c : RootCanvases()) c->UpdateLayout();
+}
+
+Canvas* Canvas::RootOf(const GameObject* go) {
+    Canvas* found = nullptr;
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) found = c;
+    return found;
+}
+
+void Canvas::RenderAll(RenderContext& ctx) {
+    ctx.worldSpace = false;
+    for (Canvas* c : RootCanvases()) {
+        c->UpdateLayout();
+        DrawTree(c->gameObject(), ctx, nullptr);
+    }
+}
+
+GameObject* Canvas::Raycast(Vector2 screen) {
+    GameObject* hit = nullptr;
+    for (Canvas* c : RootCanvases()) {
+        GameObject* h = nullptr;
+        RaycastTree(c->gameObject(), screen, h);
+        if (h) hit = h;  // later canvases are on top
+    }
+    return hit;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The root of a screen of UI, drawn over the world. Its elements are laid out
+// in canvas units: with ScaleWithScreenSize the canvas is the reference
+// resolution (1280 x 720 by default) scaled to the screen, blending between
+// matching the width (0) and the height (1) by matchWidthOrHeight, so a
+// layout made for the reference fits any screen. Canvases draw in
+// `sortingOrder` (higher on top), then in the order they were made; inside a
+// canvas, children draw after (over) their parents, in sibling order.
+//
+// A canvas below another canvas is a plain element of the outer one.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+class RenderContext;
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+
+    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 0.5f;
+    float scaleFactor = 1;  // with ConstantPixelSize
+    int sortingOrder = 0;
+
+    static void DeclareFields(Fields<Canvas>& f) {
+        f.Add("scaleMode", &Canvas::scaleMode)
+            .Add("referenceResolution", &Canvas::referenceResolution)
+            .Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+            .Add("scaleFactor", &Canvas::scaleFactor)
+            .Add("sortingOrder", &Canvas::sortingOrder);
+    }
+    const char* TypeName() const override { return "Canvas"; }
+
+    Canvas();
+    ~Canvas() override;
+    void Awake() override;
+
+    // Screen pixels per canvas unit.
+    float scale() const;
+    // The canvas in canvas units.
+    Vector2 size() const;
+    bool isRootCanvas() const;
+    RectTransform* rectTransform() const;
+
+    Vector2 ScreenToCanvas(Vector2 screen) const;
+    Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+
+    // Places the canvas on the screen and every element below it.
+    void UpdateLayout();
+
+    // Root canvases that are shown, back to front.
+    static std::vector<Canvas*> RootCanvases();
+    static void UpdateAllLayouts();
+    // The root canvas an object is drawn by, or nullptr.
+    static Canvas* RootOf(const GameObject* go);
+    // Draws every shown canvas (the render system's UI pass).
+    static void RenderAll(RenderContext& ctx);
+    // The topmost element under a screen point that takes pointers (a graphic
+    // with raycastTarget, or a pointer-catching area), or nullptr.
+    static GameObject* Raycast(Vector2 screen);
+
+private:
+    uint64_t creation_ = 0;
+};
+
+}  // namespace engine

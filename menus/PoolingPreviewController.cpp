@@ -1,3 +1,0 @@
-#include "menus/PoolingPreviewController.h"
-
-REGISTER_COMPONENT(PoolingPreviewController)

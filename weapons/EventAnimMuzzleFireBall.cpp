@@ -1,0 +1,3 @@
+#include "weapons/EventAnimMuzzleFireBall.h"
+
+REGISTER_COMPONENT(EventAnimMuzzleFireBall)

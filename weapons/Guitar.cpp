@@ -1,0 +1,3 @@
+#include "weapons/Guitar.h"
+
+REGISTER_COMPONENT(Guitar)

@@ -1,0 +1,10 @@
+#include "weapons/GunSniperRifle.h"
+
+#include "weapons/BulletSniperRifle.h"
+
+REGISTER_COMPONENT(GunSniperRifle)
+
+void GunSniperRifle::ReleaseBullet(const AttackData& attackData) {
+    if (!Spend(1)) return;
+    FireStraight(&PoolingController::poolBulletSniperRifle, attackData, false);
+}

@@ -1,0 +1,3 @@
+#include "weapons/Knife.h"
+
+REGISTER_COMPONENT(Knife)

@@ -1,0 +1,3 @@
+#include "weapons/MuzzleLaserGun.h"
+
+REGISTER_COMPONENT(MuzzleLaserGun)

@@ -1,0 +1,3 @@
+#include "weapons/Pan.h"
+
+REGISTER_COMPONENT(Pan)
