@@ -13,6 +13,8 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterTemplate("Menu", "Scenes/Menu");
     // The battle: ./run --scene GamePlay --stage 1.1 --difficulty Normal
     engine::SceneManager::RegisterTemplate("GamePlay", "Scenes/GamePlay");
+    // The battle scene with a drill of rifle soldiers: ./run --scene Firefight
+    engine::SceneManager::RegisterTemplate("Firefight", "Scenes/Firefight");
     // The popups in Persian: ./run --scene PopupDemo
     engine::SceneManager::RegisterTemplate("PopupDemo", "Scenes/PopupDemo");
 }

@@ -796,7 +796,7 @@ void BaseEnemy::StartDie() {
 
     if (!isMiniBoss && !isFinalBoss) return;
     EffectController::Instance()->SpawnParticleEffect(EffectObjectName::ExplosionMultiple, transform()->position());
-    SoundManager::Instance()->PlaySfx("sfx_explosive", 0);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_explosive", 0);
     const bool campaign = IsCampaign();
     auto finale = [campaign, this] {
         if (campaign) {

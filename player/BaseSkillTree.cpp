@@ -1,7 +1,7 @@
 #include "player/BaseSkillTree.h"
 
 #include "core/DebugCustom.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "data/GameData.h"
 
 #include "battle/hud/UIController.h"

@@ -1,6 +1,6 @@
 #include "player/ColliderDetectNearbyEnemies.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "battle/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

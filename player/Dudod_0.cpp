@@ -7,7 +7,7 @@
 #include "battle/GameController.h"
 #include "battle/PoolingController.h"
 #include "core/DebugCustom.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "engine/core/Random.h"

@@ -101,9 +101,9 @@ void BaseGrenadeEnemy::Explode() {
     victims.fill(nullptr);
     Deactive();
     EffectController::Instance()->SpawnParticleEffect(EffectObjectName::BulletImpactExplodeLarge, at);
-    SoundManager::Instance()->PlaySfx("sfx_explosive");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_explosive");
     if (CameraFollow* cam = CameraFollow::Find()) cam->AddShake(0.15f, 0.35f);
-    SoundManager::Instance()->PlaySfx("sfx_explosive");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_explosive");
 }
 
 void BaseGrenadeEnemy::Deactive() {

@@ -9,6 +9,7 @@
 #include "data/StatAssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 #include "weapons/BaseGunEnemy.h"
 
 using namespace engine;
@@ -364,4 +365,118 @@ TEST_F(EnemyRifleTest, SpawnFromTheMapsEnemyFileTakesTheStagesLevelOnlyInCampaig
     e->Active(record);
     EXPECT_TRUE(log.Contains("Current mode is not CAMPAIGN"));
     EXPECT_FALSE(e->gameObject()->activeSelf());
+}
+
+TEST_F(EnemyRifleTest, ATemplateWithoutGunsOrDieAnimationsIsLoggedAndStillPlaysItsPart) {
+    nlohmann::ordered_json j = *Template::Load("Enemy/Enemy Rifle");
+    for (auto& c : j["components"])
+        if (c["type"] == "EnemyRifle") {
+            c["gunPrefabs"] = nlohmann::ordered_json::array();
+            c["dieAnimationNames"] = nlohmann::ordered_json::array();
+        }
+    LogCapture log;
+    auto* go = Template::InstantiateJson(j, "broken rifle");
+    auto* e = go->GetComponent<EnemyRifle>();
+    EXPECT_TRUE(log.Contains("Gun prefabs length = 0"));
+    EXPECT_TRUE(log.Contains("No die animation"));
+    TestUnit* hero = Hero({1.2f, 0});
+    e->Active(0, 1, {0, 0});
+    controller->AddUnit(go, e);
+    Seconds(3);
+    EXPECT_EQ(e->target.get(), hero);
+    EXPECT_FALSE(e->gun);
+    EXPECT_GT(e->releasedAttacks(), 0) << "the shots come on their events and simply carry nothing";
+    e->TakeDamage(AttackData(hero, 1e6f, 0, false, WeaponType::NormalGun, 0));
+    Frames(2);
+    EXPECT_FALSE(go->activeSelf()) << "with no die animation to wait for, put away at once";
+    EXPECT_TRUE(pools->poolEnemyRifle.Contains(e));
+}
+
+TEST_F(EnemyRifleTest, AHitFlashesOnceAndTheHealthBarHidesTwoSecondsAfterTheLastHit) {
+    TestUnit* hero = Hero({-30, 0});
+    EnemyRifle* e = Soldier({0, 0});
+    GameObject* bar = e->healthBar->transform()->parent()->gameObject();
+    const AttackData hit(hero, 1, 0, false, WeaponType::NormalGun, 0);
+    e->TakeDamage(hit);
+    Frames(2);
+    EXPECT_LT(e->skeletonAnimation->color().g, 1.0f) << "turns red";
+    e->TakeDamage(hit);
+    EXPECT_TRUE(e->isBlinkingEffect);
+    Seconds(0.2f);
+    EXPECT_EQ(e->skeletonAnimation->color(), Color::White());
+    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_LT(e->healthBar->transform()->localScale().x, e->healthBarSizeX);
+    Seconds(1.0f);
+    e->TakeDamage(hit);  // re-arms the hiding
+    Seconds(1.5f);
+    EXPECT_TRUE(bar->activeSelf());
+    Seconds(0.7f);
+    EXPECT_FALSE(bar->activeSelf());
+}
+
+TEST_F(EnemyRifleTest, AFinalBossDeathPostsItsNoticeAtOnceAndFinishesTheStageAfterTheSlowMotion) {
+    TestUnit* hero = Hero({-30, 0});
+    EnemyRifle* e = Soldier({0, 0});
+    e->isFinalBoss = true;
+    e->id = 42;
+    std::vector<int> order;  // 1 FinalBossDie, 2 kind's kill, 3 UnitDie, 4 FinishStage
+    EventDispatcher::Instance()->RegisterListener<int>(EventID::FinalBossDie, [&](Component*, int& id) {
+        EXPECT_EQ(id, 42);
+        order.push_back(1);
+    });
+    EventDispatcher::Instance()->RegisterListener(EventID::KillEnemyRifle, [&](Component*) { order.push_back(2); });
+    EventDispatcher::Instance()->RegisterListener(EventID::UnitDie, [&](Component*) { order.push_back(3); });
+    EventDispatcher::Instance()->RegisterListener(EventID::FinishStage, [&](Component*) { order.push_back(4); });
+    e->TakeDamage(AttackData(hero, 1e6f, 0, false, WeaponType::NormalGun, 0));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(slow->IsShowing());
+    Seconds(3.3f);
+    EXPECT_EQ(order.size(), 3u);
+    Seconds(0.4f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(EnemyRifleTest, SensorsTargetDropAndPickTheHeroUpAgain) {
+    // Immobile: targets and idles in place; leaving drops the target at once.
+    TestUnit* hero = Hero({40, 0});
+    EnemyRifle* still = Soldier({0, 0});
+    hero->transform()->SetPosition({5, 0, 0});
+    Frames(3);
+    EXPECT_EQ(still->target.get(), hero);
+    EXPECT_FALSE(still->flagGetCloseToTarget);
+    hero->transform()->SetPosition({40, 0, 0});
+    Frames(3);
+    EXPECT_FALSE(still->target);
+    EXPECT_EQ(still->state, EnemyState::Idle);
+    still->Deactive();
+
+    // Mobile, entered already inside the near radius: no closing in; a second
+    // "Player" collider of the same hero is one victim.
+    auto* part = GameObject::Create("Hero Arm", hero->transform());
+    part->SetLayer(Layers::NameToLayer("Player"));
+    part->AddComponent<BoxCollider2D>()->SetSize({0.3f, 0.3f});
+    EnemyRifle* e = Soldier({20, 0}, 1, true);
+    hero->transform()->SetPosition({21, 0, 0});
+    Frames(3);
+    EXPECT_EQ(e->target.get(), hero);
+    EXPECT_FALSE(e->flagGetCloseToTarget);
+    EXPECT_EQ(e->nearbyVictims.size(), 1u);
+
+    // Leaves the far circle and comes back within 0.5 s: targeted again when
+    // the sensor shows again.
+    hero->transform()->SetPosition({60, 0, 0});
+    Frames(6);
+    EXPECT_TRUE(e->nearbyVictims.empty());
+    hero->transform()->SetPosition({e->transform()->position().x + 4, 0, 0});
+    Seconds(0.6f);
+    EXPECT_EQ(e->target.get(), hero);
+    EXPECT_EQ(e->state, EnemyState::Attack);
+}
+
+TEST_F(EnemyRifleTest, TheBaseKindHasNoPool) {
+    auto* go = GameObject::Create("Plain");
+    auto* plain = go->AddComponent<BaseEnemy>();
+    LogCapture log;
+    EXPECT_EQ(plain->GetFromPool(), nullptr);
+    EXPECT_TRUE(log.Contains("has no pool"));
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "player/HeroFixture.h"
 #include "player/S_CreateReflectShield.h"
 

@@ -18,7 +18,7 @@
 #include "weapons/GunSpread.h"
 #include "weapons/GunUzi.h"
 #include "weapons/Knife.h"
-#include "engine/TemplateRef.h"
+#include "engine/core/TemplateRef.h"
 #include "weapons/WeaponDataCheck.h"
 
 using namespace engine;
