@@ -1,4 +1,5 @@
 // Whole campaign stages played by the test bot through the player's input.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,27 @@ TEST_F(StageBotTest, AnIdleHeroDiesTheSaveMeRunsOutAndNothingIsPaid) {
     EXPECT_FALSE(MapUtils::IsStagePassed("1.1", Difficulty::Normal));
 }
 
-// Same seed and input, same end state; another seed, another battle.
-TEST_F(StageBotTest, TheDigestRepeatsForASeedAndChangesWithIt) {
-    const Run a = Play("1.2", "Normal", {}, 5, 40);
-    const Run b = Play("1.2", "Normal", {}, 5, 40);
-    const Run c = Play("1.2", "Normal", {}, 6, 40);
-    EXPECT_EQ(a.digest, b.digest);
-    EXPECT_NE(a.digest, c.digest);
-    EXPECT_NE(a.digest, 0u);
+// Same binary, seed and input: the same end state; another seed, another
+// battle. Each run is its own process of the game, as the summary line is.
+std::string DigestOfRun(int seed) {
+    TempDataDir dir;
+    const std::string cmd = std::string(GAME_BINARY_DIR) + "/app/game --headless --data-dir " + dir.path().string() +
+                            " --bot play --stage 1.2 --frames 2400 --seed " + std::to_string(seed) + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return "";
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out = buf;  // the summary is the last line
+    pclose(p);
+    const size_t at = out.find("digest=");
+    return at == std::string::npos ? "" : out.substr(at + 7, 16);
+}
+
+TEST(StageBotDigest, TheDigestRepeatsForASeedAndChangesWithIt) {
+    const std::string a = DigestOfRun(5), b = DigestOfRun(5), c = DigestOfRun(6);
+    ASSERT_EQ(a.size(), 16u) << "no summary line";
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
 }
 
 }  // namespace
