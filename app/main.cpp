@@ -8,6 +8,8 @@
 #include "app/GameScenes.h"
 #include "battle/BattleStartOptions.h"
 #include "battle/hud/HudPreview.h"
+#include "bot/BattleDigest.h"
+#include "bot/BotRunner.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -19,11 +21,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto cl = engine::CommandLine::Parse(
         args, {BattleStartOptions::kStage, BattleStartOptions::kDifficulty, BattleStartOptions::kMode,
-               HudPreview::kScreen, HudPreview::kLanguage});
+               HudPreview::kScreen, HudPreview::kLanguage, BotRunner::kOption});
     if (cl.help) {
         std::fputs(engine::CommandLine::Usage(), stdout);
         std::fputs(BattleStartOptions::Usage(), stdout);
         std::fputs(HudPreview::Usage(), stdout);
+        std::fputs(BotRunner::Usage(), stdout);
         return 0;
     }
     if (!cl.error.empty()) {
@@ -39,6 +42,12 @@ int main(int argc, char** argv) {
     if (!BattleStartOptions::Apply(option(BattleStartOptions::kStage), option(BattleStartOptions::kDifficulty),
                                    option(BattleStartOptions::kMode), &battleError)) {
         std::fprintf(stderr, "game: %s\n%s", battleError.c_str(), BattleStartOptions::Usage());
+        return 2;
+    }
+    BattleBot::Options botOptions;
+    const bool withBot = cl.AppOption(BotRunner::kOption) != nullptr;
+    if (withBot && !BotRunner::ParseMode(option(BotRunner::kOption), &botOptions, &battleError)) {
+        std::fprintf(stderr, "game: %s\n%s", battleError.c_str(), BotRunner::Usage());
         return 2;
     }
     if (!cl.options.headless && !engine::DisplayAvailable()) {
@@ -60,12 +69,18 @@ int main(int argc, char** argv) {
         engine::Engine::Shutdown();
         return 2;
     }
+    if (withBot) BotRunner::Start(botOptions);
     GameScenes::Setup(cl.options);
     int code = engine::Engine::Run();
     if (cl.options.headless) {
-        std::printf("frames=%lld simulated=%.2fs scene=%s\n", static_cast<long long>(engine::Engine::framesRun()),
-                    engine::Time::unscaledTime, engine::SceneManager::ActiveSceneName().c_str());
+        const std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
+        // The digest comes last: same seed and input, same digest.
+        std::printf("frames=%lld simulated=%.2fs scene=%s%s digest=%s\n",
+                    static_cast<long long>(engine::Engine::framesRun()), engine::Time::unscaledTime,
+                    engine::SceneManager::ActiveSceneName().c_str(), bot.c_str(),
+                    BattleDigest::ToString(BattleDigest::Compute()).c_str());
     }
     engine::Engine::Shutdown();
+    BotRunner::Stop();
     return code;
 }

@@ -550,6 +550,11 @@ void Dudod::Attack() {
     if (isAutoFire && currentWeaponType == WeaponType::NormalGun) isFiring = true;
     if (!isFiring) return;
     const float t = static_cast<float>(engine::Time::time);
+    // An enemy that died or was put away inside the sensor sends no exit:
+    // without this the knife keeps swinging at nobody and the gun waits.
+    std::erase_if(nearbyEnemies, [](const engine::Ref<BaseUnit>& u) {
+        return !u || u->isDead || !u->gameObject()->activeInHierarchy();
+    });
     if (!nearbyEnemies.empty() && meleeWeapon && meleeAttackRate < t - lastTimeMeleeAttack) {
         SwitchWeapon(WeaponType::MeleeWeapon);
         LookStraight();

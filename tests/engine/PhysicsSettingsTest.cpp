@@ -33,6 +33,7 @@ TEST_F(PhysicsSettingsTest, TheShippedSettingsAreRead) {
         {"Bullet Dudod", "Bullet Enemy", true}, {"Bullet Enemy", "Body Enemy", true},
         {"Bullet Enemy", "Vehicle Enemy", true}, {"Bullet Dudod", "Body Enemy", false},
         {"Bullet Enemy", "Player", false},      {"Ground", "Foot Enemy", false},
+        {"Bullet Dudod", "Trigger", true},      {"Bullet Enemy", "Trigger", true},
         {"Default", "Default", false},
     };
     for (const auto& c : cases)

@@ -1,0 +1,276 @@
+#include "bot/BattleBot.h"
+
+#include <cmath>
+
+#include "battle/GameController.h"
+#include "battle/Shooter.h"
+#include "battle/hud/HudSaveMe.h"
+#include "battle/hud/HudSelectBooster.h"
+#include "battle/hud/UIController.h"
+#include "core/EventDispatcher.h"
+#include "enemies/BaseEnemy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UI.h"
+
+namespace {
+
+using engine::Input;
+using engine::Vector2;
+
+constexpr float kFireRangeX = 11;      // about the width of the view
+constexpr float kFireRangeY = 4.5f;
+constexpr float kKeepDistance = 5;      // close in until this far, then stand and shoot
+constexpr float kGrenadeRange = 7;
+constexpr float kGroupRadius = 3;
+constexpr int kGroupForGrenade = 3;
+constexpr int kStuckFrames = 24;        // pushing on without moving: jump
+constexpr int kClickInterval = 20;
+constexpr int kFireHoldFrames = 30;
+
+// The scene's service of that kind, without making one where there is none.
+template <class T>
+T* Live() {
+    return T::Exists() ? T::Instance() : engine::World::Get().FindObjectOfType<T>();
+}
+
+Vector2 Pos(const BaseUnit* u) {
+    const engine::Vector3 p = u->transform()->position();
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+BattleBot::BattleBot(Options options) : options_(std::move(options)) {}
+
+BattleBot::~BattleBot() { Detach(); }
+
+void BattleBot::Attach() {
+    if (attached_) return;
+    attached_ = true;
+    engine::Engine::AddSystem(this);
+}
+
+void BattleBot::Detach() {
+    if (!attached_) return;
+    attached_ = false;
+    ReleaseAll();
+    engine::Engine::RemoveSystem(this);
+}
+
+void BattleBot::OnShutdown() {
+    ReleaseAll();
+    listening_ = false;
+    sceneId_ = -1;
+}
+
+void BattleBot::LateUpdate() {
+    if (engine::SceneManager::ActiveSceneId() != sceneId_) {
+        sceneId_ = engine::SceneManager::ActiveSceneId();
+        listening_ = false;
+    }
+    if (!Live<GameController>()) return;
+    ListenForResult();
+    if (cooldownClick_ > 0) --cooldownClick_;
+    if (cooldownJump_ > 0) --cooldownJump_;
+    if (cooldownGrenade_ > 0) --cooldownGrenade_;
+
+    if (result_ != Result::None) {
+        ++framesSinceResult_;
+        ReleaseAll();
+        if (options_.quitAfterResultFrames >= 0 && framesSinceResult_ >= options_.quitAfterResultFrames)
+            engine::Engine::Quit();
+        return;
+    }
+    if (PressScreenButtons()) {
+        ReleaseAll();
+        return;
+    }
+    Play();
+}
+
+void BattleBot::ListenForResult() {
+    if (listening_) return;
+    listening_ = true;
+    // Owned by the scene's GameController: the listener goes with the battle.
+    EventDispatcher::Instance()->RegisterListener<bool>(
+        EventID::GameEnd,
+        [this](EventDispatcher::Sender, bool& isWin) {
+            if (result_ == Result::None) result_ = isWin ? Result::Won : Result::Lost;
+        },
+        Live<GameController>());
+}
+
+bool BattleBot::Click(engine::Component* button) {
+    if (!button || cooldownClick_ > 0) return true;
+    cooldownClick_ = kClickInterval;
+    ++clicks_;
+    Input::Click(engine::UI::PathOf(button->gameObject()));
+    return true;
+}
+
+// The screens that stop the battle and wait for a button.
+bool BattleBot::PressScreenButtons() {
+    UIController* ui = Live<UIController>();
+    if (!ui) return false;
+    if (HudSelectBooster* boosters = ui->hudSelectBooster.get();
+        boosters && boosters->popup && boosters->popup->activeInHierarchy()) {
+        // Unless told otherwise a tester picks no booster: the stage as it is.
+        return Click(boosters->btnStart.get());
+    }
+    if (HudSaveMe* saveMe = ui->hudSaveMe.get(); saveMe && saveMe->gameObject()->activeInHierarchy()) {
+        ++saveMeFrames_;
+        if (!options_.useSaveMe) return true;  // wait for the countdown
+        engine::Button* byGem = saveMe->btnReviveByGem.get();
+        engine::Button* byAds = saveMe->btnWatchAds.get();
+        engine::Button* pick = byGem && byGem->IsInteractable() ? byGem
+                               : byAds && byAds->IsInteractable() ? byAds
+                                                                    : nullptr;
+        if (pick && cooldownClick_ == 0) ++saveMeTaken_;
+        if (pick) Click(pick);
+        return true;
+    }
+    return false;
+}
+
+BattleBot::Target BattleBot::FindTarget(Vector2 hero) const {
+    static const uint32_t walls = engine::Layers::GetMask({"Ground"});
+    Target best;
+    Live<GameController>()->CopyUnits(units_);
+    for (auto& ref : units_) {
+        auto* enemy = dynamic_cast<BaseEnemy*>(ref.get());
+        if (!enemy || enemy->isDead || !enemy->gameObject()->activeInHierarchy()) continue;
+        const Vector2 p = Pos(enemy);
+        const float d = std::hypot(p.x - hero.x, p.y - hero.y);
+        if (best.unit && d >= best.distance) continue;
+        // One behind a wall (a zone left behind) cannot be reached or shot.
+        if (engine::Physics2D::Linecast({hero.x, hero.y + 0.8f}, {p.x, p.y + 0.3f}, walls).collider) continue;
+        best = {enemy, p, d, 0};
+    }
+    if (best.unit) {
+        for (auto& ref : units_) {
+            auto* enemy = dynamic_cast<BaseEnemy*>(ref.get());
+            if (!enemy || enemy->isDead || !enemy->gameObject()->activeInHierarchy()) continue;
+            const Vector2 p = Pos(enemy);
+            if (std::hypot(p.x - best.position.x, p.y - best.position.y) <= kGroupRadius) ++best.groupSize;
+        }
+    }
+    units_.clear();
+    return best;
+}
+
+bool BattleBot::GapOrObstacleAhead(Vector2 hero, float dir) const {
+    static const uint32_t ground = engine::Layers::GetMask({"Ground", "Obstacle"});
+    static const uint32_t obstacle = engine::Layers::GetMask({"Obstacle"});
+    // No floor a step ahead.
+    const Vector2 ahead{hero.x + dir * 1.0f, hero.y + 0.5f};
+    if (!engine::Physics2D::Raycast(ahead, {0, -1}, 2.5f, ground).collider) return true;
+    // Something to climb right in front.
+    const Vector2 knee{hero.x, hero.y + 0.3f};
+    return static_cast<bool>(engine::Physics2D::Raycast(knee, {dir, 0}, 0.9f, obstacle).collider);
+}
+
+void BattleBot::Play() {
+    GameController* gc = Live<GameController>();
+    BaseUnit* hero = gc->Player();
+    if (!hero || hero->isDead || !gc->IsGameStarted() || options_.idle) {
+        ReleaseAll();
+        return;
+    }
+    const Vector2 me = Pos(hero);
+    const Target target = FindTarget(me);
+
+    float h = 1;  // on to the right by default: the stages run that way
+    float v = 0;
+    bool fire = false;
+    if (target.unit) {
+        const float dx = target.position.x - me.x;
+        const float dy = target.position.y - me.y;
+        const float dir = dx >= 0 ? 1.f : -1.f;
+        const bool inRange = std::fabs(dx) <= kFireRangeX && std::fabs(dy) <= kFireRangeY;
+        if (std::fabs(dx) > kKeepDistance || !inRange)
+            h = dir;
+        else if (hero->IsFacingRight() != (dir > 0))
+            h = dir * 0.5f;  // turn round
+        else
+            h = 0;
+        if (dy > 0.8f && std::fabs(dx) < 2.5f) {
+            v = 1;  // straight up
+            h = 0;
+        } else if (dy < -0.8f && std::fabs(dx) < 4) {
+            h = 1;  // below a platform we stand on: walk off it, on the way
+        }
+        fire = inRange;
+        if (inRange && target.groupSize >= kGroupForGrenade && std::fabs(dx) <= kGrenadeRange && cooldownGrenade_ == 0 &&
+            hero->IsFacingRight() == (dir > 0)) {
+            cooldownGrenade_ = 90;
+            ++grenades_;
+            Tap(Input::kGrenade, grenadeHeld_);
+        }
+    }
+
+    // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
+    bool jump = false;
+    if (std::fabs(h) > 0.75f) {
+        const float dir = h > 0 ? 1.f : -1.f;
+        while (nextJumpPoint_ < options_.jumpPoints.size() && options_.jumpPoints[nextJumpPoint_] < me.x - 1)
+            ++nextJumpPoint_;
+        if (nextJumpPoint_ < options_.jumpPoints.size() && std::fabs(options_.jumpPoints[nextJumpPoint_] - me.x) < 0.6f) {
+            jump = true;
+            ++nextJumpPoint_;
+        }
+        auto* shooter = dynamic_cast<Shooter*>(hero);
+        const bool grounded = !shooter || shooter->IsGrounded();
+        if (grounded && GapOrObstacleAhead(me, dir)) jump = true;
+        if (std::fabs(me.x - lastPosition_.x) < 0.01f)
+            ++stuckFrames_;
+        else
+            stuckFrames_ = 0;
+        if (stuckFrames_ >= kStuckFrames) {
+            jump = true;
+            stuckFrames_ = 0;
+        }
+    } else {
+        stuckFrames_ = 0;
+    }
+    lastPosition_ = me;
+    if (jump && cooldownJump_ == 0 && !jumpHeld_) {
+        cooldownJump_ = 30;
+        ++jumps_;
+        Tap(Input::kJump, jumpHeld_);
+    } else if (jumpHeld_) {
+        Hold(Input::kJump, jumpHeld_, false);
+    }
+    if (grenadeHeld_ && cooldownGrenade_ < 89) Hold(Input::kGrenade, grenadeHeld_, false);
+
+    // A hold lets go now and then: a melee strike or a jump can end the gun's
+    // hold, and only a new press starts it again, as with a thumb.
+    if (fire && fireHeld_ && ++fireFrames_ >= kFireHoldFrames) {
+        fireFrames_ = 0;
+        fire = false;
+    }
+    Hold(Input::kFire, fireHeld_, fire);
+    if (h != axisH_) Input::SetVirtualAxis(Input::kHorizontal, axisH_ = h);
+    if (v != axisV_) Input::SetVirtualAxis(Input::kVertical, axisV_ = v);
+}
+
+void BattleBot::Tap(const char* button, bool& held) { Hold(button, held, true); }
+
+void BattleBot::Hold(const char* button, bool& held, bool down) {
+    if (held == down) return;
+    held = down;
+    Input::SetVirtualButton(button, down);
+}
+
+void BattleBot::ReleaseAll() {
+    Hold(Input::kFire, fireHeld_, false);
+    Hold(Input::kJump, jumpHeld_, false);
+    Hold(Input::kGrenade, grenadeHeld_, false);
+    if (axisH_ != 0) Input::SetVirtualAxis(Input::kHorizontal, axisH_ = 0);
+    if (axisV_ != 0) Input::SetVirtualAxis(Input::kVertical, axisV_ = 0);
+}

@@ -1,0 +1,58 @@
+#include "bot/BotRunner.h"
+
+#include <memory>
+
+#include "engine/core/SceneManager.h"
+
+namespace {
+
+std::unique_ptr<BattleBot> g_bot;
+int g_sceneHook = -1;
+
+}  // namespace
+
+const char* BotRunner::Usage() {
+    return "  --bot MODE     boot, then let the test bot play the battle of --stage:\n"
+           "                 play, idle or save-me (plays and takes the revive)\n";
+}
+
+bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, std::string* error) {
+    BattleBot::Options o;
+    o.quitAfterResultFrames = kFramesAfterResult;
+    if (mode == "idle") {
+        o.idle = true;
+    } else if (mode == "save-me") {
+        o.useSaveMe = true;
+    } else if (mode != "play") {
+        if (error) *error = "--bot wants play, idle or save-me, not \"" + std::string(mode) + "\"";
+        return false;
+    }
+    *options = o;
+    return true;
+}
+
+void BotRunner::Start(const BattleBot::Options& options) {
+    if (g_bot) return;
+    g_bot = std::make_unique<BattleBot>(options);
+    g_bot->Attach();
+    // The world map's job in a real run: the battle once the profile is in.
+    g_sceneHook = engine::SceneManager::AddSceneLoaded([](const std::string& name) {
+        if (name == "Login") engine::SceneManager::LoadScene("GamePlay");
+    });
+}
+
+void BotRunner::Stop() {
+    if (g_sceneHook >= 0) engine::SceneManager::RemoveSceneLoaded(g_sceneHook);
+    g_sceneHook = -1;
+    g_bot.reset();
+}
+
+std::string BotRunner::ResultName() {
+    if (!g_bot) return "";
+    switch (g_bot->result()) {
+        case BattleBot::Result::Won: return "won";
+        case BattleBot::Result::Lost: return "lost";
+        case BattleBot::Result::None: break;
+    }
+    return "none";
+}

@@ -1,0 +1,73 @@
+// Whole campaign stages played by the test bot through the player's input.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "e2e/BotFixture.h"
+
+namespace {
+
+using Result = BattleBot::Result;
+
+class StageBotTest : public BotFixture {};
+
+// A won stage pays its coins, records the stage as passed with its star, and
+// the next run reads the same from the data folder.
+TEST_F(StageBotTest, AWonStageIsPaidSavedAndReloaded) {
+    const Run run = Play("1.1", "Normal", {});
+    ASSERT_EQ(run.result, Result::Won) << "after " << run.seconds << " s";
+    EXPECT_GT(run.coinsAfter, run.coinsBefore);
+    EXPECT_TRUE(MapUtils::IsStagePassed("1.1", Difficulty::Normal));
+    EXPECT_GE(MapUtils::GetNumberOfStar("1.1"), 1);
+
+    StartProcess(1);
+    Boot();
+    ASSERT_TRUE(GameData::playerResources);
+    EXPECT_EQ(GameData::playerResources->coin, run.coinsAfter);
+    EXPECT_TRUE(MapUtils::IsStagePassed("1.1", Difficulty::Normal));
+    EXPECT_GE(MapUtils::GetNumberOfStar("1.1"), 1);
+}
+
+// Standing still: the hero dies, the save-me screen counts down, the battle
+// is lost and nothing is paid or recorded.
+TEST_F(StageBotTest, AnIdleHeroDiesTheSaveMeRunsOutAndNothingIsPaid) {
+    BattleBot::Options idle;
+    idle.idle = true;
+    const Run run = Play("1.1", "Normal", idle);
+    ASSERT_EQ(run.result, Result::Lost) << "after " << run.seconds << " s";
+    EXPECT_LE(run.heroHp, 0);
+    EXPECT_GT(run.saveMeFrames, 60 * 5) << "the offer stayed up for its countdown";
+    EXPECT_EQ(run.coinsAfter, run.coinsBefore);
+    EXPECT_FALSE(MapUtils::IsStagePassed("1.1", Difficulty::Normal));
+
+    StartProcess(1);
+    Boot();
+    ASSERT_TRUE(GameData::playerResources);
+    EXPECT_EQ(GameData::playerResources->coin, run.coinsBefore);
+    EXPECT_FALSE(MapUtils::IsStagePassed("1.1", Difficulty::Normal));
+}
+
+// Same binary, seed and input: the same end state; another seed, another
+// battle. Each run is its own process of the game, as the summary line is.
+std::string DigestOfRun(int seed) {
+    TempDataDir dir;
+    const std::string cmd = std::string(GAME_BINARY_DIR) + "/app/game --headless --data-dir " + dir.path().string() +
+                            " --bot play --stage 1.2 --frames 2400 --seed " + std::to_string(seed) + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return "";
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out = buf;  // the summary is the last line
+    pclose(p);
+    const size_t at = out.find("digest=");
+    return at == std::string::npos ? "" : out.substr(at + 7, 16);
+}
+
+TEST(StageBotDigest, TheDigestRepeatsForASeedAndChangesWithIt) {
+    const std::string a = DigestOfRun(5), b = DigestOfRun(5), c = DigestOfRun(6);
+    ASSERT_EQ(a.size(), 16u) << "no summary line";
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+}  // namespace
