@@ -24,9 +24,12 @@ Balance (all stages grow with map m = 1..3 and stage s = 1..8):
   boat             = 3.4 (the submarine boss) is a boat stage
 Randomness comes from a fixed seed per stage, so the output never changes.
 """
-import json
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from picturekit import write_json  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
@@ -205,10 +208,7 @@ def stage(m, s):
 
 
 def write(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(obj, f, indent=1)
-        f.write("\n")
+    write_json(path, obj, indent=1)
 
 
 def objects():

@@ -10,34 +10,15 @@ The enemy reads as an enemy at a glance: a dark balaclava with a red visor
 band, a red armband and a helmet, in the colours of its map; the hero wears
 none of these. Pure standard library; 100 pixels are one world unit.
 """
-import json
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from picturekit import CLEAR, write_json, write_png  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SPR = os.path.join(ROOT, "Sprites", "Enemy", "Rifle")
-CLEAR = (0, 0, 0, 0)
-
-
-def write_png(path, w, h, pixel):
-    rows = bytearray()
-    for y in range(h):
-        rows.append(0)
-        for x in range(w):
-            rows += bytes(pixel(x, y))
-
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def shade(c, k):
@@ -226,10 +207,7 @@ def write_skeleton():
     }
     data = {"defaultMix": 0.1, "bones": bones, "slots": slots, "skins": skins,
             "events": {"shoot": {"int": 0, "float": 0, "string": ""}}, "animations": animations}
-    os.makedirs(os.path.join(ROOT, "Skeletons"), exist_ok=True)
-    with open(os.path.join(ROOT, "Skeletons", "enemy_rifle.json"), "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "Skeletons", "enemy_rifle.json"), data, indent=1)
 
 
 if __name__ == "__main__":

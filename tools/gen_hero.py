@@ -13,16 +13,16 @@ Timing lives in the skeleton: each animation has a duration and the named
 events the battle waits for (melee hit, grenade release, death end, victory
 end), so a headless battle keeps the same pace as a windowed one.
 """
-import json
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from picturekit import CLEAR, write_json, write_png  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SPRITES = os.path.join(ROOT, "Sprites", "Dudod")
 
-CLEAR = (0, 0, 0, 0)
 OLIVE = (92, 110, 58, 255)
 OLIVE_DARK = (64, 78, 40, 255)
 OLIVE_LIGHT = (122, 140, 80, 255)
@@ -32,25 +32,6 @@ BOOT = (50, 42, 34, 255)
 BELT = (70, 52, 30, 255)
 GOGGLE = (60, 170, 210, 255)
 OUTLINE = (30, 32, 24, 255)
-
-
-def write_png(path, w, h, pixel):
-    rows = bytearray()
-    for y in range(h):
-        rows.append(0)
-        for x in range(w):
-            rows += bytes(pixel(x, y))
-
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def tint(c, rage):
@@ -469,15 +450,8 @@ def hero():
     }
 
 
-def dump(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(obj, f, indent=2)
-        f.write("\n")
-
-
 if __name__ == "__main__":
     pictures()
-    dump(os.path.join(ROOT, "Skeletons", "dudod_0.json"), skeleton())
-    dump(os.path.join(ROOT, "Dudod", "Skill Tree Dudod 0.json"), skill_tree())
-    dump(os.path.join(ROOT, "Dudod", "dudod_0.json"), hero())
+    write_json(os.path.join(ROOT, "Skeletons", "dudod_0.json"), skeleton())
+    write_json(os.path.join(ROOT, "Dudod", "Skill Tree Dudod 0.json"), skill_tree())
+    write_json(os.path.join(ROOT, "Dudod", "dudod_0.json"), hero())

@@ -5,11 +5,12 @@ and its template (resources/UI/HUD.json), laid out for a phone held sideways
 
 Pure standard library, like tools/gen_demo_pictures.py.
 """
-import json
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from picturekit import clamp, node, rt, write_json, write_png as write_png_at  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SPR = os.path.join(ROOT, "Sprites", "HUD")
@@ -18,24 +19,7 @@ SPR = os.path.join(ROOT, "Sprites", "HUD")
 # ---------------------------------------------------------------- pictures
 
 def write_png(name, w, h, pixel):
-    rows = bytearray()
-    for y in range(h):
-        rows.append(0)
-        for x in range(w):
-            rows += bytes(pixel(x, y))
-
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(os.path.join(SPR, name + ".png"), "wb") as f:
-        f.write(png)
-
-
-def cl(v):
-    return max(0, min(255, int(round(v))))
+    write_png_at(os.path.join(SPR, name + ".png"), w, h, pixel)
 
 
 def disc(size, fill, ring, icon, ring_w=6):
@@ -50,10 +34,10 @@ def disc(size, fill, ring, icon, ring_w=6):
             return (0, 0, 0, 0)
         edge = min(1.0, (1 - r) * c)  # soft outer edge
         if icon(u, v):
-            return (255, 255, 255, cl(255 * edge))
+            return (255, 255, 255, clamp(255 * edge))
         if r > 1 - ring_w / c:
-            return (*ring, cl(255 * edge))
-        return (*fill, cl(230 * edge))
+            return (*ring, clamp(255 * edge))
+        return (*fill, clamp(230 * edge))
     write_png_name = px
     return px
 
@@ -217,27 +201,6 @@ def pictures():
 
 
 # ---------------------------------------------------------------- template
-
-def rt(size=None, pos=(0, 0), anchor=(0.5, 0.5), pivot=None, stretch=False):
-    r = {"type": "RectTransform"}
-    if stretch:
-        r.update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
-        return r
-    r.update(anchorMin=list(anchor), anchorMax=list(anchor), anchoredPosition=list(pos))
-    r["pivot"] = list(pivot if pivot else anchor)
-    if size:
-        r["sizeDelta"] = list(size)
-    return r
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
 
 def image(sprite=None, color="#FFFFFFFF", raycast=True, **extra):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
@@ -538,9 +501,7 @@ def hud():
 
 def main():
     pictures()
-    with open(os.path.join(ROOT, "UI", "HUD.json"), "w", encoding="utf-8") as f:
-        json.dump(hud(), f, ensure_ascii=False, indent=2)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "UI", "HUD.json"), hud(), ensure_ascii=False)
 
 
 if __name__ == "__main__":

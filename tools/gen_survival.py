@@ -13,10 +13,11 @@
 
 Pure standard library. 100 pixels are one world unit.
 """
-import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from picturekit import node, rt, write_json, write_png as write_png_at  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SPR = os.path.join(ROOT, "Sprites", "Survival")
@@ -56,20 +57,7 @@ def only(kind):
 # ---------------------------------------------------------------- pictures
 
 def write_png(name, w, h, pixel):
-    rows = bytearray()
-    for y in range(h):
-        rows.append(0)
-        for x in range(w):
-            rows += bytes(pixel(x, y))
-
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(os.path.join(SPR, name + ".png"), "wb") as f:
-        f.write(png)
+    write_png_at(os.path.join(SPR, name + ".png"), w, h, pixel)
 
 
 def rgba(c, a=255):
@@ -292,27 +280,6 @@ def stand_in_enemy():
 
 # ---------------------------------------------------------------- HUD
 
-def rt(size=None, pos=(0, 0), anchor=(0.5, 0.5), pivot=None, stretch=False):
-    r = {"type": "RectTransform"}
-    if stretch:
-        r.update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
-        return r
-    r.update(anchorMin=list(anchor), anchorMax=list(anchor), anchoredPosition=list(pos))
-    r["pivot"] = list(pivot if pivot else anchor)
-    if size:
-        r["sizeDelta"] = list(size)
-    return r
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
 def image(sprite_path=None, color="#FFFFFFFF", raycast=True):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
     if sprite_path:
@@ -451,9 +418,7 @@ def hud():
 
 
 def dump(path, obj):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(obj, f, ensure_ascii=False, indent=2)
-        f.write("\n")
+    write_json(path, obj, ensure_ascii=False)
 
 
 def main():

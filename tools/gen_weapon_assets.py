@@ -8,34 +8,15 @@ Each gun is a body with a barrel whose length, thickness and colour tell it
 apart at play size; each bullet kind has its own shape and colour.
 Pure standard library. 100 pixels are one world unit.
 """
-import json
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from picturekit import CLEAR, write_png, write_json as write_json_file  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SPR = os.path.join(ROOT, "Sprites", "Weapons")
-
-
-def write_png(path, w, h, pixel):
-    rows = bytearray()
-    for y in range(h):
-        rows.append(0)
-        for x in range(w):
-            rows += bytes(pixel(x, y))
-
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
-CLEAR = (0, 0, 0, 0)
 
 
 def hexrgb(s):
@@ -211,10 +192,7 @@ def melee_picture(kind):
 
 def write_json(rel, obj):
     path = os.path.join(ROOT, rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(obj, f, indent=2)
-        f.write("\n")
+    write_json_file(path, obj)
 
 
 def sprite(w, h, px, name):
