@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "core/DebugCustom.h"
-#include "core/Fa.h"
 #include "core/Extensions.h"
+#include "core/Fa.h"
+#include "core/JsonIO.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "data/GameData.h"
-#include "core/JsonIO.h"
 #include "data/PlayerCollectionStore.h"
 #include "data/ProfileManager.h"
-#include "engine/text/Localization.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/text/Localization.h"
 #include "services/GoogleAds.h"
 #include "services/MasterInfo.h"
 
@@ -247,8 +247,7 @@ void Login::LoadStaticDudodData() {
 }
 
 void Login::LoadStaticDudodSkillData() {
-    LoadAndLog(GameData::staticDudodSkillData, StaticValue::PATH_JSON_STATIC_DUDOD_SKILL_DATA,
-               "StaticDudodSkillData=");
+    LoadAndLog(GameData::staticDudodSkillData, StaticValue::PATH_JSON_STATIC_DUDOD_SKILL_DATA, "StaticDudodSkillData=");
 }
 
 void Login::LoadStaticBoosterData() {
@@ -256,8 +255,7 @@ void Login::LoadStaticBoosterData() {
 }
 
 void Login::LoadStaticDailyQuestData() {
-    LoadAndLog(GameData::staticDailyQuestData, StaticValue::PATH_JSON_STATIC_DAILY_QUEST_DATA,
-               "StaticDailyQuestData=");
+    LoadAndLog(GameData::staticDailyQuestData, StaticValue::PATH_JSON_STATIC_DAILY_QUEST_DATA, "StaticDailyQuestData=");
 }
 
 void Login::LoadStaticAchievementData() {
@@ -337,10 +335,10 @@ void Login::LoadPlayerGunData() {
         profile->gunSpecialId.Set(-1);
     }
     const _PlayerGunData* guns = GameData::playerGuns.get();
-    KeepEquippedOwned(profile->gunNormalId, guns, 0, false, [](int id) { return GunOfKind(id, false); },
-                      "normal gun");
-    KeepEquippedOwned(profile->gunSpecialId, guns, -1, true, [](int id) { return GunOfKind(id, true); },
-                      "special gun");
+    KeepEquippedOwned(
+        profile->gunNormalId, guns, 0, false, [](int id) { return GunOfKind(id, false); }, "normal gun");
+    KeepEquippedOwned(
+        profile->gunSpecialId, guns, -1, true, [](int id) { return GunOfKind(id, true); }, "special gun");
 }
 
 void Login::LoadPlayerGrenadeData() {

@@ -13,11 +13,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/text/LanguageListener.h"
 #include "engine/core/Object.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 class Login : public engine::Component, public engine::LanguageListener {

@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string>
 
-#include "sdk/DateTime.h"
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "sdk/DateTime.h"
 #include "sdk/DateTimeProfileData.h"
 
 REGISTER_COMPONENT(playerSession)
@@ -25,7 +25,7 @@ namespace {
 using Kestrum::Sdk::PlayerPrefsHelper::DateTimeProfileData;
 
 struct Now {
-    DateTime date;     // to the second
+    DateTime date;  // to the second
     int millisecond;
 };
 
@@ -85,8 +85,8 @@ void playerSession::OnApplicationQuit() {
     DebugCustom::Log("quit at: " + quitAt);
     // The gift list's own countdown stops while the list is hidden: take off
     // the time since it was last hidden.
-    const int hidden = engine::Mathf::RoundToInt(static_cast<float>(engine::Time::realtimeSinceStartup) -
-                                                 GameData::timeCloseFreeGift);
+    const int hidden =
+        engine::Mathf::RoundToInt(static_cast<float>(engine::Time::realtimeSinceStartup) - GameData::timeCloseFreeGift);
     GameData::durationNextGift = ClampToInt(int64_t{GameData::durationNextGift} - hidden);
     engine::PlayerPrefs::SetInt(kKeyNextGiftTime, GameData::durationNextGift);
 }

@@ -2,8 +2,8 @@
 
 #include "battle/BaseUnit.h"
 
-AttackData::AttackData(BaseUnit* attacker_, float damage_, float radiusDealDamage_, bool isCritical_, WeaponType weapon_,
-                       int weaponId_, DebuffList debuffs_)
+AttackData::AttackData(BaseUnit* attacker_, float damage_, float radiusDealDamage_, bool isCritical_,
+                       WeaponType weapon_, int weaponId_, DebuffList debuffs_)
     : attacker(attacker_),
       weapon(weapon_),
       debuffs(debuffs_),

@@ -24,7 +24,7 @@ void BaseBullet::DeclareFields(engine::Fields<BaseBullet>& f) {
 namespace {
 GameController* Root() {
     return GameController::Exists() ? GameController::Instance()
-                                     : engine::World::Get().FindObjectOfType<GameController>();
+                                    : engine::World::Get().FindObjectOfType<GameController>();
 }
 }  // namespace
 

@@ -9,10 +9,10 @@
 // later victim of that projectile, and nothing a victim does can reach it.
 #include "battle/AttackData.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/Component.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 class BaseUnit;
 

@@ -1,9 +1,9 @@
 #include "battle/BaseItemDrop.h"
 
 #include "core/EventDispatcherExtension.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collision2D.h"
 
 REGISTER_COMPONENT(BaseItemDrop)
 

@@ -2,9 +2,9 @@
 // A pick-up on the ground. The hero takes it by touching it: GetItemDrop is
 // posted with its record and it is put away.
 #include "data/ItemDropData.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -12,8 +12,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 
 engine::Transform* BaseUnit::BodyCenterPoint() const {
     if (engine::Transform* t = bodyCenterPoint.get()) return t;

@@ -11,9 +11,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 
 REGISTER_COMPONENT(CameraFollow)
 
@@ -43,8 +43,8 @@ CameraFollow* CameraFollow::Find() {
 
 engine::Transform* CameraFollow::PlayerTransform() const {
     // Never creates a battle root: a camera outside a battle has no player.
-    GameController* gc = GameController::Exists() ? GameController::Instance()
-                                                  : engine::World::Get().FindObjectOfType<GameController>();
+    GameController* gc =
+        GameController::Exists() ? GameController::Instance() : engine::World::Get().FindObjectOfType<GameController>();
     BaseUnit* p = gc ? gc->Player() : nullptr;
     return p ? p->transform() : nullptr;
 }
@@ -75,8 +75,8 @@ void CameraFollow::Awake() {
     for (auto* p : {pointAirSpawnLeft.get(), pointAirSpawnRight.get()})
         if (p->parent() != transform()) p->SetParent(transform(), true);
     // Everything that asks what is on screen reads these markers.
-    GameController* gc = GameController::Exists() ? GameController::Instance()
-                                                  : engine::World::Get().FindObjectOfType<GameController>();
+    GameController* gc =
+        GameController::Exists() ? GameController::Instance() : engine::World::Get().FindObjectOfType<GameController>();
     if (gc) gc->SetViewEdges(left.get(), right.get(), top.get(), bottom.get());
     EventDispatcherExtension::RegisterListener<int>(this, EventID::MoveCameraToNewZone,
                                                     [this](engine::Component*, int& zoneId) {
@@ -122,8 +122,8 @@ void CameraFollow::ResetCameraToPlayer() {
 }
 
 void CameraFollow::InitMargin() {
-    DebugCustom::Log(TextFormat::Format("INIT MARGIN CAMERA {0} * {1} * {2} * {3}", marginTop, marginBottom,
-                                        marginLeft, marginRight));
+    DebugCustom::Log(TextFormat::Format("INIT MARGIN CAMERA {0} * {1} * {2} * {3}", marginTop, marginBottom, marginLeft,
+                                        marginRight));
     const float size = GetCameraSize();
     Marker(top, "Top")->SetLocalPosition({0, size, 0});
     Marker(bottom, "Bottom")->SetLocalPosition({0, -size, 0});

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/render/Camera.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
 
 class SlowMotion;
 

@@ -2,9 +2,9 @@
 
 #include "battle/CameraFollow.h"
 #include "core/SoundManager.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collision2D.h"
 
 REGISTER_COMPONENT(DropContainter)
 

@@ -59,11 +59,21 @@ void EffectController::OnDestroy() {
 }
 
 engine::ParticleSystem* EffectController::Effect(EffectObjectName name) const {
-    const engine::Ref<engine::ParticleSystem>* table[kEffectCount] = {
-        &fxBulletImpact,          &fxBulletImpactExplodeSmall, &fxBulletImpactExplodeMedium, &fxExplosiveBomb,
-        &fxExplosiveGas,          &fxWoodBoxBroken,            &fxBulletImpactExplodeLarge,  &fxExplosiveC4,
-        &fxExplosiveMultiple,     &fxStoneRainExplosion,       &fxStoneBrokenSmall,          &fxStoneBrokenMedium,
-        &fxGroundSmoke,           &fxBulletImpactSplitGun,     &fxBulletImpactTeslaMini};
+    const engine::Ref<engine::ParticleSystem>* table[kEffectCount] = {&fxBulletImpact,
+                                                                      &fxBulletImpactExplodeSmall,
+                                                                      &fxBulletImpactExplodeMedium,
+                                                                      &fxExplosiveBomb,
+                                                                      &fxExplosiveGas,
+                                                                      &fxWoodBoxBroken,
+                                                                      &fxBulletImpactExplodeLarge,
+                                                                      &fxExplosiveC4,
+                                                                      &fxExplosiveMultiple,
+                                                                      &fxStoneRainExplosion,
+                                                                      &fxStoneBrokenSmall,
+                                                                      &fxStoneBrokenMedium,
+                                                                      &fxGroundSmoke,
+                                                                      &fxBulletImpactSplitGun,
+                                                                      &fxBulletImpactTeslaMini};
     const int i = static_cast<int>(name);
     if (i < 1 || i > kEffectCount) return nullptr;
     return table[i - 1]->get();

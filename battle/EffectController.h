@@ -9,9 +9,9 @@
 #include "battle/EffectObjectName.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Math.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 
 struct AttackData;
 class TextDamage;

@@ -13,9 +13,9 @@
 #include "data/PlayerDudodData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
-#include "engine/render/Camera.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 
 REGISTER_COMPONENT(GameController)
 
@@ -26,13 +26,14 @@ std::string NameOf(engine::GameObject* obj) { return obj ? obj->name : std::stri
 }  // namespace
 
 void GameController::DeclareFields(engine::Fields<GameController>& f) {
-    f.Custom("modeControllerWrapper", [](GameController& c, const engine::TemplateJson& j, engine::TemplateContext& ctx) {
-            if (!j.is_object()) throw engine::FieldError("expected an object");
-            if (auto it = j.find("campaignModeController"); it != j.end())
-                engine::fields::Read(*it, c.modeControllerWrapper.campaignModeController, ctx);
-            if (auto it = j.find("survivalModeController"); it != j.end())
-                engine::fields::Read(*it, c.modeControllerWrapper.survivalModeController, ctx);
-        });
+    f.Custom("modeControllerWrapper",
+             [](GameController& c, const engine::TemplateJson& j, engine::TemplateContext& ctx) {
+                 if (!j.is_object()) throw engine::FieldError("expected an object");
+                 if (auto it = j.find("campaignModeController"); it != j.end())
+                     engine::fields::Read(*it, c.modeControllerWrapper.campaignModeController, ctx);
+                 if (auto it = j.find("survivalModeController"); it != j.end())
+                     engine::fields::Read(*it, c.modeControllerWrapper.survivalModeController, ctx);
+             });
 }
 
 size_t GameController::LowerBound(engine::GameObject* obj) const {

@@ -57,8 +57,8 @@ void PoisonTrap::Update() {
 
 BaseUnit* PoisonTrap::UnitOf(engine::Collider2D* other) const {
     if (!other) return nullptr;
-    GameController* gc = GameController::Exists() ? GameController::Instance()
-                                                   : engine::World::Get().FindObjectOfType<GameController>();
+    GameController* gc =
+        GameController::Exists() ? GameController::Instance() : engine::World::Get().FindObjectOfType<GameController>();
     if (!gc) return nullptr;
     engine::GameObject* root = other->transform()->root()->gameObject();
     BaseUnit* unit = gc->FindUnit(root);

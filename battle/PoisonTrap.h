@@ -5,8 +5,8 @@
 // expires), so overlapping colliders or a second victim never stack it.
 #include <vector>
 
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Component.h"
+#include "engine/physics/BoxCollider2D.h"
 
 class BaseUnit;
 

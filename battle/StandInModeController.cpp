@@ -4,9 +4,9 @@
 #include "battle/GameController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 
 REGISTER_COMPONENT(StandInModeController)
 

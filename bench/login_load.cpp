@@ -24,14 +24,14 @@
 #include <filesystem>
 #include <string>
 
-#include "data/GameData.h"
 #include "app/Login.h"
+#include "data/GameData.h"
 #include "data/PlayerCollectionStore.h"
 #include "data/PlayerGunData.h"
 #include "data/ProfileManager.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "tests/support/TempDataDir.h"
 
 namespace fs = std::filesystem;
@@ -163,9 +163,10 @@ void MeasureColdProcess() {
     const auto t2 = Clock::now();
     Login::LoadPlayerData();
     const auto t3 = Clock::now();
-    std::printf("cold process, first run on an empty store: %.2f ms (profile %.2f, 18 tables %.2f, "
-                "14 collections and the flush %.2f)%s\n",
-                ms(t0, t3), ms(t0, t1), ms(t1, t2), ms(t2, t3), ok && GameData::playerTutorials ? "" : " FAILED");
+    std::printf(
+        "cold process, first run on an empty store: %.2f ms (profile %.2f, 18 tables %.2f, "
+        "14 collections and the flush %.2f)%s\n",
+        ms(t0, t3), ms(t0, t1), ms(t1, t2), ms(t2, t3), ok && GameData::playerTutorials ? "" : " FAILED");
     ForgetEverything();
 }
 

@@ -19,9 +19,9 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/core/Core.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -166,9 +166,18 @@ std::unique_ptr<b2World> Clone(b2World* from, std::map<const b2Body*, b2Body*>& 
             b2PolygonShape polygon;
             b2EdgeShape edge;
             switch (f->GetType()) {
-                case b2Shape::e_circle: circle = *static_cast<b2CircleShape*>(f->GetShape()); fd.shape = &circle; break;
-                case b2Shape::e_polygon: polygon = *static_cast<b2PolygonShape*>(f->GetShape()); fd.shape = &polygon; break;
-                case b2Shape::e_edge: edge = *static_cast<b2EdgeShape*>(f->GetShape()); fd.shape = &edge; break;
+                case b2Shape::e_circle:
+                    circle = *static_cast<b2CircleShape*>(f->GetShape());
+                    fd.shape = &circle;
+                    break;
+                case b2Shape::e_polygon:
+                    polygon = *static_cast<b2PolygonShape*>(f->GetShape());
+                    fd.shape = &polygon;
+                    break;
+                case b2Shape::e_edge:
+                    edge = *static_cast<b2EdgeShape*>(f->GetShape());
+                    fd.shape = &edge;
+                    break;
                 default: continue;
             }
             c->CreateFixture(&fd);
@@ -213,7 +222,9 @@ void BM_PhysicsStep(benchmark::State& state) {
     auto steerBare = [&] {
         for (size_t i = 0; i < bareUnits.size(); ++i) {
             float x = bareUnits[i]->GetPosition().x;
-            float v = x > kHalfWidth - 2 ? -2.0f : x < -kHalfWidth + 2 ? 2.0f : (bareUnits[i]->GetLinearVelocity().x < 0 ? -2.0f : 2.0f);
+            float v = x > kHalfWidth - 2    ? -2.0f
+                      : x < -kHalfWidth + 2 ? 2.0f
+                                            : (bareUnits[i]->GetLinearVelocity().x < 0 ? -2.0f : 2.0f);
             bareUnits[i]->SetLinearVelocity({v, bareUnits[i]->GetLinearVelocity().y});
         }
     };

@@ -13,15 +13,15 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/BoolProfileData.h"
-#include "tests/support/TempDataDir.h"
 #include "sdk/DateTimeProfileData.h"
 #include "sdk/FloatProfileData.h"
 #include "sdk/IntProfileData.h"
 #include "sdk/StringProfileData.h"
+#include "tests/support/TempDataDir.h"
 
 using namespace Kestrum::Sdk::PlayerPrefsHelper;
-using Kestrum::Sdk::SecurityHelper::DataEncryption;
 using engine::PlayerPrefs;
+using Kestrum::Sdk::SecurityHelper::DataEncryption;
 namespace fs = std::filesystem;
 
 namespace {
@@ -112,7 +112,9 @@ struct Profile {
                 case Kind::Int: ints.push_back(std::make_unique<IntProfileData>(e.tag, e.intDefault, enc, true)); break;
                 case Kind::Text: texts.push_back(std::make_unique<StringProfileData>(e.tag, "", enc, true)); break;
                 case Kind::Bool: bools.push_back(std::make_unique<BoolProfileData>(e.tag, false, enc, true)); break;
-                case Kind::Date: dates.push_back(std::make_unique<DateTimeProfileData>(e.tag, kDefaultDate, enc, true)); break;
+                case Kind::Date:
+                    dates.push_back(std::make_unique<DateTimeProfileData>(e.tag, kDefaultDate, enc, true));
+                    break;
                 case Kind::Float: floats.push_back(std::make_unique<FloatProfileData>(e.tag, 1.0f, enc, true)); break;
             }
         }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/StaticValue.h"
 #include "core/Dictionary.h"
 #include "core/JsonIO.h"
+#include "core/StaticValue.h"
 #include "data/StaticAchievementData.h"
 #include "data/StaticCampaignBoxRewardData.h"
 #include "data/StaticCampaignStageData.h"

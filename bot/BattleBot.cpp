@@ -23,13 +23,13 @@ namespace {
 using engine::Input;
 using engine::Vector2;
 
-constexpr float kFireRangeX = 11;      // about the width of the view
+constexpr float kFireRangeX = 11;  // about the width of the view
 constexpr float kFireRangeY = 4.5f;
-constexpr float kKeepDistance = 5;      // close in until this far, then stand and shoot
+constexpr float kKeepDistance = 5;  // close in until this far, then stand and shoot
 constexpr float kGrenadeRange = 7;
 constexpr float kGroupRadius = 3;
 constexpr int kGroupForGrenade = 3;
-constexpr int kStuckFrames = 24;        // pushing on without moving: jump
+constexpr int kStuckFrames = 24;  // pushing on without moving: jump
 constexpr int kClickInterval = 20;
 constexpr int kFireHoldFrames = 30;
 
@@ -128,9 +128,9 @@ bool BattleBot::PressScreenButtons() {
         if (!options_.useSaveMe) return true;  // wait for the countdown
         engine::Button* byGem = saveMe->btnReviveByGem.get();
         engine::Button* byAds = saveMe->btnWatchAds.get();
-        engine::Button* pick = byGem && byGem->IsInteractable() ? byGem
+        engine::Button* pick = byGem && byGem->IsInteractable()   ? byGem
                                : byAds && byAds->IsInteractable() ? byAds
-                                                                    : nullptr;
+                                                                  : nullptr;
         if (pick && cooldownClick_ == 0) ++saveMeTaken_;
         if (pick) Click(pick);
         return true;
@@ -206,8 +206,8 @@ void BattleBot::Play() {
             h = 1;  // below a platform we stand on: walk off it, on the way
         }
         fire = inRange;
-        if (inRange && target.groupSize >= kGroupForGrenade && std::fabs(dx) <= kGrenadeRange && cooldownGrenade_ == 0 &&
-            hero->IsFacingRight() == (dir > 0)) {
+        if (inRange && target.groupSize >= kGroupForGrenade && std::fabs(dx) <= kGrenadeRange &&
+            cooldownGrenade_ == 0 && hero->IsFacingRight() == (dir > 0)) {
             cooldownGrenade_ = 90;
             ++grenades_;
             Tap(Input::kGrenade, grenadeHeld_);
@@ -220,7 +220,8 @@ void BattleBot::Play() {
         const float dir = h > 0 ? 1.f : -1.f;
         while (nextJumpPoint_ < options_.jumpPoints.size() && options_.jumpPoints[nextJumpPoint_] < me.x - 1)
             ++nextJumpPoint_;
-        if (nextJumpPoint_ < options_.jumpPoints.size() && std::fabs(options_.jumpPoints[nextJumpPoint_] - me.x) < 0.6f) {
+        if (nextJumpPoint_ < options_.jumpPoints.size() &&
+            std::fabs(options_.jumpPoints[nextJumpPoint_] - me.x) < 0.6f) {
             jump = true;
             ++nextJumpPoint_;
         }

@@ -23,10 +23,10 @@ public:
     enum class Result { None, Won, Lost };
 
     struct Options {
-        bool idle = false;        // stand still: press nothing in the battle
-        bool useSaveMe = false;   // take the revive offer (gems, else the video)
-        std::vector<float> jumpPoints;  // world x where the hero jumps when passing
-        int quitAfterResultFrames = -1; // >= 0: Engine::Quit that many frames after the result
+        bool idle = false;               // stand still: press nothing in the battle
+        bool useSaveMe = false;          // take the revive offer (gems, else the video)
+        std::vector<float> jumpPoints;   // world x where the hero jumps when passing
+        int quitAfterResultFrames = -1;  // >= 0: Engine::Quit that many frames after the result
     };
 
     explicit BattleBot(Options options);

@@ -13,8 +13,9 @@ namespace {
 // targets swaps the pairs it has and reports the rest.
 size_t Pairs(const char* what, size_t targets, size_t pictures, const std::string& object) {
     if (targets != pictures)
-        DebugCustom::LogError(std::string("[ChangeThingOnLanguageChanges] ") + what + " and pictures differ in number (" +
-                              std::to_string(targets) + " vs " + std::to_string(pictures) + ") on the object=" + object);
+        DebugCustom::LogError(std::string("[ChangeThingOnLanguageChanges] ") + what +
+                              " and pictures differ in number (" + std::to_string(targets) + " vs " +
+                              std::to_string(pictures) + ") on the object=" + object);
     return targets < pictures ? targets : pictures;
 }
 

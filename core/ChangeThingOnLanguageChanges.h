@@ -8,10 +8,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/Image.h"
-#include "engine/text/LanguageListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/ui/Image.h"
 
 class ChangeThingOnLanguageChanges : public engine::Component, public engine::LanguageListener {
 public:

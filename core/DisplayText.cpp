@@ -92,7 +92,9 @@ std::string DisplayText::Shape(std::string_view logical, const engine::Text& lab
     width *= 0.97f;
     const engine::Font& font = label.fontOrDefault();
     const int px = std::clamp(label.fontSize, 1, engine::Font::kMaxPixelSize);
-    auto fits = [&](const std::string& line) { return font.Width(Fa::faConvertLine(line), px, label.fontStyle) <= width; };
+    auto fits = [&](const std::string& line) {
+        return font.Width(Fa::faConvertLine(line), px, label.fontStyle) <= width;
+    };
 
     std::string wrapped;
     bool firstLine = true;

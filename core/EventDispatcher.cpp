@@ -5,8 +5,8 @@
 
 #include "core/Common.h"
 #include "core/DebugCustom.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 
 engine::Ref<EventDispatcher> EventDispatcher::s_instance;
 
@@ -83,7 +83,8 @@ void EventDispatcher::Add(EventID id, Entry e, const engine::Component* owner) {
 
 void EventDispatcher::Compact(List& list) {
     if (list.posting > 0) return;
-    list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(), [](const std::unique_ptr<Entry>& e) { return e->removed; }),
+    list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(),
+                                      [](const std::unique_ptr<Entry>& e) { return e->removed; }),
                        list.entries.end());
 }
 
@@ -118,14 +119,17 @@ void EventDispatcher::Post(EventID id, Sender sender, const std::type_info* type
                 e->plain(sender);
         } catch (const std::exception& ex) {
             Common::LogWarning(this, "Error when PostEvent : {0}, message : {1}", Name(id), std::string(ex.what()));
-            DebugCustom::LogError("Remove listener at " + Name(id) + " that cause the exception, message: " + ex.what());
+            DebugCustom::LogError("Remove listener at " + Name(id) +
+                                  " that cause the exception, message: " + ex.what());
             if (!e->removed) {
                 e->removed = true;
                 --list->live;
             }
         } catch (...) {
-            Common::LogWarning(this, "Error when PostEvent : {0}, message : {1}", Name(id), std::string("unknown error"));
-            DebugCustom::LogError("Remove listener at " + Name(id) + " that cause the exception, message: unknown error");
+            Common::LogWarning(this, "Error when PostEvent : {0}, message : {1}", Name(id),
+                               std::string("unknown error"));
+            DebugCustom::LogError("Remove listener at " + Name(id) +
+                                  " that cause the exception, message: unknown error");
             if (!e->removed) {
                 e->removed = true;
                 --list->live;

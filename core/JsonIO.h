@@ -11,8 +11,8 @@
 // cannot hold (an int beyond int range or with a fraction, a float beyond
 // float range, a negative count) throws jsonio::FieldError naming the field;
 // a record lists its counts in `static constexpr const char* kJsonCounts[]`.
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -252,37 +252,37 @@ inline void from_json(const Json& j, Vector2& v) {
 }  // namespace engine
 
 #define JSONIO_PUT_FIELD(f) j[#f] = t.f;
-#define JSONIO_GET_FIELD(f)                                        \
-    if (auto it = j.find(#f); it != j.end() && !it->is_null()) {   \
-        try {                                                      \
-            it->get_to(t.f);                                       \
-        } catch (jsonio::FieldError & e) {                         \
-            e.Within(#f);                                          \
-            throw;                                                 \
-        }                                                          \
+#define JSONIO_GET_FIELD(f)                                      \
+    if (auto it = j.find(#f); it != j.end() && !it->is_null()) { \
+        try {                                                    \
+            it->get_to(t.f);                                     \
+        } catch (jsonio::FieldError & e) {                       \
+            e.Within(#f);                                        \
+            throw;                                               \
+        }                                                        \
     }
 // Record with fields keyed by name; missing fields keep their defaults.
 // Put it next to the record, in the record's namespace.
-#define JSON_RECORD(Type, ...)                                                   \
-    inline void to_json(Json& j, const Type& t) {                                \
-        j = Json::object();                                                      \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSONIO_PUT_FIELD, __VA_ARGS__))           \
-    }                                                                            \
-    inline void from_json(const Json& j, Type& t) {                              \
+#define JSON_RECORD(Type, ...)                                                                             \
+    inline void to_json(Json& j, const Type& t) {                                                          \
+        j = Json::object();                                                                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSONIO_PUT_FIELD, __VA_ARGS__))                           \
+    }                                                                                                      \
+    inline void from_json(const Json& j, Type& t) {                                                        \
         if (!j.is_object()) throw nlohmann::json::type_error::create(302, "record must be an object", &j); \
-        jsonio::CheckCounts<Type>(j);                                            \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSONIO_GET_FIELD, __VA_ARGS__))           \
+        jsonio::CheckCounts<Type>(j);                                                                      \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSONIO_GET_FIELD, __VA_ARGS__))                           \
     }
 // The same, declared inside the class (for private fields).
-#define JSON_RECORD_INTRUSIVE(Type, ...)                                         \
-    friend void to_json(Json& j, const Type& t) {                                \
-        j = Json::object();                                                      \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSONIO_PUT_FIELD, __VA_ARGS__))           \
-    }                                                                            \
-    friend void from_json(const Json& j, Type& t) {                              \
+#define JSON_RECORD_INTRUSIVE(Type, ...)                                                                   \
+    friend void to_json(Json& j, const Type& t) {                                                          \
+        j = Json::object();                                                                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSONIO_PUT_FIELD, __VA_ARGS__))                           \
+    }                                                                                                      \
+    friend void from_json(const Json& j, Type& t) {                                                        \
         if (!j.is_object()) throw nlohmann::json::type_error::create(302, "record must be an object", &j); \
-        jsonio::CheckCounts<Type>(j);                                            \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSONIO_GET_FIELD, __VA_ARGS__))           \
+        jsonio::CheckCounts<Type>(j);                                                                      \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSONIO_GET_FIELD, __VA_ARGS__))                           \
     }
 
 namespace jsonio {

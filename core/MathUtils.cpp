@@ -30,8 +30,8 @@ float ParabolicSin(float angle) {
 float MathUtils::CalculateLaunchSpeed(float distance, float yOffset, float gravity, float angle) {
     const float c = std::cos(angle);
     const float s = std::sin(angle);
-    const float speed = distance * std::sqrt(gravity) * std::sqrt(1.0f / c) /
-                        std::sqrt(2.0f * distance * s + 2.0f * yOffset * c);
+    const float speed =
+        distance * std::sqrt(gravity) * std::sqrt(1.0f / c) / std::sqrt(2.0f * distance * s + 2.0f * yOffset * c);
     if (std::isfinite(speed)) return speed;
     DebugCustom::LogWarning(TextFormat::Format(
         "[CalculateLaunchSpeed] No launch speed reaches the target: distance={0}, yOffset={1}, gravity={2}, angle={3}",

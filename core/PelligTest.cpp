@@ -27,5 +27,6 @@ std::array<int, 5> PelligTest::Count(int draws) {
 
 void PelligTest::Start() {
     auto c = Count(100000);
-    DebugCustom::Log(TextFormat::Format("type1={0},type2={1},type3={2},type4={3},type5={4}", c[0], c[1], c[2], c[3], c[4]));
+    DebugCustom::Log(
+        TextFormat::Format("type1={0},type2={1},type3={2},type4={3},type5={4}", c[0], c[1], c[2], c[3], c[4]));
 }

@@ -50,7 +50,8 @@ private:
 template <class T>
 std::string Singleton<T>::DemangledName() {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                             std::free);
     std::string name = status == 0 && d ? std::string(d.get()) : std::string(typeid(T).name());
     // The object is named after the class alone, without its namespace.
     size_t colon = name.rfind("::");

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "core/DebugCustom.h"
-#include "engine/physics/Layers.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Layers.h"
 
 namespace {
 

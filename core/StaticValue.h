@@ -5,9 +5,9 @@
 // Paths name files on a case-sensitive file system: keep their letter case.
 #include <string>
 
-#include "sdk/DateTime.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
+#include "sdk/DateTime.h"
 
 class StaticValue {
 public:
@@ -107,8 +107,10 @@ public:
     static constexpr const char* PATH_JSON_MAP_ENEMY_DATA = "JSON/Map Enemy Data/";
     static constexpr const char* PATH_JSON_CAMPAIGN_STAGE_LEVEL_DATA = "JSON/Mix/campaign_stage_level_data";
     static constexpr const char* PATH_JSON_STATIC_TOURNAMENT_RANK_DATA = "JSON/Tournament Data/tournament_rank_data";
-    static constexpr const char* PATH_JSON_SURVIVAL_UNIT_SCORE_DATA = "JSON/Tournament Data/tournament_survival_unit_score_data";
-    static constexpr const char* PATH_JSON_TOURNAMENT_TOP_RANK_REWARD = "JSON/Tournament Data/tournament_top_rank_reward_data";
+    static constexpr const char* PATH_JSON_SURVIVAL_UNIT_SCORE_DATA =
+        "JSON/Tournament Data/tournament_survival_unit_score_data";
+    static constexpr const char* PATH_JSON_TOURNAMENT_TOP_RANK_REWARD =
+        "JSON/Tournament Data/tournament_top_rank_reward_data";
     static constexpr const char* PATH_JSON_STATIC_RECOMMEND_GUN_DATA = "JSON/Static Data/static_recommend_gun_data";
     static constexpr const char* PATH_JSON_STATIC_GUN_DATA = "JSON/Static Data/static_gun_data";
     static constexpr const char* PATH_JSON_STATIC_GRENADE_DATA = "JSON/Static Data/static_grenade_data";
@@ -116,26 +118,35 @@ public:
     static constexpr const char* PATH_JSON_STATIC_DUDOD_DATA = "JSON/Static Data/static_dudod_data";
     static constexpr const char* PATH_JSON_STATIC_DUDOD_SKILL_DATA = "JSON/Static Data/static_dudod_skill_data";
     static constexpr const char* PATH_JSON_STATIC_CAMPAIGN_STAGE_DATA = "JSON/Static Data/static_campaign_stage_data";
-    static constexpr const char* PATH_JSON_STATIC_CAMPAIGN_BOX_REWARD_DATA = "JSON/Static Data/static_campaign_box_reward_data";
+    static constexpr const char* PATH_JSON_STATIC_CAMPAIGN_BOX_REWARD_DATA =
+        "JSON/Static Data/static_campaign_box_reward_data";
     static constexpr const char* PATH_JSON_STATIC_BOOSTER_DATA = "JSON/Static Data/static_booster_data";
     static constexpr const char* PATH_JSON_STATIC_DAILY_QUEST_DATA = "JSON/Static Data/static_daily_quest_data";
     static constexpr const char* PATH_JSON_STATIC_ACHIEVEMENT_DATA = "JSON/Static Data/static_achievement_data";
     static constexpr const char* PATH_JSON_STATIC_RANK_DATA = "JSON/Static Data/static_rank_data";
     static constexpr const char* PATH_JSON_STATIC_FREE_GIFT_DATA = "JSON/Static Data/static_free_gift_data";
     static constexpr const char* PATH_JSON_NEW_PLAYER_PROFILE = "JSON/New Player Data/new_player_profile";
-    static constexpr const char* PATH_JSON_NEW_PLAYER_CAMPAIGN_PROGRESS_DATA = "JSON/New Player Data/new_player_campaign_progress_data";
-    static constexpr const char* PATH_JSON_NEW_PLAYER_CAMPAIGN_STAGE_PROGRESS_DATA = "JSON/New Player Data/new_player_campaign_stage_progress_data";
-    static constexpr const char* PATH_JSON_NEW_PLAYER_CAMPAIGN_REWARD_PROGRESS_DATA = "JSON/New Player Data/new_player_campaign_reward_progress_data";
+    static constexpr const char* PATH_JSON_NEW_PLAYER_CAMPAIGN_PROGRESS_DATA =
+        "JSON/New Player Data/new_player_campaign_progress_data";
+    static constexpr const char* PATH_JSON_NEW_PLAYER_CAMPAIGN_STAGE_PROGRESS_DATA =
+        "JSON/New Player Data/new_player_campaign_stage_progress_data";
+    static constexpr const char* PATH_JSON_NEW_PLAYER_CAMPAIGN_REWARD_PROGRESS_DATA =
+        "JSON/New Player Data/new_player_campaign_reward_progress_data";
     static constexpr const char* PATH_JSON_NEW_PLAYER_GRENADE_DATA = "JSON/New Player Data/new_player_grenades_data";
     static constexpr const char* PATH_JSON_NEW_PLAYER_GUN_DATA = "JSON/New Player Data/new_player_gun_data";
     static constexpr const char* PATH_JSON_NEW_PLAYER_DUDOD_DATA = "JSON/New Player Data/new_player_dudod_data";
-    static constexpr const char* PATH_JSON_NEW_PLAYER_DUDOD_SKILL_DATA = "JSON/New Player Data/new_player_dudod_skill_data";
+    static constexpr const char* PATH_JSON_NEW_PLAYER_DUDOD_SKILL_DATA =
+        "JSON/New Player Data/new_player_dudod_skill_data";
     static constexpr const char* PATH_JSON_NEW_PLAYER_RESOURCES_DATA = "JSON/New Player Data/new_player_resources_data";
-    static constexpr const char* PATH_JSON_NEW_PLAYER_MELEE_WEAPON_DATA = "JSON/New Player Data/new_player_melee_weapon_data";
+    static constexpr const char* PATH_JSON_NEW_PLAYER_MELEE_WEAPON_DATA =
+        "JSON/New Player Data/new_player_melee_weapon_data";
     static constexpr const char* PATH_JSON_NEW_PLAYER_BOOSTER_DATA = "JSON/New Player Data/new_player_booster_data";
-    static constexpr const char* PATH_JSON_NEW_PLAYER_SELECTING_BOOSTER = "JSON/New Player Data/new_player_selecting_booster";
-    static constexpr const char* PATH_JSON_NEW_PLAYER_DAILY_QUEST_DATA = "JSON/New Player Data/new_player_daily_quest_data";
-    static constexpr const char* PATH_JSON_NEW_PLAYER_ACHIEVEMENT_DATA = "JSON/New Player Data/new_player_achievement_data";
+    static constexpr const char* PATH_JSON_NEW_PLAYER_SELECTING_BOOSTER =
+        "JSON/New Player Data/new_player_selecting_booster";
+    static constexpr const char* PATH_JSON_NEW_PLAYER_DAILY_QUEST_DATA =
+        "JSON/New Player Data/new_player_daily_quest_data";
+    static constexpr const char* PATH_JSON_NEW_PLAYER_ACHIEVEMENT_DATA =
+        "JSON/New Player Data/new_player_achievement_data";
     static constexpr const char* PATH_JSON_NEW_PLAYER_TUTORIAL_DATA = "JSON/New Player Data/new_player_tutorial_data";
     static constexpr const char* PATH_IMAGE_GUN = "Sprites/Gun/";
     static constexpr const char* PATH_IMAGE_GRENADE = "Sprites/Grenade/";
@@ -150,28 +161,50 @@ public:
 
     // Stat asset paths ({0}: the level; for the hero {0}: hero id, {1}: level)
     static constexpr const char* FORMAT_PATH_BASE_STATS_DUDOD = "Scriptable Object/Dudod/{0}/dudod_{0}_lv{1}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_RIFLE = "Scriptable Object/Enemy/Enemy Rifle/enemy_rifle_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_GENERAL = "Scriptable Object/Enemy/Enemy General/enemy_general_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_GRENADE = "Scriptable Object/Enemy/Enemy Grenade/enemy_grenade_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_KNIFE = "Scriptable Object/Enemy/Enemy Knife/enemy_knife_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_HELICOPTER = "Scriptable Object/Enemy/Enemy Helicopter/enemy_helicopter_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_BOMBER = "Scriptable Object/Enemy/Enemy Bomber/enemy_bomber_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_TANK = "Scriptable Object/Enemy/Enemy Tank/enemy_tank_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_TANK_CANNON = "Scriptable Object/Enemy/Enemy Tank Cannon/enemy_tank_cannon_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_SNIPER = "Scriptable Object/Enemy/Enemy Sniper/enemy_sniper_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_FIRE = "Scriptable Object/Enemy/Enemy Fire/enemy_fire_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_MARINE = "Scriptable Object/Enemy/Enemy Marine/enemy_marine_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_PARACHUTIST = "Scriptable Object/Enemy/Enemy Parachutist/enemy_parachutist_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_MONKEY = "Scriptable Object/Enemy/Enemy Monkey/enemy_monkey_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_SPIDER = "Scriptable Object/Enemy/Enemy Spider/enemy_spider_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_BAZOOKA = "Scriptable Object/Enemy/Enemy Bazooka/enemy_bazooka_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_MEGATRON = "Scriptable Object/Boss/Boss Megatron/boss_megatron_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_MEGATANK = "Scriptable Object/Boss/Boss Megatank/boss_megatank_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_VENOM = "Scriptable Object/Boss/Boss Venom/boss_venom_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_SUBMARINE = "Scriptable Object/Boss/Boss Submarine/boss_submarine_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_PROFESSOR = "Scriptable Object/Boss/Boss Professor/boss_professor_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_MONKEY = "Scriptable Object/Boss/Boss Monkey/boss_monkey_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_MONKEY_MINION = "Scriptable Object/Boss/Boss Monkey Minion/boss_monkey_minion_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_RIFLE =
+        "Scriptable Object/Enemy/Enemy Rifle/enemy_rifle_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_GENERAL =
+        "Scriptable Object/Enemy/Enemy General/enemy_general_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_GRENADE =
+        "Scriptable Object/Enemy/Enemy Grenade/enemy_grenade_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_KNIFE =
+        "Scriptable Object/Enemy/Enemy Knife/enemy_knife_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_HELICOPTER =
+        "Scriptable Object/Enemy/Enemy Helicopter/enemy_helicopter_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_BOMBER =
+        "Scriptable Object/Enemy/Enemy Bomber/enemy_bomber_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_TANK =
+        "Scriptable Object/Enemy/Enemy Tank/enemy_tank_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_TANK_CANNON =
+        "Scriptable Object/Enemy/Enemy Tank Cannon/enemy_tank_cannon_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_SNIPER =
+        "Scriptable Object/Enemy/Enemy Sniper/enemy_sniper_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_FIRE =
+        "Scriptable Object/Enemy/Enemy Fire/enemy_fire_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_MARINE =
+        "Scriptable Object/Enemy/Enemy Marine/enemy_marine_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_PARACHUTIST =
+        "Scriptable Object/Enemy/Enemy Parachutist/enemy_parachutist_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_MONKEY =
+        "Scriptable Object/Enemy/Enemy Monkey/enemy_monkey_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_SPIDER =
+        "Scriptable Object/Enemy/Enemy Spider/enemy_spider_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_ENEMY_BAZOOKA =
+        "Scriptable Object/Enemy/Enemy Bazooka/enemy_bazooka_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_MEGATRON =
+        "Scriptable Object/Boss/Boss Megatron/boss_megatron_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_MEGATANK =
+        "Scriptable Object/Boss/Boss Megatank/boss_megatank_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_VENOM =
+        "Scriptable Object/Boss/Boss Venom/boss_venom_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_SUBMARINE =
+        "Scriptable Object/Boss/Boss Submarine/boss_submarine_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_PROFESSOR =
+        "Scriptable Object/Boss/Boss Professor/boss_professor_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_MONKEY =
+        "Scriptable Object/Boss/Boss Monkey/boss_monkey_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_BOSS_MONKEY_MINION =
+        "Scriptable Object/Boss/Boss Monkey Minion/boss_monkey_minion_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_UZI = "Scriptable Object/Gun/Uzi/gun_uzi_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_M4 = "Scriptable Object/Gun/M4CQB/gun_M4_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_SCAR_H = "Scriptable Object/Gun/ScarH/gun_scar_H_lv{0}";
@@ -179,19 +212,26 @@ public:
     static constexpr const char* FORMAT_PATH_BASE_STATS_SHOTGUN = "Scriptable Object/Gun/Shotgun/shotgun_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_P100 = "Scriptable Object/Gun/P100/gun_p100_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_BULLPUP = "Scriptable Object/Gun/Bullpup/gun_bullpup_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_SNIPER_RIFLE = "Scriptable Object/Gun/Sniper Rifle/gun_sniper_rifle_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_TESLA_MINI = "Scriptable Object/Gun/Tesla Mini/gun_tesla_mini_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_SNIPER_RIFLE =
+        "Scriptable Object/Gun/Sniper Rifle/gun_sniper_rifle_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_TESLA_MINI =
+        "Scriptable Object/Gun/Tesla Mini/gun_tesla_mini_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_SPREAD = "Scriptable Object/Gun/Spread/gun_spread_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_ROCKET_CHASER = "Scriptable Object/Gun/Rocket Chaser/gun_rocket_chaser_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_ROCKET_CHASER =
+        "Scriptable Object/Gun/Rocket Chaser/gun_rocket_chaser_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_FAMAS = "Scriptable Object/Gun/Famas/gun_famas_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_LASER = "Scriptable Object/Gun/Laser/gun_laser_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_SPLIT = "Scriptable Object/Gun/Split/gun_split_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_FIRE_BALL = "Scriptable Object/Gun/Fire Ball/gun_fire_ball_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_FIRE_BALL =
+        "Scriptable Object/Gun/Fire Ball/gun_fire_ball_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_TESLA = "Scriptable Object/Gun/Tesla/gun_tesla_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_KAME_POWER = "Scriptable Object/Gun/Kame Power/gun_kame_power_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_KAME_POWER =
+        "Scriptable Object/Gun/Kame Power/gun_kame_power_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUN_FLAME = "Scriptable Object/Gun/Flame/gun_flame_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_GRENADE = "Scriptable Object/Grenade/Grenade Base/grenade_base_lv{0}";
-    static constexpr const char* FORMAT_PATH_BASE_STATS_GRENADE_TET = "Scriptable Object/Grenade/Grenade Tet/grenade_Tet_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_GRENADE =
+        "Scriptable Object/Grenade/Grenade Base/grenade_base_lv{0}";
+    static constexpr const char* FORMAT_PATH_BASE_STATS_GRENADE_TET =
+        "Scriptable Object/Grenade/Grenade Tet/grenade_Tet_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_KNIFE = "Scriptable Object/Melee Weapon/Knife/knife_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_PAN = "Scriptable Object/Melee Weapon/Pan/pan_lv{0}";
     static constexpr const char* FORMAT_PATH_BASE_STATS_GUITAR = "Scriptable Object/Melee Weapon/Guitar/guitar_lv{0}";
@@ -405,8 +445,10 @@ struct StaticValueGroups {
         {"PATH_JSON_STATIC_FREE_GIFT_DATA", StaticValue::PATH_JSON_STATIC_FREE_GIFT_DATA},
         {"PATH_JSON_NEW_PLAYER_PROFILE", StaticValue::PATH_JSON_NEW_PLAYER_PROFILE},
         {"PATH_JSON_NEW_PLAYER_CAMPAIGN_PROGRESS_DATA", StaticValue::PATH_JSON_NEW_PLAYER_CAMPAIGN_PROGRESS_DATA},
-        {"PATH_JSON_NEW_PLAYER_CAMPAIGN_STAGE_PROGRESS_DATA", StaticValue::PATH_JSON_NEW_PLAYER_CAMPAIGN_STAGE_PROGRESS_DATA},
-        {"PATH_JSON_NEW_PLAYER_CAMPAIGN_REWARD_PROGRESS_DATA", StaticValue::PATH_JSON_NEW_PLAYER_CAMPAIGN_REWARD_PROGRESS_DATA},
+        {"PATH_JSON_NEW_PLAYER_CAMPAIGN_STAGE_PROGRESS_DATA",
+         StaticValue::PATH_JSON_NEW_PLAYER_CAMPAIGN_STAGE_PROGRESS_DATA},
+        {"PATH_JSON_NEW_PLAYER_CAMPAIGN_REWARD_PROGRESS_DATA",
+         StaticValue::PATH_JSON_NEW_PLAYER_CAMPAIGN_REWARD_PROGRESS_DATA},
         {"PATH_JSON_NEW_PLAYER_GRENADE_DATA", StaticValue::PATH_JSON_NEW_PLAYER_GRENADE_DATA},
         {"PATH_JSON_NEW_PLAYER_GUN_DATA", StaticValue::PATH_JSON_NEW_PLAYER_GUN_DATA},
         {"PATH_JSON_NEW_PLAYER_DUDOD_DATA", StaticValue::PATH_JSON_NEW_PLAYER_DUDOD_DATA},
@@ -480,12 +522,15 @@ struct StaticValueGroups {
     static constexpr StaticValueEntryText QuestKeys[] = {
         {"KEY_DESCRIPTION_QUEST_FINISH_STAGE", StaticValue::KEY_DESCRIPTION_QUEST_FINISH_STAGE},
         {"KEY_DESCRIPTION_QUEST_FINISH_STAGE_IN_TIME", StaticValue::KEY_DESCRIPTION_QUEST_FINISH_STAGE_IN_TIME},
-        {"KEY_DESCRIPTION_QUEST_FINISH_STAGE_WITHOUT_REVIVE", StaticValue::KEY_DESCRIPTION_QUEST_FINISH_STAGE_WITHOUT_REVIVE},
+        {"KEY_DESCRIPTION_QUEST_FINISH_STAGE_WITHOUT_REVIVE",
+         StaticValue::KEY_DESCRIPTION_QUEST_FINISH_STAGE_WITHOUT_REVIVE},
         {"KEY_DESCRIPTION_QUEST_COMBO_KILL", StaticValue::KEY_DESCRIPTION_QUEST_COMBO_KILL},
-        {"KEY_DESCRIPTION_QUEST_COMBO_KILL_BY_SPECIAL_GUN", StaticValue::KEY_DESCRIPTION_QUEST_COMBO_KILL_BY_SPECIAL_GUN},
+        {"KEY_DESCRIPTION_QUEST_COMBO_KILL_BY_SPECIAL_GUN",
+         StaticValue::KEY_DESCRIPTION_QUEST_COMBO_KILL_BY_SPECIAL_GUN},
         {"KEY_DESCRIPTION_QUEST_KILL_ENEMY_BY_GRENADE", StaticValue::KEY_DESCRIPTION_QUEST_KILL_ENEMY_BY_GRENADE},
         {"KEY_DESCRIPTION_QUEST_KILL_ENEMY_BY_KNIFE", StaticValue::KEY_DESCRIPTION_QUEST_KILL_ENEMY_BY_KNIFE},
-        {"KEY_DESCRIPTION_QUEST_KILL_ENEMY_BY_SPECIAL_GUN", StaticValue::KEY_DESCRIPTION_QUEST_KILL_ENEMY_BY_SPECIAL_GUN},
+        {"KEY_DESCRIPTION_QUEST_KILL_ENEMY_BY_SPECIAL_GUN",
+         StaticValue::KEY_DESCRIPTION_QUEST_KILL_ENEMY_BY_SPECIAL_GUN},
         {"KEY_DESCRIPTION_QUEST_KILL_FINAL_BOSS", StaticValue::KEY_DESCRIPTION_QUEST_KILL_FINAL_BOSS},
         {"KEY_DESCRIPTION_QUEST_KILL_FINAL_BOSS_IN_TIME", StaticValue::KEY_DESCRIPTION_QUEST_KILL_FINAL_BOSS_IN_TIME},
         {"KEY_DESCRIPTION_QUEST_KILL_TANK_BY_GRENADE", StaticValue::KEY_DESCRIPTION_QUEST_KILL_TANK_BY_GRENADE},

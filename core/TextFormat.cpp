@@ -38,7 +38,8 @@ Decimal FromScientific(std::string_view text) {
         ++i;
     }
     int exponent = 0;
-    if (i < text.size()) std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(), exponent);
+    if (i < text.size())
+        std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(), exponent);
     size_t first = mantissa.find_first_not_of('0');
     if (first == std::string::npos) return d;  // zero
     size_t last = mantissa.find_last_not_of('0');
@@ -171,10 +172,10 @@ unsigned long long Magnitude(long long v) {
 // A specifier: a letter with optional digits ("n0", "F2", "D"), or a custom
 // pattern of zeros with optional decimals ("00", "0.00").
 struct NumberFormat {
-    char letter = 0;  // upper case; 0 = custom zeros pattern
-    int digits = -1;  // -1 = not given
-    int minInt = 1;   // custom pattern
-    int decimals = 0; // custom pattern
+    char letter = 0;   // upper case; 0 = custom zeros pattern
+    int digits = -1;   // -1 = not given
+    int minInt = 1;    // custom pattern
+    int decimals = 0;  // custom pattern
     bool valid = true;
 };
 
@@ -199,9 +200,11 @@ NumberFormat ParseNumberFormat(std::string_view fmt) {
     size_t dot = fmt.find('.');
     std::string_view intPart = fmt.substr(0, dot);
     std::string_view fracPart = dot == std::string_view::npos ? std::string_view() : fmt.substr(dot + 1);
-    auto allZeros = [](std::string_view v) { return std::all_of(v.begin(), v.end(), [](char ch) { return ch == '0'; }); };
-    if (intPart.empty() || !allZeros(intPart) || !allZeros(fracPart) || (dot != std::string_view::npos && fracPart.empty()) ||
-        fmt.size() > 40) {
+    auto allZeros = [](std::string_view v) {
+        return std::all_of(v.begin(), v.end(), [](char ch) { return ch == '0'; });
+    };
+    if (intPart.empty() || !allZeros(intPart) || !allZeros(fracPart) ||
+        (dot != std::string_view::npos && fracPart.empty()) || fmt.size() > 40) {
         s.valid = false;
         return s;
     }
@@ -309,7 +312,8 @@ std::string TextFormat::FormatArgs(std::string_view format, std::span<const Arg>
         out += piece;
         if (!reported) {
             reported = true;
-            DebugCustom::LogError("[TextFormat] Invalid placeholder=" + std::string(piece) + " in " + std::string(format));
+            DebugCustom::LogError("[TextFormat] Invalid placeholder=" + std::string(piece) + " in " +
+                                  std::string(format));
         }
     };
     while (i < format.size()) {

@@ -18,8 +18,7 @@ class TextFormat {
 public:
     // "n0": whole number, groups of three digits separated by ",".
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    static std::string N0(T value) {
+    requires(!std::same_as<T, bool>) static std::string N0(T value) {
         if constexpr (std::is_signed_v<T>)
             return GroupedInteger(static_cast<long long>(value));
         else
@@ -50,8 +49,7 @@ public:
     class Arg {
     public:
         template <std::integral T>
-            requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-        Arg(T v) {  // NOLINT: implicit by design
+        requires(!std::same_as<T, bool> && !std::same_as<T, char>) Arg(T v) {  // NOLINT: implicit by design
             if constexpr (std::is_signed_v<T>) {
                 kind_ = Kind::Int;
                 i_ = v;
@@ -61,8 +59,7 @@ public:
             }
         }
         template <class T>
-            requires std::same_as<T, bool>
-        Arg(T v) : kind_(Kind::Bool), b_(v) {}
+        requires std::same_as<T, bool> Arg(T v) : kind_(Kind::Bool), b_(v) {}
         Arg(char c) : kind_(Kind::Char), c_(c) {}
         Arg(float v) : kind_(Kind::Float), f_(v) {}
         Arg(double v) : kind_(Kind::Double), d_(v) {}
@@ -70,8 +67,7 @@ public:
         Arg(std::string_view s) : kind_(Kind::Text), s_(s) {}
         Arg(const std::string& s) : kind_(Kind::Text), s_(s) {}
         template <class E>
-            requires std::is_enum_v<E>
-        Arg(E) {
+        requires std::is_enum_v<E> Arg(E) {
             static_assert(!std::is_enum_v<E>, "format an enumeration by its name or its number explicitly");
         }
 

@@ -21,9 +21,8 @@ std::string ReadMachineId(const char* path) {
     std::getline(in, id);
     while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
     // 32 hexadecimal digits; anything else ("uninitialized", empty) is no id.
-    const bool valid = id.size() == 32 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
-                           return std::isxdigit(c) != 0;
-                       });
+    const bool valid =
+        id.size() == 32 && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
     return valid ? id : std::string();
 }
 
@@ -33,7 +32,8 @@ std::string Utility::GetDeviceId() {
     std::string id = ReadMachineId("/etc/machine-id");
     if (id.empty()) id = ReadMachineId("/var/lib/dbus/machine-id");
     if (id.empty()) return "unknown";
-    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(id.begin(), id.end(), id.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int macLen = 0;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "data/BoosterType.h"
 #include "core/Dictionary.h"
+#include "data/BoosterType.h"
 #include "data/GameMode.h"
 #include "data/PlayerAchievementData.h"
 #include "data/PlayerBoosterData.h"
@@ -104,8 +104,8 @@ public:
     inline static std::shared_ptr<_PlayerTutorialData> playerTutorials;
 
     // The free-gift countdown.
-    inline static int durationNextGift = 0;      // seconds left; 0 or less: a gift is ready
-    inline static float timeCloseFreeGift = 0;   // real time since start-up when the gift list was last hidden
+    inline static int durationNextGift = 0;     // seconds left; 0 or less: a gift is ready
+    inline static float timeCloseFreeGift = 0;  // real time since start-up when the gift list was last hidden
 
     // Every field back to its start value, as a new run would have it (tests).
     static void ResetForTests();

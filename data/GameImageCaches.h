@@ -24,15 +24,11 @@ public:
     explicit GameImageCaches(Loader loader) : load(std::move(loader)) {}
 
     Picture GetGunImage(int id) { return ByNumber(gunImages, id, GameResourcesUtils::GetGunImagePath(id)); }
-    Picture GetGrenadeImage(int id) {
-        return ByNumber(grenadeImages, id, GameResourcesUtils::GetGrenadeImagePath(id));
-    }
+    Picture GetGrenadeImage(int id) { return ByNumber(grenadeImages, id, GameResourcesUtils::GetGrenadeImagePath(id)); }
     Picture GetMeleeWeaponImage(int id) {
         return ByNumber(meleeWeaponImages, id, GameResourcesUtils::GetMeleeWeaponImagePath(id));
     }
-    Picture GetRankImage(int level) {
-        return ByNumber(rankImages, level, GameResourcesUtils::GetRankImagePath(level));
-    }
+    Picture GetRankImage(int level) { return ByNumber(rankImages, level, GameResourcesUtils::GetRankImagePath(level)); }
     Picture GetTournamentRankImage(int index) {
         return ByNumber(tournamentRankImages, index, GameResourcesUtils::GetTournamentRankImagePath(index));
     }

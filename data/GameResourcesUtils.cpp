@@ -28,13 +28,17 @@ std::string GameResourcesUtils::GetMeleeWeaponPrefabPath(int id) {
 
 std::string GameResourcesUtils::GetGunImagePath(int id) { return Join(StaticValue::PATH_IMAGE_GUN, id); }
 std::string GameResourcesUtils::GetGrenadeImagePath(int id) { return Join(StaticValue::PATH_IMAGE_GRENADE, id); }
-std::string GameResourcesUtils::GetMeleeWeaponImagePath(int id) { return Join(StaticValue::PATH_IMAGE_MELEE_WEAPON, id); }
+std::string GameResourcesUtils::GetMeleeWeaponImagePath(int id) {
+    return Join(StaticValue::PATH_IMAGE_MELEE_WEAPON, id);
+}
 std::string GameResourcesUtils::GetRankImagePath(int level) { return Join(StaticValue::PATH_IMAGE_RANK_ICON, level); }
 std::string GameResourcesUtils::GetTournamentRankImagePath(int index) {
     return Join(StaticValue::PATH_IMAGE_TOURNAMENT_RANK_ICON, index);
 }
 std::string GameResourcesUtils::GetSkillLockImagePath(int id) { return Join(StaticValue::PATH_IMAGE_SKILL_LOCK, id); }
-std::string GameResourcesUtils::GetSkillUnlockImagePath(int id) { return Join(StaticValue::PATH_IMAGE_SKILL_UNLOCK, id); }
+std::string GameResourcesUtils::GetSkillUnlockImagePath(int id) {
+    return Join(StaticValue::PATH_IMAGE_SKILL_UNLOCK, id);
+}
 
 const char* GameResourcesUtils::EnemyImageFolder() { return StaticValue::PATH_IMAGE_ENEMY_ICON; }
 std::string GameResourcesUtils::GetEnemyImageKey(int id, MapType map) {
@@ -43,7 +47,9 @@ std::string GameResourcesUtils::GetEnemyImageKey(int id, MapType map) {
 std::string GameResourcesUtils::GetEnemyImagePath(int id, MapType map) {
     return StaticValue::PATH_IMAGE_ENEMY_ICON + GetEnemyImageKey(id, map);
 }
-std::string GameResourcesUtils::GetEnemyImageFallbackPath(int id) { return Join(StaticValue::PATH_IMAGE_ENEMY_ICON, id); }
+std::string GameResourcesUtils::GetEnemyImageFallbackPath(int id) {
+    return Join(StaticValue::PATH_IMAGE_ENEMY_ICON, id);
+}
 
 std::optional<std::string> GameResourcesUtils::GetRewardImagePath(RewardType type) {
     const char* name = nullptr;
@@ -100,7 +106,9 @@ engine::SpritePtr GameResourcesUtils::GetGunImage(int id) { return Images().GetG
 engine::SpritePtr GameResourcesUtils::GetGrenadeImage(int id) { return Images().GetGrenadeImage(id); }
 engine::SpritePtr GameResourcesUtils::GetMeleeWeaponImage(int id) { return Images().GetMeleeWeaponImage(id); }
 engine::SpritePtr GameResourcesUtils::GetRankImage(int level) { return Images().GetRankImage(level); }
-engine::SpritePtr GameResourcesUtils::GetTournamentRankImage(int index) { return Images().GetTournamentRankImage(index); }
+engine::SpritePtr GameResourcesUtils::GetTournamentRankImage(int index) {
+    return Images().GetTournamentRankImage(index);
+}
 engine::SpritePtr GameResourcesUtils::GetSkillLockImage(int id) { return Images().GetSkillLockImage(id); }
 engine::SpritePtr GameResourcesUtils::GetSkillUnlockImage(int id) { return Images().GetSkillUnlockImage(id); }
 engine::SpritePtr GameResourcesUtils::GetEnemyImage(int id, MapType map) { return Images().GetEnemyImage(id, map); }

@@ -7,8 +7,8 @@
 
 #include "data/MapType.h"
 #include "data/RewardData.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/render/Sprite.h"
 
 class GameResourcesUtils {
 public:
@@ -19,13 +19,13 @@ public:
     static std::string GetMeleeWeaponPrefabPath(int id);  // "Melee Weapon/melee_weapon_{id}"
 
     // Pictures by number.
-    static std::string GetGunImagePath(int id);                 // "Sprites/Gun/{id}"
-    static std::string GetGrenadeImagePath(int id);             // "Sprites/Grenade/{id}"
-    static std::string GetMeleeWeaponImagePath(int id);         // "Sprites/Melee Weapon/{id}"
-    static std::string GetRankImagePath(int level);             // "Sprites/Rank Icon/{level}"
-    static std::string GetTournamentRankImagePath(int index);   // "Sprites/Tournament Rank Icon/{index}"
-    static std::string GetSkillLockImagePath(int id);           // "Sprites/Skill Lock/{id}"
-    static std::string GetSkillUnlockImagePath(int id);         // "Sprites/Skill Unlock/{id}"
+    static std::string GetGunImagePath(int id);                // "Sprites/Gun/{id}"
+    static std::string GetGrenadeImagePath(int id);            // "Sprites/Grenade/{id}"
+    static std::string GetMeleeWeaponImagePath(int id);        // "Sprites/Melee Weapon/{id}"
+    static std::string GetRankImagePath(int level);            // "Sprites/Rank Icon/{level}"
+    static std::string GetTournamentRankImagePath(int index);  // "Sprites/Tournament Rank Icon/{index}"
+    static std::string GetSkillLockImagePath(int id);          // "Sprites/Skill Lock/{id}"
+    static std::string GetSkillUnlockImagePath(int id);        // "Sprites/Skill Unlock/{id}"
 
     // Enemy pictures: cache key "{id}-{map}", looked for at
     // "Sprites/Enemy Icon/{key}", then "Sprites/Enemy Icon/{id}".

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/ItemDropData.h"
 #include "core/JsonIO.h"
+#include "data/ItemDropData.h"
 #include "engine/core/Math.h"
 
 // One placed enemy.
@@ -19,7 +19,7 @@ struct EnemySpawnData {
     int level = 0;  // kept for the file's sake: placed enemies take the stage's level
     engine::Vector2 position;
     int zoneId = 0;
-    int packId = 0;  // 1 at the start; k when the load-next-pack point k is touched
+    int packId = 0;           // 1 at the start; k when the load-next-pack point k is touched
     bool isMainUnit = false;  // must die to clear its zone; always carries a bounty
     bool isCanMove = false;
     bool isCanJump = false;
@@ -30,11 +30,19 @@ struct EnemySpawnData {
     EnemySpawnData() = default;
     EnemySpawnData(int id_, int level_, engine::Vector2 position_, int zoneId_, int packId_, bool isMainUnit_,
                    bool isCanMove_, bool isCanJump_, bool isRunPassArea_, std::vector<ItemDropData> items_)
-        : id(id_), level(level_), position(position_), zoneId(zoneId_), packId(packId_), isMainUnit(isMainUnit_),
-          isCanMove(isCanMove_), isCanJump(isCanJump_), isRunPassArea(isRunPassArea_), items(std::move(items_)) {}
+        : id(id_),
+          level(level_),
+          position(position_),
+          zoneId(zoneId_),
+          packId(packId_),
+          isMainUnit(isMainUnit_),
+          isCanMove(isCanMove_),
+          isCanJump(isCanJump_),
+          isRunPassArea(isRunPassArea_),
+          items(std::move(items_)) {}
 };
-JSON_RECORD(EnemySpawnData, index, id, level, position, zoneId, packId, isMainUnit, isCanMove, isCanJump,
-            isRunPassArea, bounty, items)
+JSON_RECORD(EnemySpawnData, index, id, level, position, zoneId, packId, isMainUnit, isCanMove, isCanJump, isRunPassArea,
+            bounty, items)
 
 struct BomberPointData {
     engine::Vector2 position;

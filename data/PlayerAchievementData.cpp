@@ -3,10 +3,9 @@
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
 
-const PlayerCollectionSlot _PlayerAchievementData::kSlot{&UserProfile::playerAchievementData,
-                                                          "player_achievement_data",
-                                                          "JSON/New Player Data/new_player_achievement_data",
-                                                          "PlayerAchievementData=", "PlayerAchievementData="};
+const PlayerCollectionSlot _PlayerAchievementData::kSlot{&UserProfile::playerAchievementData, "player_achievement_data",
+                                                         "JSON/New Player Data/new_player_achievement_data",
+                                                         "PlayerAchievementData=", "PlayerAchievementData="};
 
 std::unique_ptr<_PlayerAchievementData> _PlayerAchievementData::Load(PlayerDataLoad* info, bool logLoaded) {
     return PlayerCollectionStore::Load<_PlayerAchievementData>(kSlot, info, logLoaded);

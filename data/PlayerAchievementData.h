@@ -4,9 +4,9 @@
 // the records in place and save at claims and at battle start and end.
 #include <memory>
 
-#include "data/AchievementType.h"
 #include "core/Dictionary.h"
 #include "core/JsonIO.h"
+#include "data/AchievementType.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerAchievementData {

@@ -7,8 +7,8 @@
 #include "data/EnumText.h"
 
 const PlayerCollectionSlot _PlayerBoosterData::kSlot{&UserProfile::playerBoosterData, "player_booster_data",
-                                                      "JSON/New Player Data/new_player_booster_data",
-                                                      "PlayerBoosters=", "PlayerBoosterData="};
+                                                     "JSON/New Player Data/new_player_booster_data",
+                                                     "PlayerBoosters=", "PlayerBoosterData="};
 
 std::unique_ptr<_PlayerBoosterData> _PlayerBoosterData::Load(PlayerDataLoad* info, bool logLoaded) {
     return PlayerCollectionStore::Load<_PlayerBoosterData>(kSlot, info, logLoaded);

@@ -3,9 +3,9 @@
 // whatever it is given, adding a missing kind; only Consume floors at 0.
 #include <memory>
 
-#include "data/BoosterType.h"
 #include "core/Dictionary.h"
 #include "core/JsonIO.h"
+#include "data/BoosterType.h"
 #include "data/PlayerCollectionStore.h"
 
 class _PlayerBoosterData : public Dictionary<BoosterType, int> {
@@ -25,6 +25,4 @@ public:
 };
 
 inline void to_json(Json& j, const _PlayerBoosterData& t) { j = static_cast<const Dictionary<BoosterType, int>&>(t); }
-inline void from_json(const Json& j, _PlayerBoosterData& t) {
-    j.get_to(static_cast<Dictionary<BoosterType, int>&>(t));
-}
+inline void from_json(const Json& j, _PlayerBoosterData& t) { j.get_to(static_cast<Dictionary<BoosterType, int>&>(t)); }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Dictionary.h"
-#include "data/Difficulty.h"
 #include "core/JsonIO.h"
+#include "data/Difficulty.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerCampaignProgressData {

@@ -5,8 +5,8 @@
 
 const PlayerCollectionSlot _PlayerCampaignRewardProgressData::kSlot{
     &UserProfile::playerCampaignRewardProgessData, "player_campaign_reward_progress_data",
-    "JSON/New Player Data/new_player_campaign_reward_progress_data", "PlayerCampaignRewardProgress=",
-    "PlayerCampaignRewardProgressData="};
+    "JSON/New Player Data/new_player_campaign_reward_progress_data",
+    "PlayerCampaignRewardProgress=", "PlayerCampaignRewardProgressData="};
 
 std::unique_ptr<_PlayerCampaignRewardProgressData> _PlayerCampaignRewardProgressData::Load(PlayerDataLoad* info,
                                                                                            bool logLoaded) {

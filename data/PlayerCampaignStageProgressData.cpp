@@ -2,8 +2,8 @@
 
 const PlayerCollectionSlot _PlayerCampaignStageProgressData::kSlot{
     &UserProfile::playerCampaignStageProgessData, "player_campaign_stage_progress_data",
-    "JSON/New Player Data/new_player_campaign_stage_progress_data", "PlayerCampaignProgress=",
-    "PlayerCampaignStageProgressData="};
+    "JSON/New Player Data/new_player_campaign_stage_progress_data",
+    "PlayerCampaignProgress=", "PlayerCampaignStageProgressData="};
 
 std::unique_ptr<_PlayerCampaignStageProgressData> _PlayerCampaignStageProgressData::Load(PlayerDataLoad* info,
                                                                                          bool logLoaded) {

@@ -2,8 +2,8 @@
 
 #include "core/DebugCustom.h"
 #include "data/ProfileManager.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace {
 std::string Name(const PlayerCollectionSlot& slot) { return slot.tag ? slot.tag : "?"; }
@@ -57,8 +57,8 @@ std::optional<std::string> AsideKey(const PlayerCollectionSlot& slot, int n) {
 }  // namespace
 
 void PlayerCollectionStore::ReportUnreadable(const PlayerCollectionSlot& slot, std::string_view why) {
-    DebugCustom::LogError("[LoadPlayerData] Unreadable " + Name(slot) + ", kept aside, new-player data in memory: " +
-                          std::string(why));
+    DebugCustom::LogError("[LoadPlayerData] Unreadable " + Name(slot) +
+                          ", kept aside, new-player data in memory: " + std::string(why));
     const auto* cipher = ProfileManager::dataEncryption();
     if (cipher == nullptr || slot.tag == nullptr) return;
     const std::optional<std::string> key = cipher->Encrypt(slot.tag);

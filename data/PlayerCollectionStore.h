@@ -77,11 +77,8 @@ public:
                 ReportUnreadable(slot, "the stored entry fails its check");
                 found.isUnreadable = true;
                 break;
-            case Empty:
-                found.isNewPlayer = true;
-                break;
-            case NoProfile:
-                break;
+            case Empty: found.isNewPlayer = true; break;
+            case NoProfile: break;
         }
         if (!result && slot.newPlayerPath) {
             result = std::make_unique<T>();

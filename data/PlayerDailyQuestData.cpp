@@ -3,10 +3,9 @@
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
 
-const PlayerCollectionSlot _PlayerDailyQuestData::kSlot{&UserProfile::playerDailyQuestData,
-                                                         "player_daily_quest_data",
-                                                         "JSON/New Player Data/new_player_daily_quest_data",
-                                                         "PlayerDailyQuestData=", "PlayerDailyQuestData="};
+const PlayerCollectionSlot _PlayerDailyQuestData::kSlot{&UserProfile::playerDailyQuestData, "player_daily_quest_data",
+                                                        "JSON/New Player Data/new_player_daily_quest_data",
+                                                        "PlayerDailyQuestData=", "PlayerDailyQuestData="};
 
 std::unique_ptr<_PlayerDailyQuestData> _PlayerDailyQuestData::Load(PlayerDataLoad* info, bool logLoaded) {
     return PlayerCollectionStore::Load<_PlayerDailyQuestData>(kSlot, info, logLoaded);

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/DailyQuestType.h"
 #include "core/JsonIO.h"
+#include "data/DailyQuestType.h"
 #include "data/PlayerCollectionStore.h"
 
 struct PlayerDailyQuestData {

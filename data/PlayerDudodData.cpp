@@ -3,8 +3,8 @@
 #include "core/DebugCustom.h"
 
 const PlayerCollectionSlot _PlayerDudodData::kSlot{&UserProfile::playerDudodData, "player_dudod_data",
-                                                    "JSON/New Player Data/new_player_dudod_data", "PlayerDudods=",
-                                                    "PlayerDudodData="};
+                                                   "JSON/New Player Data/new_player_dudod_data",
+                                                   "PlayerDudods=", "PlayerDudodData="};
 
 std::unique_ptr<_PlayerDudodData> _PlayerDudodData::Load(PlayerDataLoad* info, bool logLoaded) {
     return PlayerCollectionStore::Load<_PlayerDudodData>(kSlot, info, logLoaded);

@@ -8,8 +8,10 @@
 
 namespace {
 void SaveHubSkills() {
-    if (GameData::playerDudodSkills) GameData::playerDudodSkills->Save();
-    else DebugCustom::LogError("[PlayerDudodSkillData] Skill collection not loaded, not saved");
+    if (GameData::playerDudodSkills)
+        GameData::playerDudodSkills->Save();
+    else
+        DebugCustom::LogError("[PlayerDudodSkillData] Skill collection not loaded, not saved");
 }
 }  // namespace
 
@@ -34,9 +36,9 @@ void PlayerDudodSkillData::Reset() {
     SaveHubSkills();
 }
 
-const PlayerCollectionSlot _PlayerDudodSkillData::kSlot{
-    &UserProfile::playerDudodSkillData, "player_dudod_skill_data", "JSON/New Player Data/new_player_dudod_skill_data",
-    "PlayerDudodSkills=", "PlayerDudodSkillData="};
+const PlayerCollectionSlot _PlayerDudodSkillData::kSlot{&UserProfile::playerDudodSkillData, "player_dudod_skill_data",
+                                                        "JSON/New Player Data/new_player_dudod_skill_data",
+                                                        "PlayerDudodSkills=", "PlayerDudodSkillData="};
 
 std::unique_ptr<_PlayerDudodSkillData> _PlayerDudodSkillData::Load(PlayerDataLoad* info, bool logLoaded) {
     return PlayerCollectionStore::Load<_PlayerDudodSkillData>(kSlot, info, logLoaded);
@@ -65,8 +67,10 @@ int _PlayerDudodSkillData::GetUsedSkillPoints(int dudodId) const {
 
 int _PlayerDudodSkillData::GetUnusedSkillPoints(int dudodId) const {
     int level = 1;
-    if (GameData::playerDudods) level = GameData::playerDudods->GetDudodLevel(dudodId);
-    else DebugCustom::LogError("[GetUnusedSkillPoints] Hero collection not loaded");
+    if (GameData::playerDudods)
+        level = GameData::playerDudods->GetDudodLevel(dudodId);
+    else
+        DebugCustom::LogError("[GetUnusedSkillPoints] Hero collection not loaded");
     const int used = GetUsedSkillPoints(dudodId);
     return std::max(0, std::min(level - used - 1, level - 1));
 }

@@ -7,8 +7,8 @@
 #include "data/GameData.h"
 
 const PlayerCollectionSlot _PlayerGrenadeData::kSlot{&UserProfile::playerGrenadeData, "player_grenades_data",
-                                                      "JSON/New Player Data/new_player_grenades_data",
-                                                      "PlayerGrenades=", "PlayerGrenadeData="};
+                                                     "JSON/New Player Data/new_player_grenades_data",
+                                                     "PlayerGrenades=", "PlayerGrenadeData="};
 
 int _PlayerGrenadeData::GetQuantityHave(int id) const {
     if (const PlayerGrenadeData* grenade = Find(id)) return grenade->quantity;
@@ -45,4 +45,3 @@ void _PlayerGrenadeData::RemoveGrenade(int id) {
     }
     Save();
 }
-

@@ -25,7 +25,7 @@ public:
     static const PlayerCollectionSlot kSlot;
 
     int GetGrenadeLevel(int id) const { return LevelOf(id, "GetGrenadeLevel"); }  // 1 (logged) when not owned
-    int GetQuantityHave(int id) const;  // 0 (logged) when not owned
+    int GetQuantityHave(int id) const;                                            // 0 (logged) when not owned
     // Adds to an owned stock, or adds a grenade of the table at level 1,
     // marked new; an id of neither is logged. Saves in every case.
     void Receive(int id, int quantity);
@@ -36,4 +36,3 @@ public:
     void RemoveGrenade(int id);
     void IncreaseGrenadeLevel(int id) { RaiseLevel(id, "IncreaseGrenadeLevel"); }
 };
-

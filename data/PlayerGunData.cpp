@@ -8,8 +8,8 @@
 #include "data/GameData.h"
 
 const PlayerCollectionSlot _PlayerGunData::kSlot{&UserProfile::playerGunData, "player_gun_data",
-                                                  "JSON/New Player Data/new_player_gun_data", "PlayerGuns=",
-                                                  "PlayerGunData="};
+                                                 "JSON/New Player Data/new_player_gun_data",
+                                                 "PlayerGuns=", "PlayerGunData="};
 
 void _PlayerGunData::ReceiveNewGun(int id) {
     const StaticGunData* record = GameData::staticGunData ? GameData::staticGunData->Find(id) : nullptr;
@@ -29,8 +29,10 @@ void _PlayerGunData::ReceiveNewGun(int id) {
         }
         Set(id, gun);
     } else if (const int* gems = GameData::gunValueGem ? GameData::gunValueGem->Find(id) : nullptr) {
-        if (GameData::playerResources) GameData::playerResources->ReceiveGem(*gems);
-        else DebugCustom::LogError("[ReceiveNewGun] Resources not loaded, refund not paid");
+        if (GameData::playerResources)
+            GameData::playerResources->ReceiveGem(*gems);
+        else
+            DebugCustom::LogError("[ReceiveNewGun] Resources not loaded, refund not paid");
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_purchase_success", 0);
         DebugCustom::Log(TextFormat::Format("[ReceiveNewGun] Player guns key exist id={0}, refund={1}", id, *gems));
     } else {

@@ -30,7 +30,7 @@ public:
 
     int GetGunAmmo(int id) const;  // 0 (logged) when not owned
     void SetGunAmmo(int id, int ammo);
-    int GetGunLevel(int id) const { return LevelOf(id, "GetGunLevel"); }  // 1 (logged) when not owned
+    int GetGunLevel(int id) const { return LevelOf(id, "GetGunLevel"); }   // 1 (logged) when not owned
     void IncreaseGunLevel(int id) { RaiseLevel(id, "IncreaseGunLevel"); }  // no upper bound here
 
     // Owned guns by their table record's kind; ids without a record count
@@ -38,4 +38,3 @@ public:
     int GetNumberOfNormalGun() const;
     int GetNumberOfSpecialGun() const;
 };
-

@@ -18,8 +18,8 @@ void _PlayerMeleeWeaponData::ReceiveNewMeleeWeapon(int id) {
         return;
     }
     if (PlayerMeleeWeaponData* owned = Find(id)) {
-        DebugCustom::Log(TextFormat::Format(
-            "[ReceiveNewMeleeWeapon] Player melee weapons key exist id={0}, increase level", id));
+        DebugCustom::Log(
+            TextFormat::Format("[ReceiveNewMeleeWeapon] Player melee weapons key exist id={0}, increase level", id));
         RaiseByGift(*owned, static_cast<int>(record->upgradeInfo.size()));
     } else {
         PlayerMeleeWeaponData weapon;
@@ -30,4 +30,3 @@ void _PlayerMeleeWeaponData::ReceiveNewMeleeWeapon(int id) {
     }
     Save();
 }
-

@@ -23,7 +23,6 @@ public:
     // owned, raised two levels within its top level. Unknown to the melee
     // table: logged, nothing changes.
     void ReceiveNewMeleeWeapon(int id);
-    int GetMeleeWeaponLevel(int id) const { return LevelOf(id, "GetMeleeWeaponLevel"); }  // 1 (logged) when not owned
+    int GetMeleeWeaponLevel(int id) const { return LevelOf(id, "GetMeleeWeaponLevel"); }   // 1 (logged) when not owned
     void IncreaseMeleeWeaponLevel(int id) { RaiseLevel(id, "IncreaseMeleeWeaponLevel"); }  // no upper bound here
 };
-

@@ -11,8 +11,8 @@
 #include "data/RewardUtils.h"
 
 const PlayerCollectionSlot _PlayerProfile::kSlot{&UserProfile::playerProfile, "player_profile",
-                                                  "JSON/New Player Data/new_player_profile", "PlayerProfile=",
-                                                  "PlayerProfile="};
+                                                 "JSON/New Player Data/new_player_profile",
+                                                 "PlayerProfile=", "PlayerProfile="};
 
 std::unique_ptr<_PlayerProfile> _PlayerProfile::Load(PlayerDataLoad* info, bool logLoaded) {
     return PlayerCollectionStore::Load<_PlayerProfile>(kSlot, info, logLoaded);

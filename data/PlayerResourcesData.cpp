@@ -5,9 +5,9 @@
 
 #include "core/EventDispatcher.h"
 
-const PlayerCollectionSlot _PlayerResourcesData::kSlot{
-    &UserProfile::playerResourcesData, "player_resources_data", "JSON/New Player Data/new_player_resources_data",
-    "PlayerResources=", "PlayerResourcesData="};
+const PlayerCollectionSlot _PlayerResourcesData::kSlot{&UserProfile::playerResourcesData, "player_resources_data",
+                                                       "JSON/New Player Data/new_player_resources_data",
+                                                       "PlayerResources=", "PlayerResourcesData="};
 
 namespace {
 // Amounts are summed wide so that a huge reward cannot wrap a balance around.

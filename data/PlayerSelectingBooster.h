@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/BoosterType.h"
 #include "core/JsonIO.h"
+#include "data/BoosterType.h"
 #include "data/PlayerCollectionStore.h"
 
 class _PlayerSelectingBooster : public std::vector<BoosterType> {

@@ -1,8 +1,8 @@
 #include "data/PlayerTutorialData.h"
 
 const PlayerCollectionSlot _PlayerTutorialData::kSlot{&UserProfile::playerTutorialData, "player_tutorial_data",
-                                                       "JSON/New Player Data/new_player_tutorial_data",
-                                                       "PlayerTutorialData=", "PlayerTutorial="};
+                                                      "JSON/New Player Data/new_player_tutorial_data",
+                                                      "PlayerTutorialData=", "PlayerTutorial="};
 
 std::unique_ptr<_PlayerTutorialData> _PlayerTutorialData::Load(PlayerDataLoad* info, bool logLoaded) {
     return PlayerCollectionStore::Load<_PlayerTutorialData>(kSlot, info, logLoaded);

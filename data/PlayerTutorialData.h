@@ -25,7 +25,9 @@ public:
     void Save() const;
 };
 
-inline void to_json(Json& j, const _PlayerTutorialData& t) { j = static_cast<const Dictionary<TutorialType, bool>&>(t); }
+inline void to_json(Json& j, const _PlayerTutorialData& t) {
+    j = static_cast<const Dictionary<TutorialType, bool>&>(t);
+}
 inline void from_json(const Json& j, _PlayerTutorialData& t) {
     j.get_to(static_cast<Dictionary<TutorialType, bool>&>(t));
 }

@@ -2,8 +2,8 @@
 
 #include "core/DebugCustom.h"
 #include "core/SoundManager.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace {
 std::unique_ptr<Kestrum::Sdk::SecurityHelper::DataEncryption>& Cipher() {

@@ -4,8 +4,8 @@
 // gunSpecialId).
 #include <string>
 
-#include "sdk/DateTime.h"
 #include "core/JsonIO.h"
+#include "sdk/DateTime.h"
 
 struct RawUserProfile {
     int dudodId = 0;

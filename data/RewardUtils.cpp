@@ -92,8 +92,10 @@ std::vector<RewardData> RewardUtils::Receive(const std::vector<RewardData>& rewa
             case RewardType::MeleeWeaponPan: ReceiveMelee(601, reward); break;
             case RewardType::MeleeWeaponGuitar: ReceiveMelee(602, reward); break;
             default:
-                if (const int gunId = GetGunId(reward.type); gunId >= 0) ReceiveGun(gunId, reward);
-                else DebugCustom::LogError("[RewardUtils] Unknown reward type=" + EnumText(reward.type));
+                if (const int gunId = GetGunId(reward.type); gunId >= 0)
+                    ReceiveGun(gunId, reward);
+                else
+                    DebugCustom::LogError("[RewardUtils] Unknown reward type=" + EnumText(reward.type));
                 break;
         }
     }

@@ -47,7 +47,6 @@ private:
     static void LogWrongKind(std::string_view path, const char* kind);
 
 protected:
-
     float _damage = 0;
     float _bulletSpeed = 0;
     float _hp = 0;

@@ -12,5 +12,5 @@ protected:
     void ReadFields(const Json& j) override;
 
     float _timeApplyDamage = 0;  // seconds between flame damage ticks
-    float _slowPercent = 0;  // move-speed slow on the victim, percent
+    float _slowPercent = 0;      // move-speed slow on the victim, percent
 };

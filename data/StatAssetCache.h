@@ -70,10 +70,9 @@ public:
     // another kind: nullptr and an error line naming the path.
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view path) {
-        auto asset = LoadErased(path, typeid(T).name(),
-                                [](const Json& j, std::string* error) -> std::shared_ptr<const void> {
-                                    return T::FromJson(j, error);
-                                });
+        auto asset = LoadErased(
+            path, typeid(T).name(),
+            [](const Json& j, std::string* error) -> std::shared_ptr<const void> { return T::FromJson(j, error); });
         return std::static_pointer_cast<const T>(asset);
     }
 

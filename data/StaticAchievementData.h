@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/JsonIO.h"
 #include "data/AchievementMilestone.h"
 #include "data/AchievementType.h"
-#include "core/JsonIO.h"
 
 struct StaticAchievementData {
     AchievementType type = AchievementType::KILL_ENEMY;
     std::string title;
-    std::string description;  // "{0}" takes the shown milestone's requirement
+    std::string description;                       // "{0}" takes the shown milestone's requirement
     std::vector<AchievementMilestone> milestones;  // in claiming order, at least one
     // Worked out by SortByState; whatever the file says is overwritten.
     bool isReady = false;

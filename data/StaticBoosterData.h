@@ -3,9 +3,9 @@
 // name, loaded once per run from "JSON/Static Data/static_booster_data".
 #include <string>
 
-#include "data/BoosterType.h"
 #include "core/Dictionary.h"
 #include "core/JsonIO.h"
+#include "data/BoosterType.h"
 
 struct StaticBoosterData {
     BoosterType type = BoosterType::None;

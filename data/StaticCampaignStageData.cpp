@@ -8,7 +8,7 @@
 #include "data/EnumText.h"
 
 int _StaticCampaignStageData::GetLevelEnemy(const std::string& id, Difficulty difficulty,
-                                             const Dictionary<std::string, int>& stageLevels) {
+                                            const Dictionary<std::string, int>& stageLevels) {
     const int* base = stageLevels.Find(id);
     if (base == nullptr) return 1;
     int level = *base;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "data/DailyQuestType.h"
 #include "core/JsonIO.h"
+#include "data/DailyQuestType.h"
 #include "data/RewardData.h"
 
 struct StaticDailyQuestData {
     DailyQuestType type = DailyQuestType::COMPLETE_ALL_QUEST;
-    int value = 0;            // the target count
+    int value = 0;  // the target count
     std::string title;
     std::string description;  // "{0}" takes `value`
     int skipPrice = 0;        // nothing reads it

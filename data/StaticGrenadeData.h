@@ -40,4 +40,3 @@ public:
     // Runs downwards: the shorter the cool-down, the better the grade.
     static WeaponStatsGrade GetGradeCooldown(float cooldown);
 };
-

@@ -31,8 +31,7 @@ const Kind* AsKind(const SO_GunStats& stats, const char* operation, int id, int 
 // A value the formula divides by; logs and answers false when it is not above 0.
 bool ValidDivisor(float value, const char* field, const char* operation, int id, int level) {
     if (value > 0.0f) return true;
-    DebugCustom::LogError(std::string("[") + operation + "] Invalid " + field + "=" + Text(value) +
-                          Where(id, level));
+    DebugCustom::LogError(std::string("[") + operation + "] Invalid " + field + "=" + Text(value) + Where(id, level));
     return false;
 }
 
@@ -51,8 +50,7 @@ bool TickTime(const SO_GunStats& stats, const char* operation, int id, int level
             return TickOf<SO_GunLaserStats>(stats, operation, id, level, "SO_GunLaserStats", tick);
         case StaticValue::GUN_ID_TESLA:
             return TickOf<SO_GunTeslaStats>(stats, operation, id, level, "SO_GunTeslaStats", tick);
-        default:
-            return TickOf<SO_GunFlameStats>(stats, operation, id, level, "SO_GunFlameStats", tick);
+        default: return TickOf<SO_GunFlameStats>(stats, operation, id, level, "SO_GunFlameStats", tick);
     }
 }
 
@@ -79,10 +77,8 @@ float _StaticGunData::GetBattlePower(int id, int level) const {
     const float a = stats->AttackTimePerSecond();
     float tick = 0.0f;
     switch (id) {
-        case StaticValue::GUN_ID_SPREAD:
-            return 3.0f * e * a;
-        case StaticValue::GUN_ID_ROCKET_CHASER:
-            return 1.2f * e * a;
+        case StaticValue::GUN_ID_SPREAD: return 3.0f * e * a;
+        case StaticValue::GUN_ID_ROCKET_CHASER: return 1.2f * e * a;
         case StaticValue::GUN_ID_LASER:
         case StaticValue::GUN_ID_FLAME:
             if (!TickTime(*stats, kOp, id, level, &tick)) return 0.0f;
@@ -102,8 +98,7 @@ float _StaticGunData::GetBattlePower(int id, int level) const {
             if (!kame || !ValidDivisor(kame->ChargeTime(), "_chargeTime", kOp, id, level)) return 0.0f;
             return 0.75f * e * a / kame->ChargeTime();
         }
-        default:
-            return e * a;
+        default: return e * a;
     }
 }
 

@@ -18,16 +18,16 @@ struct StaticGunData {
     int index = 0;              // place in the shop among guns of its kind
     bool isSpecialGun = false;  // the second slot, with limited ammunition
     std::string gunName;
-    std::string statsPath;      // "{0}" stands for the level
-    int coinUnlock = 0;         // unlock prices; 0 = not sold for that currency
+    std::string statsPath;  // "{0}" stands for the level
+    int coinUnlock = 0;     // unlock prices; 0 = not sold for that currency
     int gemUnlock = 0;
     int medalUnlock = 0;
-    int ammoPrice = 0;          // coins per unit of ammunition
+    int ammoPrice = 0;             // coins per unit of ammunition
     std::vector<int> upgradeInfo;  // entry L: coins to rise from level L; length = top level
     std::vector<WayToObtain> otherWayObtain;
 };
-JSON_RECORD(StaticGunData, id, index, isSpecialGun, gunName, statsPath, coinUnlock, gemUnlock, medalUnlock,
-            ammoPrice, upgradeInfo, otherWayObtain)
+JSON_RECORD(StaticGunData, id, index, isSpecialGun, gunName, statsPath, coinUnlock, gemUnlock, medalUnlock, ammoPrice,
+            upgradeInfo, otherWayObtain)
 
 class _StaticGunData : public StaticWeaponTable<_StaticGunData, StaticGunData, SO_GunStats> {
 public:
@@ -53,4 +53,3 @@ public:
     // by `index`; entries with equal keys keep their order in the file.
     void SortByKindAndIndex();
 };
-

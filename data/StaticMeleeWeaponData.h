@@ -26,7 +26,8 @@ struct StaticMeleeWeaponData {
 JSON_RECORD(StaticMeleeWeaponData, id, weaponName, statsPath, coinUnlock, gemUnlock, medalUnlock, upgradeInfo,
             otherWayObtain)
 
-class _StaticMeleeWeaponData : public StaticWeaponTable<_StaticMeleeWeaponData, StaticMeleeWeaponData, SO_MeleeWeaponStats> {
+class _StaticMeleeWeaponData
+    : public StaticWeaponTable<_StaticMeleeWeaponData, StaticMeleeWeaponData, SO_MeleeWeaponStats> {
 public:
     static constexpr const char* kGetDataName = "GetStaticMeleeWeaponData";
 
@@ -39,4 +40,3 @@ public:
     // Grade_SS needs strictly more than 100.
     static WeaponStatsGrade GetGradeCritDamage(float criticalDamageBonus);
 };
-

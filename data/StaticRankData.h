@@ -25,8 +25,8 @@ JSON_RECORD(RankBenefitData, type, value)
 struct StaticRankData {
     static constexpr const char* kJsonCounts[] = {"level", "exp"};
     int level = 1;
-    int exp = 0;                      // total experience from which the level is held
-    std::vector<RewardData> rewards;  // shown at the rank-up
+    int exp = 0;                            // total experience from which the level is held
+    std::vector<RewardData> rewards;        // shown at the rank-up
     std::vector<RankBenefitData> benefits;  // nothing reads them
 };
 JSON_RECORD(StaticRankData, level, exp, rewards, benefits)

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Dictionary.h"
-#include "data/Difficulty.h"
 #include "core/JsonIO.h"
+#include "data/Difficulty.h"
 
 struct SimpleGunData {
     int id = 0;  // gun id

@@ -32,7 +32,7 @@ struct EnumNames<TournamentRank> {
 struct StaticTournamentRankData {
     int rankIndex = 0;  // a TournamentRank
     std::string rankName;
-    int score = 0;      // season score from which the rank is held
+    int score = 0;  // season score from which the rank is held
     std::vector<RewardData> rewards;
 };
 JSON_RECORD(StaticTournamentRankData, rankIndex, rankName, score, rewards)

@@ -16,10 +16,8 @@ enum class WeaponStatsGrade {
 template <>
 struct EnumNames<WeaponStatsGrade> {
     static constexpr std::pair<WeaponStatsGrade, const char*> values[] = {
-        {WeaponStatsGrade::Grade_C, "Grade_C"},
-        {WeaponStatsGrade::Grade_B, "Grade_B"},
-        {WeaponStatsGrade::Grade_A, "Grade_A"},
-        {WeaponStatsGrade::Grade_S, "Grade_S"},
+        {WeaponStatsGrade::Grade_C, "Grade_C"},   {WeaponStatsGrade::Grade_B, "Grade_B"},
+        {WeaponStatsGrade::Grade_A, "Grade_A"},   {WeaponStatsGrade::Grade_S, "Grade_S"},
         {WeaponStatsGrade::Grade_SS, "Grade_SS"},
     };
 };

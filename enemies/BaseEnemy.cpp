@@ -9,24 +9,24 @@
 #include "battle/ItemDropController.h"
 #include "battle/PoolingController.h"
 #include "battle/SlowMotion.h"
+#include "battle/UnitDieData.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "data/GameData.h"
 #include "data/MapUtils.h"
-#include "battle/UnitDieData.h"
 #include "enemies/FarSensor.h"
 #include "enemies/NearSensor.h"
 #include "engine/anim/BoneDriver.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Layers.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/anim/SkeletonRenderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/anim/Tween.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 REGISTER_COMPONENT(BaseEnemy)
 
@@ -103,8 +103,8 @@ void BaseEnemy::Active(const EnemySpawnData& spawnData) {
     }
     int enemyLevel = 1;
     if (GameData::currentStage && GameData::campaignStageLevelData)
-        enemyLevel = _StaticCampaignStageData::GetLevelEnemy(GameData::currentStage->id, GameData::currentStage->difficulty,
-                                                             *GameData::campaignStageLevelData);
+        enemyLevel = _StaticCampaignStageData::GetLevelEnemy(
+            GameData::currentStage->id, GameData::currentStage->difficulty, *GameData::campaignStageLevelData);
     Active(spawnData.id, enemyLevel, spawnData.position);
     zoneId = spawnData.zoneId;
     packId = spawnData.packId;
@@ -173,9 +173,7 @@ void BaseEnemy::Deactive() {
     StoreInPool();
 }
 
-void BaseEnemy::LogWrongKind() const {
-    DebugCustom::LogError("[Enemy] Template is not of its kind: " + prefab.path);
-}
+void BaseEnemy::LogWrongKind() const { DebugCustom::LogError("[Enemy] Template is not of its kind: " + prefab.path); }
 
 BaseEnemy* BaseEnemy::GetFromPool() {
     DebugCustom::LogError("[Enemy] This kind has no pool: " + gameObject()->name);
@@ -263,7 +261,8 @@ void BaseEnemy::CheckAllowMovePatrol() {
     }
     const engine::Vector2 from = Flat(front->position());
     const engine::Vector2 r = front->right();
-    const bool wall = Linecast(from, {from.x + kProbeLength * r.x, from.y + kProbeLength * r.y}, layerMaskCheckObstacle);
+    const bool wall =
+        Linecast(from, {from.x + kProbeLength * r.x, from.y + kProbeLength * r.y}, layerMaskCheckObstacle);
     const bool floor = !ground || Linecast(from, Flat(ground->position()), layerMaskCheckObstacle);
     isNotAllowMoveForward = wall || !floor;
 }

@@ -14,14 +14,13 @@
 #include "enemies/FarSensor.h"
 #include "enemies/NearSensor.h"
 #include "engine/anim/BoneDriver.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/core/Coroutine.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/core/Random.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Random.h"
 #include "engine/core/TemplateRef.h"
-
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/SpriteRenderer.h"
 
 class BaseEnemy : public BaseUnit {
 public:

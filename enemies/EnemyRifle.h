@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "enemies/BaseEnemy.h"
-#include "engine/render/Renderer.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/render/Renderer.h"
 
 class BaseGunEnemy;
 

@@ -2,9 +2,9 @@
 // The enemy's outer circle: a "Player" unit entering it starts combat, leaving it ends or chases.
 // Reports only "Player" units (by their registered root) and nothing while
 // its owner is dead.
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/physics/CircleCollider2D.h"
 
 class BaseEnemy;
 

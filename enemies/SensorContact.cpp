@@ -3,9 +3,9 @@
 #include "battle/GameController.h"
 #include "core/StaticValue.h"
 #include "enemies/BaseEnemy.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 
 BaseUnit* SensorContact::PlayerUnitOf(BaseEnemy* owner, engine::Collider2D* other) {
     if (!owner || owner->isDead || !other) return nullptr;

@@ -1,8 +1,8 @@
 #include "player/BaseSkillTree.h"
 
 #include "core/DebugCustom.h"
-#include "engine/core/World.h"
 #include "data/GameData.h"
+#include "engine/core/World.h"
 
 #include "battle/hud/UIController.h"
 #include "engine/ui/Image.h"
@@ -51,12 +51,11 @@ void BaseSkillTree::SetSkillInfo(int dudodId) {
         if (node->level > 0) {
             if (!data) {
                 // Learned but not in the table: the skill stays without effect.
-                DebugCustom::LogError("[SetSkillInfo] No table entry for learned skill id=" +
-                                      std::to_string(node->id));
+                DebugCustom::LogError("[SetSkillInfo] No table entry for learned skill id=" + std::to_string(node->id));
             } else if (node->level > static_cast<int>(data->values.size())) {
                 // A level the table does not reach is a data fault: no effect.
-                DebugCustom::LogError("[SetSkillInfo] Skill id=" + std::to_string(node->id) + " level=" +
-                                      std::to_string(node->level) + " beyond its table's " +
+                DebugCustom::LogError("[SetSkillInfo] Skill id=" + std::to_string(node->id) +
+                                      " level=" + std::to_string(node->level) + " beyond its table's " +
                                       std::to_string(data->values.size()) + " values");
             } else {
                 node->value = data->values[static_cast<size_t>(node->level - 1)];

@@ -1,9 +1,9 @@
 #include "player/ColliderDetectNearbyEnemies.h"
 
-#include "engine/core/World.h"
 #include "battle/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "player/Dudod.h"
 
 REGISTER_COMPONENT(ColliderDetectNearbyEnemies)

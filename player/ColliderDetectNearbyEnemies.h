@@ -1,10 +1,10 @@
 #pragma once
 // The hero's melee sensor: a trigger around him that keeps the list of close
 // enemies whose kind can be struck, for the automatic melee strike.
-#include "engine/physics/Collider2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 
 class BaseUnit;
 class Dudod;

@@ -10,7 +10,6 @@
 #include "battle/SlowMotion.h"
 #include "battle/UnitDieData.h"
 #include "core/DebugCustom.h"
-#include "engine/core/World.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -19,22 +18,23 @@
 #include "data/ProfileManager.h"
 #include "data/StatAssetCache.h"
 #include "data/UserProfile.h"
+#include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/core/Time.h"
-#include "engine/anim/Tween.h"
 #include "player/BaseSkill.h"
 #include "player/BaseSkillTree.h"
 
-#include "battle/hud/HudSaveMe.h"
 #include "battle/hud/ButtonActionIngame.h"
+#include "battle/hud/HudSaveMe.h"
 #include "battle/hud/UIController.h"
+#include "engine/anim/BoneFollower.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/anim/BoneFollower.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/BaseGun.h"
 #include "weapons/BaseMeleeWeapon.h"
@@ -154,28 +154,46 @@ void Dudod::Renew() {
 void Dudod::Start() {
     EventDispatcher* bus = EventDispatcher::Instance();
     using S = EventDispatcher::Sender;
-    bus->RegisterListener(EventID::ClickButtonJump, [this](S) { TryJump(); }, this);
-    bus->RegisterListener<bool>(EventID::ClickButtonShoot, [this](S, bool& held) { TryAttack(held); }, this);
-    bus->RegisterListener(EventID::ClickButtonThrowGrenade, [this](S) { TryThrowGrenade(); }, this);
-    bus->RegisterListener(EventID::ToggleSwitchGun, [this](S) { TrySwitchGun(); }, this);
-    bus->RegisterListener(EventID::ToggleAutoFire, [this](S) { OnToggleAutoFire(); }, this);
-    bus->RegisterListener(EventID::OutOfAmmo, [this](S) { OnSpecialGunOutOfAmmo(); }, this);
-    bus->RegisterListener<UnitDieData>(EventID::UnitDie, [this](S, UnitDieData& d) { OnKillUnit(d); }, this);
-    bus->RegisterListener(EventID::TimeOutComboKill, [this](S) { OnTimeOutComboKill(); }, this);
-    bus->RegisterListener<ItemDropData>(EventID::GetItemDrop, [this](S, ItemDropData& d) { OnGetItemDrop(d); },
-                                        this);
-    bus->RegisterListener<int>(EventID::GetGunDrop, [this](S, int& gunId) { GetGunDrop(gunId); }, this);
-    bus->RegisterListener(EventID::ReviveByGem, [this](S) { OnReviveByGem(); }, this);
-    bus->RegisterListener(EventID::ReviveByAds, [this](S) { OnReviveByAds(); }, this);
-    bus->RegisterListener<float>(EventID::FinishStage, [this](S, float& delay) { OnFinishStage(delay); }, this);
-    bus->RegisterListener(EventID::DudodActiveSkill, [this](S) { OnActiveSkill(); }, this);
-    bus->RegisterListener(EventID::UseSupportItemHP, [this](S) { OnUseSupportHP(); }, this);
-    bus->RegisterListener<int>(EventID::UseSupportItemGrenade, [this](S, int& n) { OnUseSupportGrenade(n); }, this);
-    bus->RegisterListener<BoosterType>(EventID::UseSupportItemBooster,
-                                       [this](S, BoosterType& t) { OnUseSupportBooster(t); }, this);
-    bus->RegisterListener(EventID::UseSupportItemBomb, [this](S) { OnUseSupportBomb(); }, this);
-    bus->RegisterListener(EventID::CompleteWave, [this](S) { OnCompleteSurvivalWave(); }, this);
-    bus->RegisterListener(EventID::UseBoosterHP, [this](S) { RestoreHP(stats.maxHp * 0.4f, false); }, this);
+    bus->RegisterListener(
+        EventID::ClickButtonJump, [this](S) { TryJump(); }, this);
+    bus->RegisterListener<bool>(
+        EventID::ClickButtonShoot, [this](S, bool& held) { TryAttack(held); }, this);
+    bus->RegisterListener(
+        EventID::ClickButtonThrowGrenade, [this](S) { TryThrowGrenade(); }, this);
+    bus->RegisterListener(
+        EventID::ToggleSwitchGun, [this](S) { TrySwitchGun(); }, this);
+    bus->RegisterListener(
+        EventID::ToggleAutoFire, [this](S) { OnToggleAutoFire(); }, this);
+    bus->RegisterListener(
+        EventID::OutOfAmmo, [this](S) { OnSpecialGunOutOfAmmo(); }, this);
+    bus->RegisterListener<UnitDieData>(
+        EventID::UnitDie, [this](S, UnitDieData& d) { OnKillUnit(d); }, this);
+    bus->RegisterListener(
+        EventID::TimeOutComboKill, [this](S) { OnTimeOutComboKill(); }, this);
+    bus->RegisterListener<ItemDropData>(
+        EventID::GetItemDrop, [this](S, ItemDropData& d) { OnGetItemDrop(d); }, this);
+    bus->RegisterListener<int>(
+        EventID::GetGunDrop, [this](S, int& gunId) { GetGunDrop(gunId); }, this);
+    bus->RegisterListener(
+        EventID::ReviveByGem, [this](S) { OnReviveByGem(); }, this);
+    bus->RegisterListener(
+        EventID::ReviveByAds, [this](S) { OnReviveByAds(); }, this);
+    bus->RegisterListener<float>(
+        EventID::FinishStage, [this](S, float& delay) { OnFinishStage(delay); }, this);
+    bus->RegisterListener(
+        EventID::DudodActiveSkill, [this](S) { OnActiveSkill(); }, this);
+    bus->RegisterListener(
+        EventID::UseSupportItemHP, [this](S) { OnUseSupportHP(); }, this);
+    bus->RegisterListener<int>(
+        EventID::UseSupportItemGrenade, [this](S, int& n) { OnUseSupportGrenade(n); }, this);
+    bus->RegisterListener<BoosterType>(
+        EventID::UseSupportItemBooster, [this](S, BoosterType& t) { OnUseSupportBooster(t); }, this);
+    bus->RegisterListener(
+        EventID::UseSupportItemBomb, [this](S) { OnUseSupportBomb(); }, this);
+    bus->RegisterListener(
+        EventID::CompleteWave, [this](S) { OnCompleteSurvivalWave(); }, this);
+    bus->RegisterListener(
+        EventID::UseBoosterHP, [this](S) { RestoreHP(stats.maxHp * 0.4f, false); }, this);
 
     InitWeapons();
 
@@ -466,8 +484,9 @@ void Dudod::InitWeapons() {
     {
         normalGun = makeGun(normalId, GameData::playerGuns ? GameData::playerGuns->GetGunLevel(normalId) : 1);
         if (!normalGun) DebugCustom::LogError("[Dudod] No normal gun template for id=" + std::to_string(normalId));
-        specialGun = specialId >= 0 ? makeGun(specialId, GameData::playerGuns ? GameData::playerGuns->GetGunLevel(specialId) : 1)
-                                    : nullptr;
+        specialGun = specialId >= 0
+                         ? makeGun(specialId, GameData::playerGuns ? GameData::playerGuns->GetGunLevel(specialId) : 1)
+                         : nullptr;
         if (specialGun)
             specialGun->gameObject()->SetActive(false);
         else
@@ -642,8 +661,7 @@ void Dudod::ReleaseGrenade() {
     {
         if (BaseGrenade* grenade = BaseGrenade::Create(grenadePrefab)) {
             grenade->Init(grenadeLevel);
-            engine::Vector2 force{throwGrenadeDirection.x * throwForceValue,
-                                  throwGrenadeDirection.y * throwForceValue};
+            engine::Vector2 force{throwGrenadeDirection.x * throwForceValue, throwGrenadeDirection.y * throwForceValue};
             if (!IsFacingRight()) force.x = -force.x;
             engine::Transform* point = throwGrenadePoint ? throwGrenadePoint.get() : transform();
             engine::Transform* parent =

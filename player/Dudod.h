@@ -21,16 +21,16 @@
 #include "battle/Shooter.h"
 #include "battle/WeaponType.h"
 #include "data/BoosterType.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/core/Math.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/ParticleSystem.h"
 #include "player/PlayerState.h"
 
 class BaseWeapon;
@@ -89,16 +89,15 @@ public:
     std::vector<std::string> dieAnimationNames{"die"};
     std::string equipGunBoneName = "gun", equipMeleeWeaponBoneName = "melee", effectWindBoneName = "melee";
     std::string eventMeleeAttack = "melee_hit", eventThrowGrenade = "grenade_release";
-    bool enableAttack = true, enableMoving = true, enableJumping = true, enableAiming = true,
-         enableCrouching = true, enableFlipX = true;
+    bool enableAttack = true, enableMoving = true, enableJumping = true, enableAiming = true, enableCrouching = true,
+         enableFlipX = true;
     PlayerState state = PlayerState::Idle;
     bool isGrounded = false;
     engine::Ref<engine::ParticleSystem> effectDustGround, effectRestoreHP;
     engine::Ref<engine::GameObject> effectStun, effectImmortal;
     engine::TemplateRef skillTreePrefab;
     engine::LayerMask layerMaskCheckObstacle;
-    engine::AudioClipPtr soundGetItemDrop, soundRevive, soundChangeWeapon, soundLowHp, soundKnifeKill,
-        soundGrenadeKill;
+    engine::AudioClipPtr soundGetItemDrop, soundRevive, soundChangeWeapon, soundLowHp, soundKnifeKill, soundGrenadeKill;
     engine::Ref<BaseSkillTree> skillTree;
     float inputHorizontalValue = 0, inputVerticalValue = 0;
     float lastTimeShoot = -1000, lastTimeMeleeAttack = -1000;

@@ -7,10 +7,10 @@
 #include "battle/GameController.h"
 #include "battle/PoolingController.h"
 #include "core/DebugCustom.h"
-#include "engine/core/World.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "player/SkillTreeDudod_0.h"
 
 #if __has_include("weapons/BombSupportSkill.h")
@@ -58,9 +58,12 @@ void Dudod_0::Start() {
     Dudod::Start();
     EventDispatcher* bus = EventDispatcher::Instance();
     using S = EventDispatcher::Sender;
-    bus->RegisterListener(EventID::ActiveReflectShield, [this](S) { ActiveReflectShield(); }, this);
-    bus->RegisterListener(EventID::ActiveBomb, [this](S) { ActiveBomb(); }, this);
-    bus->RegisterListener(EventID::ActiveRage, [this](S) { ActiveRage(); }, this);
+    bus->RegisterListener(
+        EventID::ActiveReflectShield, [this](S) { ActiveReflectShield(); }, this);
+    bus->RegisterListener(
+        EventID::ActiveBomb, [this](S) { ActiveBomb(); }, this);
+    bus->RegisterListener(
+        EventID::ActiveRage, [this](S) { ActiveRage(); }, this);
 }
 
 void Dudod_0::ActiveSkinRage(bool isActive) {
@@ -252,8 +255,8 @@ void Dudod_0::ReleaseBomb() {
     const engine::Vector3 at{engine::Random::Range(left, right), top + 1.5f, 0};
     const float damage = engine::Random::Range(50.0f, 80.0f);
 #if DUDOD0_HAS_BOMB
-    BombSupportSkill* bomb = Live<PoolingController>() ? Live<PoolingController>()->poolBombSupportSkill.New()
-                                                         : nullptr;
+    BombSupportSkill* bomb =
+        Live<PoolingController>() ? Live<PoolingController>()->poolBombSupportSkill.New() : nullptr;
     if (!bomb) {
         engine::GameObject* obj = bombPrefab.Instantiate();
         bomb = obj ? obj->GetComponent<BombSupportSkill>() : nullptr;

@@ -47,8 +47,10 @@ protected:
         SaveToPlayerPrefs(value);
     }
     virtual void InitData(const T& defaultValue) {
-        if (IsHasValue()) Load(defaultValue);
-        else Save(defaultValue);
+        if (IsHasValue())
+            Load(defaultValue);
+        else
+            Save(defaultValue);
     }
     virtual T LoadFromPlayerPrefs(const T& defaultValue) {
         auto text = ReadStoredText();
@@ -76,8 +78,10 @@ protected:
     virtual std::string TextOf(const T& value) const = 0;
     virtual std::optional<T> FromText(std::string_view text) const = 0;
     virtual bool Differs(const T& a, const T& b) const {
-        if constexpr (std::equality_comparable<T>) return !(a == b);
-        else return true;
+        if constexpr (std::equality_comparable<T>)
+            return !(a == b);
+        else
+            return true;
     }
 
     const SecurityHelper::DataEncryption* encryption;

@@ -29,8 +29,10 @@ struct ComponentProfileText {
         return Parts::FromArray(*c);
     }
     static bool Differs(const Type& a, const Type& b) {
-        if constexpr (requires { Parts::kExact; }) return Parts::ToArray(a) != Parts::ToArray(b);
-        else return !ComponentText::Near(Parts::ToArray(a), Parts::ToArray(b));
+        if constexpr (requires { Parts::kExact; })
+            return Parts::ToArray(a) != Parts::ToArray(b);
+        else
+            return !ComponentText::Near(Parts::ToArray(a), Parts::ToArray(b));
     }
 };
 

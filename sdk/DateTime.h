@@ -26,8 +26,8 @@ struct DateTime {
     }
 
     constexpr bool IsValid() const {
-        return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 &&
-               hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+        return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 &&
+               minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
     }
 
     // Seconds since 1970-01-01 00:00:00 (negative before it).

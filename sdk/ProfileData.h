@@ -41,19 +41,26 @@ protected:
     }
     T GetData() const override {
         if (!data_) return T{};
-        if constexpr (std::is_same_v<Held, T>) return *data_;
-        else return data_->Value();
+        if constexpr (std::is_same_v<Held, T>)
+            return *data_;
+        else
+            return data_->Value();
     }
     void SetData(const T& value) override {
-        if (!data_) data_.emplace(value);
-        else if constexpr (std::is_same_v<Held, T>) *data_ = value;
-        else data_->SetValue(value);
+        if (!data_)
+            data_.emplace(value);
+        else if constexpr (std::is_same_v<Held, T>)
+            *data_ = value;
+        else
+            data_->SetValue(value);
     }
     std::string TextOf(const T& value) const override { return Text::Format(value); }
     std::optional<T> FromText(std::string_view text) const override { return Text::Parse(text); }
     bool Differs(const T& a, const T& b) const override {
-        if constexpr (requires { Text::Differs(a, b); }) return Text::Differs(a, b);
-        else return Base::Differs(a, b);
+        if constexpr (requires { Text::Differs(a, b); })
+            return Text::Differs(a, b);
+        else
+            return Base::Differs(a, b);
     }
 
 private:

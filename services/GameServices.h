@@ -11,8 +11,8 @@ class GameServices {
 public:
     // Reports `progress` (0 to 100) of an achievement; `done` gets true only
     // when the platform accepted it. May answer later or at once.
-    using Reporter = std::function<void(const std::string& achievementId, double progress,
-                                        std::function<void(bool)> done)>;
+    using Reporter =
+        std::function<void(const std::string& achievementId, double progress, std::function<void(bool)> done)>;
 
     static void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> done);
     // None goes back to the unreachable platform.

@@ -36,20 +36,18 @@ void GoogleAds::Start() {
 
 void GoogleAds::LoadInterstitialAd() {
     DebugCustom::Log("Loading the interstitial ad.");
-    engine::Ads::Provider().Load(engine::AdsProvider::Kind::Interstitial, interstitial,
-                                 [](bool loaded, const std::string& error) {
-                                     if (!loaded)
-                                         DebugCustom::LogError("interstitial ad failed to load an ad with error : " + error);
-                                 });
+    engine::Ads::Provider().Load(
+        engine::AdsProvider::Kind::Interstitial, interstitial, [](bool loaded, const std::string& error) {
+            if (!loaded) DebugCustom::LogError("interstitial ad failed to load an ad with error : " + error);
+        });
 }
 
 void GoogleAds::LoadRewardedAd() {
     DebugCustom::Log("Loading the rewarded ad.");
-    engine::Ads::Provider().Load(engine::AdsProvider::Kind::Rewarded, rewarded,
-                                 [](bool loaded, const std::string& error) {
-                                     if (!loaded)
-                                         DebugCustom::LogError("Rewarded ad failed to load an ad with error : " + error);
-                                 });
+    engine::Ads::Provider().Load(
+        engine::AdsProvider::Kind::Rewarded, rewarded, [](bool loaded, const std::string& error) {
+            if (!loaded) DebugCustom::LogError("Rewarded ad failed to load an ad with error : " + error);
+        });
 }
 
 void GoogleAds::ShowInterstitialAd() {

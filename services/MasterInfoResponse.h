@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/DateTime.h"
 #include "core/JsonIO.h"
+#include "sdk/DateTime.h"
 
 struct MasterInfoData {
     DateTime dateTime{};

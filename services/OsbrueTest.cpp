@@ -31,7 +31,8 @@ std::string OsbrueTest::BuildUsersJson() {
 std::string OsbrueTest::BuildTournamentJson() {
     Json rows = Json::object();
     for (int i = 0; i < 50; ++i)
-        rows[std::to_string(i)] = Json{{"score", 49 - i}, {"primaryGunId", engine::Random::Range(0, 99)}, {"received", false}};
+        rows[std::to_string(i)] =
+            Json{{"score", 49 - i}, {"primaryGunId", engine::Random::Range(0, 99)}, {"received", false}};
     std::string text = rows.dump();
     DebugCustom::Log(text);
     return text;

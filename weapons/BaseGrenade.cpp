@@ -13,8 +13,8 @@
 #include "data/GameData.h"
 #include "data/StatAssetCache.h"
 #include "data/StaticGrenadeData.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "weapons/ImpactFx.h"
 #include "weapons/WeaponDataCheck.h"
@@ -81,7 +81,8 @@ void BaseGrenade::Explode() {
         BaseUnit* unit = BaseBullet::FindEnemyUnit(victims[i]);
         if (!unit) continue;
         const bool wasDead = unit->isDead;
-        engine::Vector3 c = unit->BodyCenterPoint() ? unit->BodyCenterPoint()->position() : unit->transform()->position();
+        engine::Vector3 c =
+            unit->BodyCenterPoint() ? unit->BodyCenterPoint()->position() : unit->transform()->position();
         const float dx = c.x - p.x, dy = c.y - p.y;
         AttackData hit = attackData;
         hit.damage = throwDamage * WeaponDataCheck::SplashFactor(std::sqrt(dx * dx + dy * dy), radius);

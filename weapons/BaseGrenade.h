@@ -7,10 +7,10 @@
 
 #include "battle/AttackData.h"
 #include "data/SO_GrenadeStats.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/core/TemplateRef.h"
 #include "weapons/BaseWeapon.h"
 
 class BaseGrenade : public BaseWeapon {

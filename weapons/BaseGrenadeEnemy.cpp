@@ -12,8 +12,8 @@
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
 
 REGISTER_COMPONENT(BaseGrenadeEnemy)
 
@@ -77,8 +77,8 @@ void BaseGrenadeEnemy::OnCollisionEnter2D(const engine::Collision2D& collision) 
 void BaseGrenadeEnemy::Explode() {
     const engine::Vector3 at = transform()->position();
     const float radius = attackData.radiusDealDamage;
-    const int found =
-        engine::Physics2D::OverlapCircleNonAlloc({at.x, at.y}, radius, std::span<engine::Collider2D*>(victims), layerVictim);
+    const int found = engine::Physics2D::OverlapCircleNonAlloc({at.x, at.y}, radius,
+                                                               std::span<engine::Collider2D*>(victims), layerVictim);
     GameController* gc = GameController::Exists() ? GameController::Instance() : nullptr;
     const float fullDamage = attackData.damage;
     // One hit per unit, however many of its colliders the circle takes in.

@@ -8,13 +8,13 @@
 
 #include "battle/BaseBullet.h"
 #include "engine/anim/BoneFollower.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 
 class BaseUnit;
 

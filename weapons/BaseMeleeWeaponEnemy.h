@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/anim/BoneFollower.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/anim/SkeletonAnimation.h"
 
 class BaseMeleeWeaponEnemy : public engine::Component {
 public:

@@ -6,9 +6,12 @@
 
 REGISTER_COMPONENT(BulletAWP)
 
-void BulletAWP::SpawnHitEffect() { ImpactFx::Show(EffectObjectName::BulletImpactExplodeSmall, transform()->position()); }
+void BulletAWP::SpawnHitEffect() {
+    ImpactFx::Show(EffectObjectName::BulletImpactExplodeSmall, transform()->position());
+}
 
-void BulletAWP::Active(const AttackData* data, engine::Transform* releasePoint, float speed, engine::Transform* parent) {
+void BulletAWP::Active(const AttackData* data, engine::Transform* releasePoint, float speed,
+                       engine::Transform* parent) {
     BaseBullet::Active(data, releasePoint, speed, parent);
     hitEnemies = 0;
 }

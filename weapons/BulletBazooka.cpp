@@ -12,8 +12,7 @@ void BulletBazooka::Move() {
 }
 
 void BulletBazooka::SpawnHitEffect() {
-    ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.15f, 0.35f,
-                   "sfx_explosive");
+    ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.15f, 0.35f, "sfx_explosive");
 }
 
 void BulletBazooka::Deactive() {

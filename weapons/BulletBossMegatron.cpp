@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(BulletBossMegatron)
 
-void BulletBossMegatron::SpawnHitEffect() { ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.3f, 0.5f, "sfx_explosive"); }
+void BulletBossMegatron::SpawnHitEffect() {
+    ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.3f, 0.5f, "sfx_explosive");
+}
 
 void BulletBossMegatron::Deactive() {
     BaseBullet::Deactive();

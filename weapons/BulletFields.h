@@ -2,8 +2,8 @@
 // The projectile base's settings for the kinds' own field lists (the base
 // declares them on its own type only).
 #include "battle/BaseBullet.h"
-#include "weapons/BulletFields.h"
 #include "engine/core/ComponentRegistry.h"
+#include "weapons/BulletFields.h"
 
 template <class T>
 void DeclareBulletFields(engine::Fields<T>& f) {

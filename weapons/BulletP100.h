@@ -1,8 +1,8 @@
 #pragma once
 // The P100's bullet: its picture spins as it flies.
 #include "battle/BaseBullet.h"
-#include "weapons/BulletFields.h"
 #include "engine/render/SpriteRenderer.h"
+#include "weapons/BulletFields.h"
 
 class BulletP100 : public BaseBullet {
 public:

@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(BulletPlasma)
 
-void BulletPlasma::SpawnHitEffect() { ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.3f, 0.5f, "sfx_explosive"); }
+void BulletPlasma::SpawnHitEffect() {
+    ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.3f, 0.5f, "sfx_explosive");
+}
 
 void BulletPlasma::Deactive() {
     BaseBullet::Deactive();

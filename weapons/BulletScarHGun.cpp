@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(BulletScarHGun)
 
-void BulletScarHGun::SpawnHitEffect() { ImpactFx::Show(EffectObjectName::BulletImpactExplodeSmall, transform()->position()); }
+void BulletScarHGun::SpawnHitEffect() {
+    ImpactFx::Show(EffectObjectName::BulletImpactExplodeSmall, transform()->position());
+}
 
 void BulletScarHGun::Deactive() {
     BaseBullet::Deactive();

@@ -2,8 +2,8 @@
 // The shotgun blast: passes through everything within its range and hurts
 // each unit it touches; put away after `distance` units, hit or not.
 #include "battle/BaseBullet.h"
-#include "weapons/BulletFields.h"
 #include "engine/core/Math.h"
+#include "weapons/BulletFields.h"
 
 class BulletShotgun : public BaseBullet {
 public:

@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(BulletSniper)
 
-void BulletSniper::SpawnHitEffect() { ImpactFx::Show(EffectObjectName::BulletImpactExplodeSmall, transform()->position()); }
+void BulletSniper::SpawnHitEffect() {
+    ImpactFx::Show(EffectObjectName::BulletImpactExplodeSmall, transform()->position());
+}
 
 void BulletSniper::Deactive() {
     BaseBullet::Deactive();

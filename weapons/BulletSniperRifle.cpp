@@ -6,9 +6,12 @@
 
 REGISTER_COMPONENT(BulletSniperRifle)
 
-void BulletSniperRifle::SpawnHitEffect() { ImpactFx::Show(EffectObjectName::BulletImpactExplodeSmall, transform()->position()); }
+void BulletSniperRifle::SpawnHitEffect() {
+    ImpactFx::Show(EffectObjectName::BulletImpactExplodeSmall, transform()->position());
+}
 
-void BulletSniperRifle::Active(const AttackData* data, engine::Transform* releasePoint, float speed, engine::Transform* parent) {
+void BulletSniperRifle::Active(const AttackData* data, engine::Transform* releasePoint, float speed,
+                               engine::Transform* parent) {
     BaseBullet::Active(data, releasePoint, speed, parent);
     hitEnemies = 0;
 }

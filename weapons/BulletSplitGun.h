@@ -3,10 +3,10 @@
 // bursts into five sub-bullets at 45-degree steps, each carrying the split
 // damage and ignoring that first unit.
 #include "battle/BaseBullet.h"
-#include "weapons/BulletFields.h"
 #include "engine/anim/ClipAnimation.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/render/SpriteRenderer.h"
+#include "weapons/BulletFields.h"
 
 class BulletSplitGun : public BaseBullet {
 public:

@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(BulletTank)
 
-void BulletTank::SpawnHitEffect() { ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.15f, 0.35f, "sfx_explosive"); }
+void BulletTank::SpawnHitEffect() {
+    ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.15f, 0.35f, "sfx_explosive");
+}
 
 void BulletTank::Deactive() {
     BaseBullet::Deactive();

@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(BulletTeslaMini)
 
-void BulletTeslaMini::SpawnHitEffect() { ImpactFx::Show(EffectObjectName::BulletImpactTeslaMini, transform()->position()); }
+void BulletTeslaMini::SpawnHitEffect() {
+    ImpactFx::Show(EffectObjectName::BulletImpactTeslaMini, transform()->position());
+}
 
 void BulletTeslaMini::Deactive() {
     BaseBullet::Deactive();

@@ -9,6 +9,8 @@ void GunEnemyBazooka::Attack(BaseUnit* attacker, BaseUnit* target) {
     BaseBullet* rocket = Launch(attacker);
     if (!rocket) return;
     // A target that died or left meanwhile: the rocket flies straight on.
-    if (target && !target->isDead) rocket->SetTarget(target->BodyCenterPoint());
-    else rocket->SetTarget(nullptr);
+    if (target && !target->isDead)
+        rocket->SetTarget(target->BodyCenterPoint());
+    else
+        rocket->SetTarget(nullptr);
 }

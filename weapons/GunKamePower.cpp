@@ -22,8 +22,8 @@ void GunKamePower::OnCreate() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
     shooter = Shooter::Of(gameObject());
     if (chargeEffect) chargeEffect->SetActive(false);
-    EventDispatcherExtension::RegisterListener<bool>(
-        this, EventID::ClickButtonShoot, [this](engine::Component*, bool& isPressed) { Shoot(isPressed); });
+    EventDispatcherExtension::RegisterListener<bool>(this, EventID::ClickButtonShoot,
+                                                     [this](engine::Component*, bool& isPressed) { Shoot(isPressed); });
 }
 
 float GunKamePower::ChargeTime() const {

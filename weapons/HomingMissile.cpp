@@ -14,8 +14,7 @@ void HomingMissile::Move() {
 void HomingMissile::Rotate(int index) { transform()->SetRotation(transform()->rotation() + 45.0f * index); }
 
 void HomingMissile::SpawnHitEffect() {
-    ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.15f, 0.35f,
-                   "sfx_explosive");
+    ImpactFx::Show(EffectObjectName::BulletImpactExplodeMedium, transform()->position(), 0.15f, 0.35f, "sfx_explosive");
 }
 
 void HomingMissile::Deactive() {

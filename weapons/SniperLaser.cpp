@@ -19,5 +19,6 @@ void SniperLaser::LateUpdate() {
     hit = engine::Physics2D::Linecast(start, end, collisionMask);
     line->SetPositionCount(2);
     line->SetPosition(0, from);
-    line->SetPosition(1, hit ? engine::Vector3{hit.point.x, hit.point.y, from.z} : engine::Vector3{end.x, end.y, from.z});
+    line->SetPosition(1,
+                      hit ? engine::Vector3{hit.point.x, hit.point.y, from.z} : engine::Vector3{end.x, end.y, from.z});
 }

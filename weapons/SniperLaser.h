@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/LineRenderer.h"
 
 class SniperLaser : public engine::Component {
 public:

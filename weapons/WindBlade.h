@@ -3,9 +3,9 @@
 // played once, and hidden when that animation ends (unless told not to).
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/anim/SkeletonAnimation.h"
 
 class WindBlade : public engine::Component {
 public:

@@ -51,10 +51,14 @@ void CampaignModeController::InitMode() {
     bus->RegisterListener<int>(
         EventID::GetComboKill, [this](EventDispatcher::Sender, int& count) { coinBonusComboKill += ComboBonus(count); },
         this);
-    bus->RegisterListener(EventID::TransportJetDone, [this](EventDispatcher::Sender) { OnTransportJetDone(); }, this);
-    bus->RegisterListener(EventID::SelectBoosterDone, [this](EventDispatcher::Sender) { OnSelectBoosterDone(); }, this);
-    bus->RegisterListener(EventID::GameStart, [this](EventDispatcher::Sender) { StartGame(); }, this);
-    bus->RegisterListener<bool>(EventID::GameEnd, [this](EventDispatcher::Sender, bool& isWin) { EndGame(isWin); }, this);
+    bus->RegisterListener(
+        EventID::TransportJetDone, [this](EventDispatcher::Sender) { OnTransportJetDone(); }, this);
+    bus->RegisterListener(
+        EventID::SelectBoosterDone, [this](EventDispatcher::Sender) { OnSelectBoosterDone(); }, this);
+    bus->RegisterListener(
+        EventID::GameStart, [this](EventDispatcher::Sender) { StartGame(); }, this);
+    bus->RegisterListener<bool>(
+        EventID::GameEnd, [this](EventDispatcher::Sender, bool& isWin) { EndGame(isWin); }, this);
     bus->RegisterListener<float>(
         EventID::FinishStage,
         [this](EventDispatcher::Sender, float&) {
@@ -69,7 +73,8 @@ void CampaignModeController::InitMode() {
     bus->RegisterListener<float>(
         EventID::BonusCoinCollected,
         [this](EventDispatcher::Sender, float& percent) {
-            coinCollected = static_cast<int>(std::nearbyint((percent / 100.f + 1.f) * static_cast<float>(coinCollected)));
+            coinCollected =
+                static_cast<int>(std::nearbyint((percent / 100.f + 1.f) * static_cast<float>(coinCollected)));
         },
         this);
 
@@ -153,11 +158,14 @@ void CampaignModeController::OnTransportJetDone() {
     BaseUnit* hero = GameController::Instance()->Player();
     if (!hero || !map_) return;
     hero->transform()->SetParent(nullptr);
-    if (auto* follower = hero->gameObject()->GetComponent<engine::BoneFollower>()) engine::GameObject::Destroy(follower);
+    if (auto* follower = hero->gameObject()->GetComponent<engine::BoneFollower>())
+        engine::GameObject::Destroy(follower);
     if (auto* dudod = dynamic_cast<Dudod*>(hero)) dudod->PlayAnimationParachute();
     const engine::Vector3 p = map_->playerSpawnPoint ? map_->playerSpawnPoint->position() : engine::Vector3{};
-    engine::Tween::Move(hero->transform(), {p.x, p.y}, 1).SetEase(engine::Ease::InCubic).SetOwner(this).OnComplete(
-        [this] { OnHeroLanded(); });
+    engine::Tween::Move(hero->transform(), {p.x, p.y}, 1)
+        .SetEase(engine::Ease::InCubic)
+        .SetOwner(this)
+        .OnComplete([this] { OnHeroLanded(); });
 }
 
 void CampaignModeController::OnHeroLanded() {
@@ -187,7 +195,8 @@ void CampaignModeController::StartGame() {
     const bool tutorialDone =
         !GameData::playerTutorials || GameData::playerTutorials->IsCompletedStep(TutorialType::ActionInGame);
     if (!tutorialDone && map_ && map_->stageNameId == "1.1" && UIController::Exists())
-        if (IBattleTutorial* tutorial = UIController::Instance()->tutorialGamePlay()) tutorial->ShowTutorialActionIngame();
+        if (IBattleTutorial* tutorial = UIController::Instance()->tutorialGamePlay())
+            tutorial->ShowTutorialActionIngame();
 }
 
 void CampaignModeController::TickClock() {
@@ -293,7 +302,8 @@ std::vector<RewardData> CampaignModeController::BuildWinRewards(const std::vecto
                                                                 int coins) {
     std::vector<RewardData> rewards;
     if (!passed && firstTime) rewards = *firstTime;
-    auto coin = std::find_if(rewards.begin(), rewards.end(), [](const RewardData& r) { return r.type == RewardType::Coin; });
+    auto coin =
+        std::find_if(rewards.begin(), rewards.end(), [](const RewardData& r) { return r.type == RewardType::Coin; });
     if (coin != rewards.end())
         coin->value += coins;
     else
@@ -349,9 +359,9 @@ void CampaignModeController::EndGame(bool isWin) {
     if (::UserProfile* profile = ProfileManager::UserProfile(); profile && !profile->isNoLongerRate && map_) {
         const std::string& id = map_->stageNameId;
         auto* flag = id == "1.8"   ? &profile->isShowRateMap1
-                                : id == "2.4" ? &profile->isShowRateMap2
-                                : id == "3.4" ? &profile->isShowRateMap3
-                                              : static_cast<decltype(&profile->isShowRateMap1)>(nullptr);
+                     : id == "2.4" ? &profile->isShowRateMap2
+                     : id == "3.4" ? &profile->isShowRateMap3
+                                   : static_cast<decltype(&profile->isShowRateMap1)>(nullptr);
         if (flag && !*flag) {
             flag->Set(true);
             if (Popup::Exists()) Popup::Instance()->ShowRateUs();

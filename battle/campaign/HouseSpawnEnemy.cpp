@@ -28,9 +28,9 @@ void HouseSpawnEnemy::Start() {
     EventDispatcher::Instance()->RegisterListener<UnitDieData>(
         EventID::UnitDie, [this](EventDispatcher::Sender, UnitDieData& d) { OnUnitDie(d); }, this);
     if (GameData::mode == GameMode::Campaign && GameData::currentStage && GameData::staticCampaignStageData)
-        bountyPerUnit = BountyPerUnit(
-            GameData::staticCampaignStageData->GetCoinDrop(GameData::currentStage->id, GameData::currentStage->difficulty),
-            totalUnits);
+        bountyPerUnit = BountyPerUnit(GameData::staticCampaignStageData->GetCoinDrop(
+                                          GameData::currentStage->id, GameData::currentStage->difficulty),
+                                      totalUnits);
     engine::GameObject* root = engine::GameObject::Create("House Templates", transform());
     root->SetActive(false);
     templatesRoot_ = root;
@@ -53,9 +53,8 @@ void HouseSpawnEnemy::Open() {
         remainingUnits = totalUnits;
         int level = levelUnit;
         if (GameData::mode == GameMode::Campaign && GameData::currentStage && GameData::campaignStageLevelData)
-            level = _StaticCampaignStageData::GetLevelEnemy(GameData::currentStage->id,
-                                                            GameData::currentStage->difficulty,
-                                                            *GameData::campaignStageLevelData);
+            level = _StaticCampaignStageData::GetLevelEnemy(
+                GameData::currentStage->id, GameData::currentStage->difficulty, *GameData::campaignStageLevelData);
         // A house with no kind to send has nothing to wait for.
         if (templates_.empty() || totalUnits <= 0) {
             remainingUnits = 0;
@@ -74,7 +73,8 @@ void HouseSpawnEnemy::Open() {
 
 void HouseSpawnEnemy::SpawnNext(int left, int level) {
     if (left <= 0 || !isActive) return;
-    BaseEnemy* kind = templates_[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates_.size()) - 1))];
+    BaseEnemy* kind =
+        templates_[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates_.size()) - 1))];
     BaseEnemy* enemy = kind->GetFromPool();
     if (!enemy) {
         --remainingUnits;

@@ -151,7 +151,8 @@ void Map::PlaceTriggerPoints() {
     if (mapData.bomberData) {
         engine::GameObject* group = engine::GameObject::Create("Bomber Trigger Points", transform());
         for (const BomberPointData& p : *mapData.bomberData) {
-            engine::GameObject* go = bomberTriggerTemplate.Instantiate({p.position.x, p.position.y, 0}, group->transform());
+            engine::GameObject* go =
+                bomberTriggerTemplate.Instantiate({p.position.x, p.position.y, 0}, group->transform());
             if (auto* t = go ? go->GetComponent<TriggerPointBomber>() : nullptr) {
                 t->levelInNormal = p.levelInNormal;
                 t->isFromLeft = p.isFromLeft;
@@ -311,5 +312,6 @@ void Map::ClearCurrentZone(bool withLastEnemy) {
     int id = currentZoneId_;
     EventDispatcher::Instance()->PostEvent(EventID::MoveCameraToNewZone, this, id);
     if (zone->wallEndLockDir == CameraLockDirection::Left || zone->wallEndLockDir == CameraLockDirection::Right)
-        if (UIController::Exists()) UIController::Instance()->ShowArrowGo(zone->wallEndLockDir == CameraLockDirection::Right);
+        if (UIController::Exists())
+            UIController::Instance()->ShowArrowGo(zone->wallEndLockDir == CameraLockDirection::Right);
 }

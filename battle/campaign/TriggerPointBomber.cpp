@@ -28,8 +28,8 @@ void TriggerPointBomber::SpawnBombardier() {
         return;
     }
     CameraFollow* camera = CameraFollow::Find();
-    engine::Transform* point = camera ? (isFromLeft ? camera->pointAirSpawnLeft.get() : camera->pointAirSpawnRight.get())
-                                      : nullptr;
+    engine::Transform* point =
+        camera ? (isFromLeft ? camera->pointAirSpawnLeft.get() : camera->pointAirSpawnRight.get()) : nullptr;
     const engine::Vector3 at = point ? point->position() : transform()->position();
     int level = levelInNormal;
     if (GameData::mode == GameMode::Campaign && GameData::currentStage && GameData::campaignStageLevelData)

@@ -8,8 +8,8 @@
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
-#include "engine/text/Localization.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(BoosterButton)
 

@@ -4,12 +4,12 @@
 // is sold here (one grenade of id 500) but is never chosen.
 #include "data/BoosterType.h"
 #include "data/StaticBoosterData.h"
-#include "engine/ui/Button.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/text/LanguageListener.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class BoosterButton : public engine::Component, public engine::LanguageListener {

@@ -2,11 +2,11 @@
 // The look of one HUD action button: normal (alpha 0.6), pressed (alpha 1,
 // larger) and disabled (alpha 0.4, no hit-testing). Its press and release
 // follow the button's own pointer events.
-#include "engine/ui/Button.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 class ButtonActionIngame : public engine::Component {
 public:

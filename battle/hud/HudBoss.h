@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "battle/hud/WarningBoss.h"
-#include "engine/ui/Button.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 class HudBoss : public engine::Component {
 public:
@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::Image> hpBoss;  // its parent is the whole bar
     engine::Ref<engine::Image> iconBoss;
     engine::Ref<engine::GameObject> infoBossMegatron;
-    std::vector<engine::SpritePtr> icons;  // each named by the boss id it shows
+    std::vector<engine::SpritePtr> icons;       // each named by the boss id it shows
     engine::Ref<engine::Button> btnStartFight;  // on the information panel
 
     static void DeclareFields(engine::Fields<HudBoss>& f) {

@@ -7,8 +7,8 @@
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/Localization.h"
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(HudComboKill)
 
@@ -25,8 +25,8 @@ void HudComboKill::UpdateComboKills(int killCount) {
     if (textComboKill) DisplayText::Set(textComboKill.get(), text);
     if (textComboKillOutline) DisplayText::Set(textComboKillOutline.get(), text);
 
-    engine::AudioClipPtr clip = killCount > static_cast<int>(sfxComboKills.size()) ? comboKillMax
-                                                                                   : sfxComboKills[killCount - 1];
+    engine::AudioClipPtr clip =
+        killCount > static_cast<int>(sfxComboKills.size()) ? comboKillMax : sfxComboKills[killCount - 1];
     if (clip)
         if (SoundManager* s = SoundManager::Instance()) s->PlaySfx(clip, killCount % 2 == 1 ? kOddCountDecibels : 0);
 

@@ -8,9 +8,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Coroutine.h"
-#include "engine/ui/Image.h"
-#include "engine/text/LanguageListener.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class HudComboKill : public engine::Component, public engine::LanguageListener {
@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::Text> textComboKill;
     engine::SpritePtr comboKill_En;
     engine::SpritePtr comboKill_Fa;
-    engine::Ref<engine::Text> textComboKillOutline;  // the text drawn behind as its outline
+    engine::Ref<engine::Text> textComboKillOutline;   // the text drawn behind as its outline
     std::vector<engine::AudioClipPtr> sfxComboKills;  // one per combo count from 1
     engine::AudioClipPtr comboKillMax;
     float timeOutResetCombo = 2;

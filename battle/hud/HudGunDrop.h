@@ -1,10 +1,10 @@
 #pragma once
 // A notice naming a gun, shown over a stopped battle until its button closes it.
-#include "engine/ui/Button.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/text/LanguageListener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class HudGunDrop : public engine::Component, public engine::LanguageListener {

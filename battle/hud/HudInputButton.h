@@ -6,9 +6,9 @@
 // and each press acts once.
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 
 class HudInputButton : public engine::Component {
 public:

@@ -47,7 +47,9 @@ void HudLose::Awake() {
     if (btnUpgradeSkill) btnUpgradeSkill->onClick.AddListener([this] { GoUpgradeSkill(); });
 }
 
-void HudLose::OnEnable() { Invoke("OnInterstatialAdsOpen", kShownDelay, [this] { OnInterstatialAdsOpen(); }); }
+void HudLose::OnEnable() {
+    Invoke("OnInterstatialAdsOpen", kShownDelay, [this] { OnInterstatialAdsOpen(); });
+}
 
 void HudLose::Open() {
     gameObject()->SetActive(true);
@@ -96,8 +98,7 @@ void HudLose::OnInterstatialAdsOpen() {
 void HudLose::Retry() {
     BattleTimeScale::Reset();
     Click();
-    if (SceneFading* fader = SceneFading::Instance())
-        fader->FadeOutAndLoadScene(StaticValue::SCENE_GAME_PLAY, true, 2);
+    if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_GAME_PLAY, true, 2);
 }
 
 void HudLose::SelectStage() {

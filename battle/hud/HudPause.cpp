@@ -7,9 +7,9 @@
 #include "core/DisplayText.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
-#include "engine/text/Localization.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/text/Localization.h"
 #include "services/GoogleAds.h"
 
 REGISTER_COMPONENT(HudPause)

@@ -3,10 +3,10 @@
 // first restores the time scale, then acts after 0.1 s of game time.
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 class HudPause : public engine::Component {

@@ -5,11 +5,11 @@
 // that arrives after the offer closed finds no open screen and grants nothing.
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Coroutine.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/IRewardedAdReceiver.h"

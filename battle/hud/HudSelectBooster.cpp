@@ -6,18 +6,18 @@
 #include "battle/hud/IBattleTutorial.h"
 #include "battle/hud/UIController.h"
 #include "core/DisplayText.h"
-#include "core/ui/ResourcesChangeText.h"
 #include "core/EventDispatcher.h"
-#include "core/ui/Popup.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
+#include "core/ui/Popup.h"
+#include "core/ui/ResourcesChangeText.h"
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
 #include "data/ProfileManager.h"
 #include "data/TutorialType.h"
-#include "engine/text/Localization.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(HudSelectBooster)
 
@@ -111,7 +111,8 @@ void HudSelectBooster::SetLayout() {
         rectTransBoosters->transform()->SetLocalPosition(p);
     }
     if (labelNoSpecialGun)
-        if (engine::Transform* parent = labelNoSpecialGun->transform()->parent()) parent->gameObject()->SetActive(false);
+        if (engine::Transform* parent = labelNoSpecialGun->transform()->parent())
+            parent->gameObject()->SetActive(false);
 }
 
 void HudSelectBooster::SetCoinAndGem() {

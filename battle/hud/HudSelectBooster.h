@@ -6,13 +6,13 @@
 
 #include "data/BoosterType.h"
 #include "data/StaticBoosterData.h"
-#include "engine/ui/Button.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/text/LanguageListener.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 class HudSelectBooster : public engine::Component, public engine::LanguageListener {

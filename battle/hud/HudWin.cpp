@@ -13,8 +13,8 @@
 #include "data/MapUtils.h"
 #include "data/RewardUtils.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "services/GPGSIds.h"
 #include "services/GameServices.h"
 #include "services/GoogleAds.h"
@@ -39,9 +39,7 @@ void SetShown(const engine::Ref<engine::Button>& b, bool shown) {
     if (b) b->gameObject()->SetActive(shown);
 }
 
-int CurrentDifficulty() {
-    return GameData::currentStage ? static_cast<int>(GameData::currentStage->difficulty) : 0;
-}
+int CurrentDifficulty() { return GameData::currentStage ? static_cast<int>(GameData::currentStage->difficulty) : 0; }
 
 struct Act {
     int act;
@@ -149,8 +147,7 @@ void HudWin::ShowButtons(bool isShow) {
 void HudWin::Retry() {
     BattleTimeScale::Reset();
     Click();
-    if (SceneFading* fader = SceneFading::Instance())
-        fader->FadeOutAndLoadScene(StaticValue::SCENE_GAME_PLAY, true, 2);
+    if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_GAME_PLAY, true, 2);
 }
 
 void HudWin::BackToMainMenu() {

@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Button> btnHome;
     engine::Ref<engine::Button> btnNextStage;
     engine::Ref<engine::Button> btnWatchAds;
-    engine::Ref<engine::Text> textNotiButtonHome;  // its parent is the badge
+    engine::Ref<engine::Text> textNotiButtonHome;                  // its parent is the badge
     std::vector<engine::Ref<engine::GameObject>> difficultyIcons;  // by Difficulty
     std::vector<engine::Ref<engine::GameObject>> stars;
     std::vector<engine::Ref<RewardElement>> rewardCells;

@@ -15,23 +15,23 @@
 #include "battle/hud/HudSaveMe.h"
 #include "battle/hud/HudSelectBooster.h"
 #include "battle/hud/HudWin.h"
-#include "battle/hud/LabelMissionStart.h"
 #include "battle/hud/IBattleTutorial.h"
 #include "battle/hud/IHudScreen.h"
 #include "battle/hud/ISurvivalPanel.h"
+#include "battle/hud/LabelMissionStart.h"
 #include "core/DebugCustom.h"
 #include "core/DisplayText.h"
 #include "core/EventDispatcher.h"
-#include "core/ui/SceneFading.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
+#include "core/ui/SceneFading.h"
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
 #include "data/ProfileManager.h"
-#include "engine/text/Localization.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(UIController)
 
@@ -118,11 +118,16 @@ void UIController::Awake() {
 
 void UIController::Start() {
     auto* bus = EventDispatcher::Instance();
-    bus->RegisterListener(EventID::SelectBoosterDone, [this](EventDispatcher::Sender) { ActiveBoosters(); }, this);
-    bus->RegisterListener(EventID::ToggleAutoFire, [this](EventDispatcher::Sender) { OnToggleAutoFire(); }, this);
-    bus->RegisterListener(EventID::GameStart, [this](EventDispatcher::Sender) { OnGameStart(); }, this);
-    bus->RegisterListener(EventID::ReviveByGem, [this](EventDispatcher::Sender) { ActiveIngameUI(true); }, this);
-    bus->RegisterListener(EventID::ReviveByAds, [this](EventDispatcher::Sender) { ActiveIngameUI(true); }, this);
+    bus->RegisterListener(
+        EventID::SelectBoosterDone, [this](EventDispatcher::Sender) { ActiveBoosters(); }, this);
+    bus->RegisterListener(
+        EventID::ToggleAutoFire, [this](EventDispatcher::Sender) { OnToggleAutoFire(); }, this);
+    bus->RegisterListener(
+        EventID::GameStart, [this](EventDispatcher::Sender) { OnGameStart(); }, this);
+    bus->RegisterListener(
+        EventID::ReviveByGem, [this](EventDispatcher::Sender) { ActiveIngameUI(true); }, this);
+    bus->RegisterListener(
+        EventID::ReviveByAds, [this](EventDispatcher::Sender) { ActiveIngameUI(true); }, this);
 
     if (hudComboKill) hudComboKill->Init();
     if (hudBoss) hudBoss->Init();
@@ -147,7 +152,9 @@ void UIController::RegisterSurvivalPanel(ISurvivalPanel* panel) {
     if (survivalPanel_ && isActiveAndEnabled())
         survivalPanel_->gameObject()->SetActive(GameData::mode == GameMode::Survival);
 }
-void UIController::RegisterSurvivalGuide(IHudScreen* screen) { survivalGuide_ = dynamic_cast<engine::Component*>(screen); }
+void UIController::RegisterSurvivalGuide(IHudScreen* screen) {
+    survivalGuide_ = dynamic_cast<engine::Component*>(screen);
+}
 void UIController::RegisterSurvivalResult(IHudScreen* screen) {
     survivalResult_ = dynamic_cast<engine::Component*>(screen);
 }
@@ -163,7 +170,9 @@ IBattleTutorial* UIController::tutorialGamePlay() const { return dynamic_cast<IB
 
 void UIController::Jump() { Post(EventID::ClickButtonJump); }
 
-void UIController::Shoot(bool isHold) { EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, isHold); }
+void UIController::Shoot(bool isHold) {
+    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, isHold);
+}
 
 void UIController::ThrowGrenade() { Post(EventID::ClickButtonThrowGrenade); }
 
@@ -191,8 +200,7 @@ void UIController::Retry() {
     BattleTimeScale::Reset();
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfxClick();
     SetActiveAllUnits(false);
-    if (SceneFading* fader = SceneFading::Instance())
-        fader->FadeOutAndLoadScene(StaticValue::SCENE_GAME_PLAY, true, 2);
+    if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_GAME_PLAY, true, 2);
 }
 
 void UIController::BackToMainMenu() {
@@ -201,7 +209,9 @@ void UIController::BackToMainMenu() {
     if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_MENU, true, 2);
 }
 
-void UIController::InstantEndGame(bool isWin) { EventDispatcher::Instance()->PostEvent(EventID::GameEnd, nullptr, isWin); }
+void UIController::InstantEndGame(bool isWin) {
+    EventDispatcher::Instance()->PostEvent(EventID::GameEnd, nullptr, isWin);
+}
 
 // --- setters ---
 
@@ -240,7 +250,8 @@ void UIController::UpdateCoinCollectedText(int value) {
 }
 
 void UIController::UpdateGameTime(int min, int second) {
-    if (textGameTime) DisplayText::Set(textGameTime.get(), TextFormat::Format("{0:00}:{1:00}", min, std::max(second, 0)));
+    if (textGameTime)
+        DisplayText::Set(textGameTime.get(), TextFormat::Format("{0:00}:{1:00}", min, std::max(second, 0)));
 }
 
 void UIController::UpdatePlayerHpBar(float percent) {

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/ui/Button.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 
 class ButtonActionIngame;

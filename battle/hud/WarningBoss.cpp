@@ -15,7 +15,8 @@ void WarningBoss::Awake() {
     for (engine::Graphic* g : found) baseAlphas_.push_back(g->color.a);
     clip_ = GetComponent<engine::ClipAnimation>();
     if (!clip_) return;
-    clip_->BindChannel("alpha", [this](float a) { SetAlpha(a); }, [this] { return alpha_; });
+    clip_->BindChannel(
+        "alpha", [this](float a) { SetAlpha(a); }, [this] { return alpha_; });
     clip_->onClipEnd.Add(
         [this](const std::string& name) {
             if (name == kClip) Deactive();

@@ -10,9 +10,10 @@
 void BaseSupportItem::Init() {
     if (!hooked_) {
         hooked_ = true;
-        EventDispatcher::Instance()->RegisterListener(EventID::CompleteWave,
-                                                      [this](EventDispatcher::Sender) { OnCompleteWave(); }, this);
-        if (icon) icon->onClick.AddListener([this] {
+        EventDispatcher::Instance()->RegisterListener(
+            EventID::CompleteWave, [this](EventDispatcher::Sender) { OnCompleteWave(); }, this);
+        if (icon)
+            icon->onClick.AddListener([this] {
                 if (active_) Consume();
             });
     }

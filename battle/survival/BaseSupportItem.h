@@ -5,10 +5,10 @@
 // answers. A press without enough currency does nothing; the price in the
 // not-enough colour is the only sign.
 #include "core/EventID.h"
-#include "engine/core/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

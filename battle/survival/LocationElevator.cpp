@@ -36,11 +36,9 @@ void LocationElevator::Spawn() {
 void LocationElevator::GoDown() {
     isSpawning = true;
     engine::Ref<LocationElevator> self(this);
-    engine::Tween::MoveY(transform(), endPosition.y, kDownSeconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (self) self->Unload();
-        });
+    engine::Tween::MoveY(transform(), endPosition.y, kDownSeconds).SetEase(engine::Ease::Linear).OnComplete([self] {
+        if (self) self->Unload();
+    });
 }
 
 void LocationElevator::Unload() {

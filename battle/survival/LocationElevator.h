@@ -12,9 +12,7 @@ public:
     engine::Vector2 startPosition, endPosition;
     std::vector<engine::Ref<BaseUnit>> units;
 
-    static void DeclareFields(engine::Fields<LocationElevator>& f) {
-        BaseSpawnLocation::DeclareFields(f);
-    }
+    static void DeclareFields(engine::Fields<LocationElevator>& f) { BaseSpawnLocation::DeclareFields(f); }
     const char* TypeName() const override { return "LocationElevator"; }
 
     void Spawn() override;

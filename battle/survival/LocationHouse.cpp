@@ -59,9 +59,7 @@ engine::Coroutine LocationHouse::BringIn() {
         isSpawning = false;
         co_return;
     }
-    engine::Tween::Move(door.get(), doorClosePosition, kDoorSeconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (self) self->isSpawning = false;
-        });
+    engine::Tween::Move(door.get(), doorClosePosition, kDoorSeconds).SetEase(engine::Ease::Linear).OnComplete([self] {
+        if (self) self->isSpawning = false;
+    });
 }

@@ -56,24 +56,28 @@ void SurvivalModeController::DeclareFields(engine::Fields<SurvivalModeController
 
 void SurvivalModeController::InitMode() {
     auto* bus = EventDispatcher::Instance();
-    bus->RegisterListener(EventID::StartFirstWave, [this](EventDispatcher::Sender) { OnStartPlay(); }, this);
-    bus->RegisterListener(EventID::GameStart, [this](EventDispatcher::Sender) { StartGame(); }, this);
-    bus->RegisterListener<bool>(EventID::GameEnd, [this](EventDispatcher::Sender, bool& w) { EndGame(w); }, this);
-    bus->RegisterListener(EventID::LabelWaveAnimateComplete, [this](EventDispatcher::Sender) { CountDownNextWave(); },
-                          this);
-    bus->RegisterListener<UnitDieData>(EventID::UnitDie,
-                                       [this](EventDispatcher::Sender, UnitDieData& d) { OnUnitDie(d); }, this);
-    bus->RegisterListener<int>(EventID::GetComboKill, [this](EventDispatcher::Sender, int& c) { OnComboKill(c); },
-                               this);
-    bus->RegisterListener(EventID::UseSupportItemBomb, [this](EventDispatcher::Sender) { StartCoroutine(BombRun()); },
-                          this);
-    bus->RegisterListener(EventID::QuitSurvivalSession, [this](EventDispatcher::Sender) { OnQuitSurvivalSession(); },
-                          this);
+    bus->RegisterListener(
+        EventID::StartFirstWave, [this](EventDispatcher::Sender) { OnStartPlay(); }, this);
+    bus->RegisterListener(
+        EventID::GameStart, [this](EventDispatcher::Sender) { StartGame(); }, this);
+    bus->RegisterListener<bool>(
+        EventID::GameEnd, [this](EventDispatcher::Sender, bool& w) { EndGame(w); }, this);
+    bus->RegisterListener(
+        EventID::LabelWaveAnimateComplete, [this](EventDispatcher::Sender) { CountDownNextWave(); }, this);
+    bus->RegisterListener<UnitDieData>(
+        EventID::UnitDie, [this](EventDispatcher::Sender, UnitDieData& d) { OnUnitDie(d); }, this);
+    bus->RegisterListener<int>(
+        EventID::GetComboKill, [this](EventDispatcher::Sender, int& c) { OnComboKill(c); }, this);
+    bus->RegisterListener(
+        EventID::UseSupportItemBomb, [this](EventDispatcher::Sender) { StartCoroutine(BombRun()); }, this);
+    bus->RegisterListener(
+        EventID::QuitSurvivalSession, [this](EventDispatcher::Sender) { OnQuitSurvivalSession(); }, this);
 
     LoadUnitScores();
     LoadPools();
     CreateMap();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusicFromBeginning(StaticValue::SOUND_MUSIC_SURVIVAL);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayMusicFromBeginning(StaticValue::SOUND_MUSIC_SURVIVAL);
 }
 
 void SurvivalModeController::LoadUnitScores() {
@@ -101,8 +105,8 @@ void SurvivalModeController::LoadUnitScores() {
 }
 
 void SurvivalModeController::LoadPools() {
-    const std::vector<engine::TemplateRef>* lists[kPoolCount] = {&enemyType_1, &enemyType_2, &enemyType_3,
-                                                                 &enemyType_4, &enemyType_5};
+    const std::vector<engine::TemplateRef>* lists[kPoolCount] = {&enemyType_1, &enemyType_2, &enemyType_3, &enemyType_4,
+                                                                 &enemyType_5};
     bool any = false;
     for (int p = 0; p < kPoolCount; ++p) {
         pools_[p].clear();
@@ -208,8 +212,8 @@ void SurvivalModeController::CountDownNextWave() {
 engine::Coroutine SurvivalModeController::CountDown() {
     int remainingTime = 3;
     while (true) {
-        std::string notice = TextFormat::Format(engine::Localization::GetTranslation("GamePlay.NextWave.Title"),
-                                                remainingTime);
+        std::string notice =
+            TextFormat::Format(engine::Localization::GetTranslation("GamePlay.NextWave.Title"), remainingTime);
         if (UIModeSurvival* panel = Panel()) panel->ShowNotice(notice);
         --remainingTime;
         co_await StaticValue::waitOneSec;
@@ -284,11 +288,10 @@ void SurvivalModeController::CalculateWaveUnits() {
     batchesDone_ = false;
     handedOut_ = 0;
     enemyKilledInWave = 0;
-    totalEnemiesInWave = static_cast<int>(std::count_if(currentWaveData.units.begin(), currentWaveData.units.end(),
-                                                        [](SurvivalEnemy e) {
-                                                            return survival_enemy::CountsTowardKillTarget(
-                                                                static_cast<int>(e));
-                                                        }));
+    totalEnemiesInWave =
+        static_cast<int>(std::count_if(currentWaveData.units.begin(), currentWaveData.units.end(), [](SurvivalEnemy e) {
+            return survival_enemy::CountsTowardKillTarget(static_cast<int>(e));
+        }));
     DebugCustom::Log(TextFormat::Format("Wave {0} has {1} enemies", numberWave, totalEnemiesInWave));
 }
 
@@ -312,8 +315,7 @@ engine::Coroutine SurvivalModeController::WaveRoutine() {
         for (int b = 0; b < 3; ++b) {
             if (batchesHanded >= 3 || timerPerWave != kBatchSeconds[b]) continue;
             DebugCustom::Log(TextFormat::Format("Time={0}, Spawn {1} units", timerPerWave, sizes[b]));
-            for (int i = starts[b]; i < starts[b] + sizes[b] && i < static_cast<int>(currentWaveData.units.size());
-                 ++i)
+            for (int i = starts[b]; i < starts[b] + sizes[b] && i < static_cast<int>(currentWaveData.units.size()); ++i)
                 HandOut(currentWaveData.units[i]);
             handedOut_ += sizes[b];
             ++batchesHanded;
@@ -433,8 +435,8 @@ void SurvivalModeController::CheckWaveComplete() {
 void SurvivalModeController::CompleteWave() {
     int timeBonus = 3 * std::clamp(60 - timerPerWave, 0, 60);
     int comboBonus = highestComboKill;
-    DebugCustom::Log(TextFormat::Format("Complete wave {0}, scoreComboKill={1}, scoreTime={2}", numberWave, comboBonus,
-                                        timeBonus));
+    DebugCustom::Log(
+        TextFormat::Format("Complete wave {0}, scoreComboKill={1}, scoreTime={2}", numberWave, comboBonus, timeBonus));
     timeScore += timeBonus;
     comboScore += comboBonus;
     totalScore += comboBonus + timeBonus;

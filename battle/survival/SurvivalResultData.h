@@ -19,7 +19,15 @@ struct SurvivalResultData {
     SurvivalResultData(int numberWave_, int soldierKill_, int soldierScore_, int vehicleKill_, int vehicleScore_,
                        int bossKill_, int bossScore_, int timeScore_, int highestComboKill_, int totalScore_,
                        int comboScore_ = 0)
-        : numberWave(numberWave_), soldierKill(soldierKill_), soldierScore(soldierScore_), vehicleKill(vehicleKill_),
-          vehicleScore(vehicleScore_), bossKill(bossKill_), bossScore(bossScore_), timeScore(timeScore_),
-          highestComboKill(highestComboKill_), totalScore(totalScore_), comboScore(comboScore_) {}
+        : numberWave(numberWave_),
+          soldierKill(soldierKill_),
+          soldierScore(soldierScore_),
+          vehicleKill(vehicleKill_),
+          vehicleScore(vehicleScore_),
+          bossKill(bossKill_),
+          bossScore(bossScore_),
+          timeScore(timeScore_),
+          highestComboKill(highestComboKill_),
+          totalScore(totalScore_),
+          comboScore(comboScore_) {}
 };

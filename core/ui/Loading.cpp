@@ -8,10 +8,10 @@
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/Localization.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(Loading)
 

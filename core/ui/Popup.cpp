@@ -74,8 +74,8 @@ void Popup::ShowButtons(bool yesNo) {
     }
 }
 
-void Popup::Show(const std::string& content, const std::string& title, PopupType type,
-                 std::function<void()> yes, std::function<void()> no) {
+void Popup::Show(const std::string& content, const std::string& title, PopupType type, std::function<void()> yes,
+                 std::function<void()> no) {
     ++boxGeneration_;
     DisplayText::Set(textContent, DisplayText::ToUpper(content));
     DisplayText::Set(textTitle, DisplayText::ToUpper(title));
@@ -88,7 +88,8 @@ void Popup::Show(const std::string& content, const std::string& title, PopupType
         noticePopup->SetActive(true);
     else
         DebugCustom::LogError("[Popup] No message box to show=" + title);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(StaticValue::SOUND_SFX_SHOW_DIALOG, kDialogDecibel);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySfx(StaticValue::SOUND_SFX_SHOW_DIALOG, kDialogDecibel);
 }
 
 void Popup::ShowToastMessage(const std::string& content, ToastLength length) {

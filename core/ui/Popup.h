@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "core/ui/InstantLoading.h"
 #include "core/ui/Loading.h"
 #include "core/ui/RewardElement.h"
-#include "core/Singleton.h"
 #include "data/RewardData.h"
-#include "engine/ui/Button.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/anim/Tween.h"
 #include "services/Rate.h"
 
 enum class PopupType { YesNo = 0, Ok = 1 };

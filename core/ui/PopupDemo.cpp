@@ -1,12 +1,12 @@
 #include "core/ui/PopupDemo.h"
 
-#include "core/ui/Popup.h"
-#include "core/ui/SceneFading.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "engine/text/Localization.h"
+#include "core/ui/Popup.h"
+#include "core/ui/SceneFading.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(PopupDemo)
 

@@ -12,7 +12,10 @@ void ResourcesChangeText::Awake() {
     if (!content) content = GetComponent<engine::Text>();
     if (auto* show = GetComponent<engine::ClipAnimation>()) {
         show->BindChannel(
-            "alpha", [this](float a) { if (content) content->SetAlpha(a); },
+            "alpha",
+            [this](float a) {
+                if (content) content->SetAlpha(a);
+            },
             [this] { return content ? content->color.a : 1.0f; });
         show->onClipEnd.Add([this](const std::string&) { Deactive(); }, this);
     }

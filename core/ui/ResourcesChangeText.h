@@ -9,8 +9,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 
 class ResourcesChangeText : public engine::Component {
 public:

@@ -4,8 +4,8 @@
 
 #include "core/TextFormat.h"
 #include "data/GameImageCaches.h"
-#include "engine/text/Localization.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(RewardElement)
 

@@ -5,10 +5,10 @@
 #include "data/RewardData.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/text/Font.h"
-#include "engine/ui/Image.h"
-#include "engine/text/LanguageListener.h"
 #include "engine/core/Object.h"
+#include "engine/text/Font.h"
+#include "engine/text/LanguageListener.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class RewardElement : public engine::Component, public engine::LanguageListener {

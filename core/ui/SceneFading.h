@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Coroutine.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 
 class SceneFading : public engine::Component {
 public:

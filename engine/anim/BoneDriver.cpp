@@ -1,9 +1,9 @@
 #include "engine/anim/BoneDriver.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -26,8 +26,8 @@ void BoneDriver::Apply() {
     if (boneIndex_ < 0) {
         if (!warned_ && s->valid()) {
             warned_ = true;
-            Log::Error("[BoneDriver] Bone not found in " + s->skeletonDataPath + "=" + boneName + " (object " +
-                       name() + ")");
+            Log::Error("[BoneDriver] Bone not found in " + s->skeletonDataPath + "=" + boneName + " (object " + name() +
+                       ")");
         }
         return;
     }

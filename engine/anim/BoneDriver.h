@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"  // before the registry, whose templates use it
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"  // before the registry, whose templates use it
 #include "engine/core/Object.h"
 
 namespace engine {

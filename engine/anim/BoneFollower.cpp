@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace engine {

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"  // before the registry, whose templates use it
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"  // before the registry, whose templates use it
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -27,10 +27,10 @@ public:
     Ref<SkeletonAnimation> skeletonAnimation;
     std::string boneName;
     bool followXYPosition = true;
-    bool followZPosition = true;     // z of the skeleton's object
+    bool followZPosition = true;  // z of the skeleton's object
     bool followBoneRotation = true;
     bool followSkeletonFlip = true;
-    bool followLocalScale = false;   // the bone's scale replaces the object's
+    bool followLocalScale = false;  // the bone's scale replaces the object's
 
     static void DeclareFields(Fields<BoneFollower>& f);
     const char* TypeName() const override { return "BoneFollower"; }

@@ -54,7 +54,6 @@ void from_json(const nlohmann::ordered_json& j, AnimationClip& clip) {
                      [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
 }
 
-
 void ClipAnimation::DeclareFields(Fields<ClipAnimation>& f) {
     f.Add("clips", &ClipAnimation::clips)
         .Add("defaultClip", &ClipAnimation::defaultClip)
@@ -186,11 +185,16 @@ bool ClipAnimation::Read(const ClipCurve& c, float& value) const {
     Transform* t = transform();
     if (!c.path.empty()) t = t->Find(c.path);
     if (!t) return false;
-    if (c.channel == "x") value = t->localPosition().x;
-    else if (c.channel == "y") value = t->localPosition().y;
-    else if (c.channel == "scaleX") value = t->localScale().x;
-    else if (c.channel == "scaleY") value = t->localScale().y;
-    else if (c.channel == "rotation") value = t->localRotation();
+    if (c.channel == "x")
+        value = t->localPosition().x;
+    else if (c.channel == "y")
+        value = t->localPosition().y;
+    else if (c.channel == "scaleX")
+        value = t->localScale().x;
+    else if (c.channel == "scaleY")
+        value = t->localScale().y;
+    else if (c.channel == "rotation")
+        value = t->localRotation();
     else {
         for (const auto& b : bindings_)
             if (b.name == c.channel && b.get) {
@@ -271,8 +275,10 @@ bool ClipAnimation::Advance(float dt) {
         if (fading_ >= 0) {
             const AnimationClip& old = clips[static_cast<size_t>(fading_)];
             fadingTime_ += dt;
-            if (old.loop && old.length > 0) fadingTime_ = std::fmod(fadingTime_, old.length);
-            else fadingTime_ = std::min(fadingTime_, old.length);
+            if (old.loop && old.length > 0)
+                fadingTime_ = std::fmod(fadingTime_, old.length);
+            else
+                fadingTime_ = std::min(fadingTime_, old.length);
         }
         if (fadeElapsed_ >= fadeLength_) {
             fading_ = -1;
@@ -329,8 +335,6 @@ bool ClipAnimation::Advance(float dt) {
     }
     return true;
 }
-
-
 
 void ClipAnimation::Start() {
     if (playAutomatically && current_ < 0 && !defaultClip.empty()) Play(defaultClip);

@@ -30,8 +30,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -5,18 +5,16 @@
 
 #include "engine/anim/BoneDriver.h"
 #include "engine/anim/BoneFollower.h"
+#include "engine/anim/SkeletonSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Liveness.h"
 #include "engine/core/Log.h"
-#include "engine/anim/SkeletonSystem.h"
 
 namespace engine {
 
 // The engine is a plain static library: registering the three skeleton
 // components here, in the file every user of skeletons pulls in, keeps a
 // template that names only a BoneDriver or BoneFollower working.
-
-
 
 bool detail::ListenerOwnerGone(const Ref<Object>& owner) { return IsGoingAway(owner); }
 
@@ -405,21 +403,35 @@ void SkeletonAnimation::ApplyPose() {
     auto read = [this](int bone, SkeletonData::TimelineKind k, float* a, float* b) {
         const Local& l = locals_[bone];
         switch (k) {
-            case SkeletonData::TimelineKind::Translate: *a = l.x; *b = l.y; break;
-            case SkeletonData::TimelineKind::Rotate: *a = l.rotation; *b = 0; break;
-            case SkeletonData::TimelineKind::Scale: *a = l.scaleX; *b = l.scaleY; break;
+            case SkeletonData::TimelineKind::Translate:
+                *a = l.x;
+                *b = l.y;
+                break;
+            case SkeletonData::TimelineKind::Rotate:
+                *a = l.rotation;
+                *b = 0;
+                break;
+            case SkeletonData::TimelineKind::Scale:
+                *a = l.scaleX;
+                *b = l.scaleY;
+                break;
         }
     };
     auto write = [this](int bone, SkeletonData::TimelineKind k, float a, float b) {
         Local& l = locals_[bone];
         switch (k) {
-            case SkeletonData::TimelineKind::Translate: l.x = a; l.y = b; break;
+            case SkeletonData::TimelineKind::Translate:
+                l.x = a;
+                l.y = b;
+                break;
             case SkeletonData::TimelineKind::Rotate: l.rotation = a; break;
-            case SkeletonData::TimelineKind::Scale: l.scaleX = a; l.scaleY = b; break;
+            case SkeletonData::TimelineKind::Scale:
+                l.scaleX = a;
+                l.scaleY = b;
+                break;
         }
     };
-    auto mix = [](SkeletonData::TimelineKind k, float fa, float fb, float ta, float tb, float m, float* a,
-                  float* b) {
+    auto mix = [](SkeletonData::TimelineKind k, float fa, float fb, float ta, float tb, float m, float* a, float* b) {
         if (k == SkeletonData::TimelineKind::Rotate) {
             *a = fa + Mathf::DeltaAngle(fa, ta) * m;
             *b = 0;

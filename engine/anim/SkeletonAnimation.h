@@ -31,12 +31,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"  // before the registry, whose templates use it
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"  // before the registry, whose templates use it
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -138,8 +138,7 @@ public:
             Fn fn = items_[i].fn;  // the vector may grow during the call
             fn(args...);
         }
-        if (--depth_ == 0)
-            std::erase_if(items_, [](const Item& it) { return it.removed; });
+        if (--depth_ == 0) std::erase_if(items_, [](const Item& it) { return it.removed; });
     }
 
 private:
@@ -216,10 +215,10 @@ public:
     // ---- bones ----
     struct BonePose {
         Vector2 position;
-        float rotation = 0;      // degrees: direction of the bone's x axis in the world
-        Vector2 scale{1, 1};     // x, and y signed: negative when mirrored
-        bool mirrored = false;   // by the flip, the object's scale or the bone's own
-        Affine2D matrix;         // bone space -> world
+        float rotation = 0;     // degrees: direction of the bone's x axis in the world
+        Vector2 scale{1, 1};    // x, and y signed: negative when mirrored
+        bool mirrored = false;  // by the flip, the object's scale or the bone's own
+        Affine2D matrix;        // bone space -> world
     };
     int FindBone(std::string_view name) const;  // -1 when unknown
     bool TryGetBoneWorldPose(int bone, BonePose* out) const;

@@ -4,8 +4,8 @@
 #include <map>
 #include <mutex>
 
-#include "engine/core/GameObject.h"  // before the registry, whose templates use it
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"  // before the registry, whose templates use it
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -160,9 +160,7 @@ std::vector<SkeletonData::Key> ParseKeys(const Json& j, SkeletonData::TimelineKi
                 key.a = Num(k, "x", 0);
                 key.b = Num(k, "y", 0);
                 break;
-            case SkeletonData::TimelineKind::Rotate:
-                key.a = Num(k, "angle", 0);
-                break;
+            case SkeletonData::TimelineKind::Rotate: key.a = Num(k, "angle", 0); break;
             case SkeletonData::TimelineKind::Scale:
                 key.a = Num(k, "x", 1);
                 key.b = Num(k, "y", 1);
@@ -192,8 +190,8 @@ SkeletonData::Animation ParseAnimation(const SkeletonData& d, const std::string&
             int bone = d.FindBone(it.key());
             if (bone < 0) {
                 // Keys of a bone the rig no longer has: skip them, keep the rest.
-                Log::Warning("[SkeletonData] " + std::string(file) + ": animation '" + name +
-                             "' keys unknown bone '" + it.key() + "'");
+                Log::Warning("[SkeletonData] " + std::string(file) + ": animation '" + name + "' keys unknown bone '" +
+                             it.key() + "'");
                 continue;
             }
             static const std::pair<const char*, SkeletonData::TimelineKind> kinds[] = {
@@ -233,7 +231,8 @@ SkeletonData::Animation ParseAnimation(const SkeletonData& d, const std::string&
             last = std::max(last, ev.time);
             a.events.push_back(std::move(ev));
         }
-        std::stable_sort(a.events.begin(), a.events.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+        std::stable_sort(a.events.begin(), a.events.end(),
+                         [](const auto& x, const auto& y) { return x.time < y.time; });
     }
     a.duration = Num(j, "duration", last);
     if (a.duration < 0) throw ParseError{"animation '" + name + "': negative duration"};

@@ -62,7 +62,7 @@ public:
     struct Attachment {
         std::string name;
         AttachmentType type = AttachmentType::Sprite;
-        std::string path;  // sprite resource path (Sprite)
+        std::string path;          // sprite resource path (Sprite)
         Shape shape = Shape::Box;  // placeholder shape (Shape)
         float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
         float width = 1, height = 1;

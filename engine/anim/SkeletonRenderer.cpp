@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 void SkeletonRenderer::Draw(RenderContext& ctx) {
     auto* skeleton = GetComponent<SkeletonAnimation>();
     if (!skeleton || !skeleton->valid()) return;

@@ -4,8 +4,8 @@
 // the whole skeleton). Missing pictures draw as named placeholders.
 #include <vector>
 
-#include "engine/render/Renderer.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 
 #include "engine/anim/BoneDriver.h"
 #include "engine/anim/BoneFollower.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Liveness.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 

@@ -6,12 +6,12 @@
 #include <limits>
 #include <vector>
 
+#include "engine/anim/TweenCore.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Liveness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/anim/TweenCore.h"
-#include "engine/anim/TweenSystem.h"
 
 namespace engine {
 
@@ -80,7 +80,8 @@ bool TweenCore::Goto(double t) {
         done = loops >= 0;
         loopIndex = loops > 0 ? loops - 1 : 0;
     } else {
-        const double total = loops < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(duration) * loops;
+        const double total =
+            loops < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(duration) * loops;
         // Frame times are floats: a pass that is within a hair of its end is at its end.
         if (local >= total - 1e-6) {
             done = true;

@@ -26,9 +26,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/anim/TweenEase.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/anim/TweenEase.h"
 
 namespace engine {
 
@@ -131,9 +131,9 @@ public:
     Sequence() = default;
     static Sequence Create(const Object* owner = nullptr);
 
-    Sequence& Append(Tween t);               // after everything so far
-    Sequence& Join(Tween t);                 // with the last appended part
-    Sequence& Insert(float at, Tween t);     // at a time
+    Sequence& Append(Tween t);            // after everything so far
+    Sequence& Join(Tween t);              // with the last appended part
+    Sequence& Insert(float at, Tween t);  // at a time
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> fn);
     Sequence& InsertCallback(float at, std::function<void()> fn);

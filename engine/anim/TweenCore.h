@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Object.h"
 #include "engine/anim/TweenEase.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

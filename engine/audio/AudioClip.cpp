@@ -163,7 +163,8 @@ void AudioClip::MakeTone() {
         for (int i = 0; i < noteSamples; ++i) {
             double env = std::min({1.0, static_cast<double>(i) / ramp, static_cast<double>(noteSamples - i) / ramp});
             phase += 2 * std::numbers::pi * freqs[note] / kRate;
-            pcm[static_cast<size_t>(note * noteSamples + i)] = static_cast<int16_t>(std::sin(phase) * env * 0.35 * 32767);
+            pcm[static_cast<size_t>(note * noteSamples + i)] =
+                static_cast<int16_t>(std::sin(phase) * env * 0.35 * 32767);
         }
     }
     const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
@@ -196,8 +197,9 @@ AudioClipPtr AudioClip::Placeholder(std::string_view name) {
 AudioClipPtr AudioClip::Load(std::string_view nameOrPath) {
     if (nameOrPath.empty()) return nullptr;
     AudioSystem::Get();  // so the cache is cleared when the engine shuts down
-    std::string path = nameOrPath.find('/') == std::string_view::npos ? std::string(kSoundsFolder) + std::string(nameOrPath)
-                                                                      : std::string(nameOrPath);
+    std::string path = nameOrPath.find('/') == std::string_view::npos
+                           ? std::string(kSoundsFolder) + std::string(nameOrPath)
+                           : std::string(nameOrPath);
     std::string key = Resources::Root().string() + "|" + path;
     auto& c = C();
     if (auto it = c.clips.find(key); it != c.clips.end()) return it->second;

@@ -32,7 +32,8 @@ bool AudioMixer::SetFloat(std::string_view name, float decibels) {
         return false;
     }
     if (!std::isfinite(decibels)) {
-        Log::Warning("[AudioMixer] Gain is not a number, kept " + std::to_string(Decibels(g)) + "=" + std::string(name));
+        Log::Warning("[AudioMixer] Gain is not a number, kept " + std::to_string(Decibels(g)) + "=" +
+                     std::string(name));
         return false;
     }
     AudioSystem::Get().SetDecibels(g, decibels);

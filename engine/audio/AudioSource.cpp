@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-
 namespace engine {
 
 void AudioSource::DeclareFields(Fields<AudioSource>& f) {
@@ -11,11 +10,12 @@ void AudioSource::DeclareFields(Fields<AudioSource>& f) {
         if (!j.is_boolean()) throw FieldError("expected true or false");
         return j.get<bool>();
     };
-    f.Custom("clip", [](AudioSource& s, const TemplateJson& j, TemplateContext& ctx) {
-         AudioClipPtr clip;
-         fields::Read(j, clip, ctx);
-         s.SetClip(std::move(clip));
-     })
+    f.Custom("clip",
+             [](AudioSource& s, const TemplateJson& j, TemplateContext& ctx) {
+                 AudioClipPtr clip;
+                 fields::Read(j, clip, ctx);
+                 s.SetClip(std::move(clip));
+             })
         .Custom("loop", [boolean](AudioSource& s, const TemplateJson& j, TemplateContext&) { s.SetLoop(boolean(j)); })
         .Custom("mute", [boolean](AudioSource& s, const TemplateJson& j, TemplateContext&) { s.SetMute(boolean(j)); })
         .Custom("playOnAwake",
@@ -34,8 +34,8 @@ void AudioSource::DeclareFields(Fields<AudioSource>& f) {
 
 bool AudioSource::CanPlay(const char* what) const {
     if (isActiveAndEnabled()) return true;
-    Log::Warning(std::string("[AudioSource] ") + what + " on a disabled source or inactive object=" +
-                 (gameObject() ? gameObject()->name : std::string("?")));
+    Log::Warning(std::string("[AudioSource] ") + what +
+                 " on a disabled source or inactive object=" + (gameObject() ? gameObject()->name : std::string("?")));
     return false;
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/platform/Platform.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -94,9 +94,7 @@ void AudioSystem::OnShutdown() {
     AudioClip::ClearCache();
 }
 
-float AudioSystem::FinalGain(float base, AudioGroup g) const {
-    return base * AudioMixer::DecibelsToGain(Decibels(g));
-}
+float AudioSystem::FinalGain(float base, AudioGroup g) const { return base * AudioMixer::DecibelsToGain(Decibels(g)); }
 
 int AudioSystem::StartVoice(const AudioClipPtr& clip, AudioGroup group, float base, bool loop, bool oneShot) {
     if (!clip) return 0;

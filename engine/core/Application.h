@@ -6,8 +6,8 @@ namespace engine {
 
 class Application {
 public:
-    static int targetFrameRate;     // frames per second the windowed loop aims at
-    static bool runInBackground;    // keep running while the window is not focused
+    static int targetFrameRate;   // frames per second the windowed loop aims at
+    static bool runInBackground;  // keep running while the window is not focused
     static bool isHeadless;
     static bool isFocused;
     static std::string persistentDataPath;  // the player's data folder

@@ -204,7 +204,7 @@ public:
         info.name = name;
         info.create = [] { return std::make_unique<T>(); };
         Fields<T> f(info);
-        if constexpr (requires(Fields<T>& ff) { T::DeclareFields(ff); }) T::DeclareFields(f);
+        if constexpr (requires(Fields<T> & ff) { T::DeclareFields(ff); }) T::DeclareFields(f);
         return Add(std::move(info));
     }
 };

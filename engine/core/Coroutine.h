@@ -28,7 +28,7 @@ enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, EndOf
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;                // target time for the seconds kinds
+    double until = 0;                 // target time for the seconds kinds
     std::function<bool()> predicate;  // for Until / While
 };
 
@@ -84,7 +84,7 @@ namespace detail {
 // Sets the current routine's wait; implemented by the scheduler.
 void SetWait(std::coroutine_handle<Coroutine::promise_type> h, WaitKind kind, double seconds,
              std::function<bool()> pred);
-}
+}  // namespace detail
 
 // Waits that a routine can co_await.
 struct NextFrame {

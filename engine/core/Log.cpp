@@ -63,7 +63,9 @@ void Log::SetConsole(bool on) { Sinks().console = on; }
 bool Log::Console() { return Sinks().console; }
 
 LogCapture::LogCapture() {
-    id_ = Log::AddSink([this](LogLevel level, std::string_view text) { entries_.push_back({level, std::string(text)}); });
+    id_ = Log::AddSink([this](LogLevel level, std::string_view text) {
+        entries_.push_back({level, std::string(text)});
+    });
 }
 
 LogCapture::~LogCapture() { Log::RemoveSink(id_); }

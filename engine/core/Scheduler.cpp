@@ -140,29 +140,20 @@ bool Scheduler::Ready(Routine& r, WaitKind phase) const {
     const auto& w = r.stack.back().promise().wait;
     constexpr double eps = 1e-6;
     switch (phase) {
-        case WaitKind::EndOfFrame:
-            return w.kind == WaitKind::EndOfFrame;
-        case WaitKind::FixedUpdate:
-            return w.kind == WaitKind::FixedUpdate;
-        default:
-            break;
+        case WaitKind::EndOfFrame: return w.kind == WaitKind::EndOfFrame;
+        case WaitKind::FixedUpdate: return w.kind == WaitKind::FixedUpdate;
+        default: break;
     }
     // Update phase: never in the frame the wait was set.
     if (r.waitFrame >= Time::frameCount) return false;
     switch (w.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::GameSeconds:
-            return Time::time + eps >= w.until;
-        case WaitKind::RealSeconds:
-            return Time::unscaledTime + eps >= w.until;
-        case WaitKind::Until:
-            return !w.predicate || w.predicate();
-        case WaitKind::While:
-            return !w.predicate || !w.predicate();
-        default:
-            return false;
+        case WaitKind::NextFrame: return true;
+        case WaitKind::GameSeconds: return Time::time + eps >= w.until;
+        case WaitKind::RealSeconds: return Time::unscaledTime + eps >= w.until;
+        case WaitKind::Until: return !w.predicate || w.predicate();
+        case WaitKind::While: return !w.predicate || !w.predicate();
+        default: return false;
     }
 }
 
@@ -187,9 +178,9 @@ void Scheduler::Sweep() {
                                        return r->finished;
                                    }),
                     routines_.end());
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                                [](const std::unique_ptr<Call>& c) { return c->cancelled; }),
-                 calls_.end());
+    calls_.erase(
+        std::remove_if(calls_.begin(), calls_.end(), [](const std::unique_ptr<Call>& c) { return c->cancelled; }),
+        calls_.end());
 }
 
 void Scheduler::RunUpdatePhase() {

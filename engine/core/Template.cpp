@@ -6,11 +6,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Layers.h"
 
 namespace engine {
 using Json = nlohmann::ordered_json;
@@ -76,7 +76,8 @@ Color ReadColor(const TemplateJson& j) {
         }
         throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     }
-    if (j.is_array() && j.size() >= 3) return {Number(j[0]), Number(j[1]), Number(j[2]), j.size() > 3 ? Number(j[3]) : 1.0f};
+    if (j.is_array() && j.size() >= 3)
+        return {Number(j[0]), Number(j[1]), Number(j[2]), j.size() > 3 ? Number(j[3]) : 1.0f};
     if (j.is_object())
         return {j.contains("r") ? Number(j["r"]) : 1.0f, j.contains("g") ? Number(j["g"]) : 1.0f,
                 j.contains("b") ? Number(j["b"]) : 1.0f, j.contains("a") ? Number(j["a"]) : 1.0f};
@@ -114,7 +115,6 @@ std::unordered_map<std::string, std::unique_ptr<Json>>& Cache() {
     static std::unordered_map<std::string, std::unique_ptr<Json>> c;
     return c;
 }
-
 
 }  // namespace
 
@@ -208,7 +208,8 @@ GameObject* TemplateBuilder::Build(const Json& j, Transform* parent, const std::
     }
     if (j.contains("layer")) {
         const auto& l = j["layer"];
-        int layer = l.is_number_integer() ? l.get<int>() : (l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : -1);
+        int layer =
+            l.is_number_integer() ? l.get<int>() : (l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : -1);
         if (layer < 0 || layer >= Layers::kCount)
             ctx.Error("object '" + path + "': unknown layer " + l.dump());
         else
@@ -217,9 +218,9 @@ GameObject* TemplateBuilder::Build(const Json& j, Transform* parent, const std::
     if (j.contains("active")) go->activeSelf_ = j["active"].is_boolean() ? j["active"].get<bool>() : true;
     ApplyPose(j, go, ctx, path);
 
-    static const std::unordered_set<std::string> known = {"name", "tag", "layer", "active", "position", "rotation",
-                                                          "euler", "scale", "components", "children", "template",
-                                                          "comment"};
+    static const std::unordered_set<std::string> known = {"name",       "tag",      "layer",    "active",
+                                                          "position",   "rotation", "euler",    "scale",
+                                                          "components", "children", "template", "comment"};
     for (auto it = j.begin(); it != j.end(); ++it)
         if (!known.count(it.key())) ctx.Error("object '" + path + "': unknown key '" + it.key() + "'");
 

@@ -125,7 +125,8 @@ void Transform::SetLocalScale(Vector3 s) {
 namespace {
 // A half turn about y (or x) mirrors the x (or y) axis of the directions.
 Vector2 AxisFlips(Vector3 euler) {
-    return {std::cos(euler.y * Mathf::Deg2Rad) < 0 ? -1.0f : 1.0f, std::cos(euler.x * Mathf::Deg2Rad) < 0 ? -1.0f : 1.0f};
+    return {std::cos(euler.y * Mathf::Deg2Rad) < 0 ? -1.0f : 1.0f,
+            std::cos(euler.x * Mathf::Deg2Rad) < 0 ? -1.0f : 1.0f};
 }
 }  // namespace
 
@@ -174,7 +175,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         if (parent_) {
             Vector3 ps = parent_->lossyScale();
-            localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+            localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                           ps.z != 0 ? ws.z / ps.z : ws.z};
         } else {
             localScale_ = ws;
         }

@@ -117,10 +117,10 @@ void World::RunPendingStarts() {
     pendingStart_.clear();
 }
 
-#define ENGINE_FOR_EACH_RUNNING(call)                                                  \
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {                           \
-        Component* c = behaviours_[i];                                                 \
-        if (c && c->enabledCalled_ && c->started_ && !c->destroyRequested_) c->call;   \
+#define ENGINE_FOR_EACH_RUNNING(call)                                                \
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {                         \
+        Component* c = behaviours_[i];                                               \
+        if (c && c->enabledCalled_ && c->started_ && !c->destroyRequested_) c->call; \
     }
 
 void World::RunFixedUpdate() { ENGINE_FOR_EACH_RUNNING(FixedUpdate()) }
@@ -252,9 +252,9 @@ size_t World::FlushDestroyed() {
                 RequestDestroy(d.obj.get(), 0);
                 d.obj.reset();
             }
-        delayedDestroy_.erase(std::remove_if(delayedDestroy_.begin(), delayedDestroy_.end(),
-                                             [](const Delayed& d) { return !d.obj; }),
-                              delayedDestroy_.end());
+        delayedDestroy_.erase(
+            std::remove_if(delayedDestroy_.begin(), delayedDestroy_.end(), [](const Delayed& d) { return !d.obj; }),
+            delayedDestroy_.end());
     }
     size_t count = 0;
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {

@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/ui/Mask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/VirtualJoystick.h"
-#include "engine/render/WorldText.h"
 
 namespace engine {
 namespace {
@@ -208,8 +208,8 @@ void BuildScreen(DemoDriver* d) {
     AddText(persian, kPersianHello, 30, TextAnchor::UpperRight, {1, 0.9f, 0.55f, 1})->font = Font::Get("DejaVuSans");
 
     GameObject* rich = UiObject("Text Rich", root, {0, 1}, {0, 1}, {30, -70}, {700, 30}, {0, 1});
-    AddText(rich, "Coins <color=#FFD54A>1,250</color>   Gems <color=#4FC3F7>35</color>   <b>bold</b> <i>italic</i>",
-            22, TextAnchor::UpperLeft);
+    AddText(rich, "Coins <color=#FFD54A>1,250</color>   Gems <color=#4FC3F7>35</color>   <b>bold</b> <i>italic</i>", 22,
+            TextAnchor::UpperLeft);
 
     // Play button: a plain coloured image with a label; counts its clicks.
     GameObject* button = UiObject("Button Play", root, {0.5f, 0}, {0.5f, 0}, {0, 60}, {220, 64}, {0.5f, 0});

@@ -27,11 +27,16 @@ const char* PhaseName(TouchPhase p) {
 }
 
 bool PhaseFromName(const std::string& s, TouchPhase& out) {
-    if (s == "began") out = TouchPhase::Began;
-    else if (s == "moved") out = TouchPhase::Moved;
-    else if (s == "stationary") out = TouchPhase::Stationary;
-    else if (s == "ended") out = TouchPhase::Ended;
-    else return false;
+    if (s == "began")
+        out = TouchPhase::Began;
+    else if (s == "moved")
+        out = TouchPhase::Moved;
+    else if (s == "stationary")
+        out = TouchPhase::Stationary;
+    else if (s == "ended")
+        out = TouchPhase::Ended;
+    else
+        return false;
     return true;
 }
 
@@ -58,7 +63,8 @@ bool ReadNumber(const Json& e, const char* key, float& out) {
 std::string ReadEvent(const Json& e, InputEvent& ev) {
     if (!e.is_object()) return "not an object";
     auto f = e.find("frame");
-    if (f == e.end() || !f->is_number_integer() || f->get<int64_t>() < 0) return "\"frame\" must be a whole number >= 0";
+    if (f == e.end() || !f->is_number_integer() || f->get<int64_t>() < 0)
+        return "\"frame\" must be a whole number >= 0";
     ev.frame = f->get<int64_t>();
     auto text = [&](const char* key, std::string& out) {
         auto it = e.find(key);
@@ -89,7 +95,8 @@ std::string ReadEvent(const Json& e, InputEvent& ev) {
         std::string phase;
         if (!text("phase", phase) || !PhaseFromName(phase, ev.phase) || ev.phase == TouchPhase::Stationary)
             return "a touch needs a \"phase\": began, moved or ended";
-        if (!ReadNumber(e, "x", ev.position.x) || !ReadNumber(e, "y", ev.position.y)) return "a touch needs \"x\" and \"y\"";
+        if (!ReadNumber(e, "x", ev.position.x) || !ReadNumber(e, "y", ev.position.y))
+            return "a touch needs \"x\" and \"y\"";
         ev.kind = InputEvent::Kind::Touch;
     } else {
         return "no axis, down, up, click or touch";

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 

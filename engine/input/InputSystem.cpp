@@ -21,30 +21,18 @@ struct KeyBinding {
 
 // Desktop play: arrows/WASD as the joystick, keys for the HUD's buttons.
 const KeyBinding kBindings[] = {
-    {SDL_SCANCODE_LEFT, nullptr, Input::kHorizontal, -1},
-    {SDL_SCANCODE_A, nullptr, Input::kHorizontal, -1},
-    {SDL_SCANCODE_RIGHT, nullptr, Input::kHorizontal, 1},
-    {SDL_SCANCODE_D, nullptr, Input::kHorizontal, 1},
-    {SDL_SCANCODE_UP, nullptr, Input::kVertical, 1},
-    {SDL_SCANCODE_W, nullptr, Input::kVertical, 1},
-    {SDL_SCANCODE_DOWN, nullptr, Input::kVertical, -1},
-    {SDL_SCANCODE_S, nullptr, Input::kVertical, -1},
-    {SDL_SCANCODE_SPACE, Input::kJump, nullptr, 0},
-    {SDL_SCANCODE_K, Input::kJump, nullptr, 0},
-    {SDL_SCANCODE_J, Input::kFire, nullptr, 0},
-    {SDL_SCANCODE_LCTRL, Input::kFire, nullptr, 0},
-    {SDL_SCANCODE_G, Input::kGrenade, nullptr, 0},
-    {SDL_SCANCODE_L, Input::kGrenade, nullptr, 0},
-    {SDL_SCANCODE_Q, Input::kSwitchGun, nullptr, 0},
-    {SDL_SCANCODE_TAB, Input::kSwitchGun, nullptr, 0},
-    {SDL_SCANCODE_E, Input::kSkill, nullptr, 0},
-    {SDL_SCANCODE_F, Input::kAutoFire, nullptr, 0},
-    {SDL_SCANCODE_H, Input::kBoosterHP, nullptr, 0},
-    {SDL_SCANCODE_ESCAPE, Input::kCancel, nullptr, 0},
-    {SDL_SCANCODE_BACKSPACE, Input::kCancel, nullptr, 0},
-    {SDL_SCANCODE_AC_BACK, Input::kCancel, nullptr, 0},
-    {SDL_SCANCODE_RETURN, Input::kSubmit, nullptr, 0},
-    {SDL_SCANCODE_KP_ENTER, Input::kSubmit, nullptr, 0},
+    {SDL_SCANCODE_LEFT, nullptr, Input::kHorizontal, -1}, {SDL_SCANCODE_A, nullptr, Input::kHorizontal, -1},
+    {SDL_SCANCODE_RIGHT, nullptr, Input::kHorizontal, 1}, {SDL_SCANCODE_D, nullptr, Input::kHorizontal, 1},
+    {SDL_SCANCODE_UP, nullptr, Input::kVertical, 1},      {SDL_SCANCODE_W, nullptr, Input::kVertical, 1},
+    {SDL_SCANCODE_DOWN, nullptr, Input::kVertical, -1},   {SDL_SCANCODE_S, nullptr, Input::kVertical, -1},
+    {SDL_SCANCODE_SPACE, Input::kJump, nullptr, 0},       {SDL_SCANCODE_K, Input::kJump, nullptr, 0},
+    {SDL_SCANCODE_J, Input::kFire, nullptr, 0},           {SDL_SCANCODE_LCTRL, Input::kFire, nullptr, 0},
+    {SDL_SCANCODE_G, Input::kGrenade, nullptr, 0},        {SDL_SCANCODE_L, Input::kGrenade, nullptr, 0},
+    {SDL_SCANCODE_Q, Input::kSwitchGun, nullptr, 0},      {SDL_SCANCODE_TAB, Input::kSwitchGun, nullptr, 0},
+    {SDL_SCANCODE_E, Input::kSkill, nullptr, 0},          {SDL_SCANCODE_F, Input::kAutoFire, nullptr, 0},
+    {SDL_SCANCODE_H, Input::kBoosterHP, nullptr, 0},      {SDL_SCANCODE_ESCAPE, Input::kCancel, nullptr, 0},
+    {SDL_SCANCODE_BACKSPACE, Input::kCancel, nullptr, 0}, {SDL_SCANCODE_AC_BACK, Input::kCancel, nullptr, 0},
+    {SDL_SCANCODE_RETURN, Input::kSubmit, nullptr, 0},    {SDL_SCANCODE_KP_ENTER, Input::kSubmit, nullptr, 0},
 };
 
 float Combine(float device, float virt) { return std::fabs(virt) > std::fabs(device) ? virt : device; }
@@ -353,8 +341,7 @@ bool InputSystem::StartRecording(const std::string& file) {
 bool InputSystem::StopRecording() {
     if (!record_.active) return false;
     bool ok = InputScript::Save(record_.file, record_.events);
-    if (ok)
-        Log::Info("[Input] Wrote " + std::to_string(record_.events.size()) + " input events to " + record_.file);
+    if (ok) Log::Info("[Input] Wrote " + std::to_string(record_.events.size()) + " input events to " + record_.file);
     record_.active = false;
     return ok;
 }

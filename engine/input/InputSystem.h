@@ -58,8 +58,8 @@ private:
     InputSystem() = default;
 
     struct ButtonState {
-        bool device = false;   // keyboard or script
-        bool virtual_ = false; // on-screen button
+        bool device = false;    // keyboard or script
+        bool virtual_ = false;  // on-screen button
         bool held = false;
         bool down = false;
         bool up = false;

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 void BoxCollider2D::SetSize(Vector2 size) {
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x < 0 || size.y < 0) {
         Log::Error("[BoxCollider2D] SetSize: size must be finite and >= 0 on '" + name() + "'");

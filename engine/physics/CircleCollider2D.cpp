@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 void CircleCollider2D::SetRadius(float radius) {
     if (!std::isfinite(radius) || radius < 0) {
         Log::Error("[CircleCollider2D] SetRadius: radius must be finite and >= 0 on '" + name() + "'");

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"  // before ComponentRegistry.h, whose templates use it
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"  // before ComponentRegistry.h, whose templates use it
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -96,10 +96,10 @@ private:
     b2Body* host_ = nullptr;        // body carrying the fixtures
     b2Body* staticBody_ = nullptr;  // own body when there is no Rigidbody2D
     Rigidbody2D* attached_ = nullptr;
-    Affine2D toBody_{};             // local space -> body frame, as built
-    Transform* parent_ = nullptr;   // parent when built (re-parenting re-attaches)
-    uint64_t syncedVersion_ = 0;    // transform version the shapes match
-    int layer_ = 0;                 // layer the contact filter last saw
+    Affine2D toBody_{};                      // local space -> body frame, as built
+    Transform* parent_ = nullptr;            // parent when built (re-parenting re-attaches)
+    uint64_t syncedVersion_ = 0;             // transform version the shapes match
+    int layer_ = 0;                          // layer the contact filter last saw
     size_t slot_ = static_cast<size_t>(-1);  // index in the system's list
     bool registered_ = false;
     bool dirty_ = false;

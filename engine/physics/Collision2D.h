@@ -25,14 +25,14 @@ struct ContactPoint2D {
 };
 
 struct Collision2D {
-    Collider2D* collider = nullptr;        // the other collider
-    Collider2D* otherCollider = nullptr;   // the receiver's collider
-    Rigidbody2D* rigidbody = nullptr;      // the other collider's body (none if static)
-    Rigidbody2D* otherRigidbody = nullptr; // the receiver's body
-    GameObject* gameObject = nullptr;      // the other collider's object
-    Transform* transform = nullptr;        // its transform
-    GameObject* root = nullptr;            // the top of its object tree
-    int layer = 0;                         // its object's layer
+    Collider2D* collider = nullptr;         // the other collider
+    Collider2D* otherCollider = nullptr;    // the receiver's collider
+    Rigidbody2D* rigidbody = nullptr;       // the other collider's body (none if static)
+    Rigidbody2D* otherRigidbody = nullptr;  // the receiver's body
+    GameObject* gameObject = nullptr;       // the other collider's object
+    Transform* transform = nullptr;         // its transform
+    GameObject* root = nullptr;             // the top of its object tree
+    int layer = 0;                          // its object's layer
     Vector2 relativeVelocity;
     int contactCount = 0;
     std::array<ContactPoint2D, 2> contacts{};

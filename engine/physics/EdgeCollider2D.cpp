@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
     for (const Vector2& p : points)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -97,8 +97,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return PhysicsSystem::Get().CastFirst(origin, end, layerMask);
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
-                                                uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
     std::vector<RaycastHit2D> all;
     Vector2 end = origin + Direction(direction) * RayLength(distance);
     PhysicsSystem::Get().CastAll(origin, end, layerMask, {}, &all);
@@ -117,8 +116,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, uint32_t layer
     return PhysicsSystem::Get().OverlapCircle(point, radius, layerMask, found) > 0 ? found[0] : nullptr;
 }
 
-int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results,
-                                     uint32_t layerMask) {
+int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results, uint32_t layerMask) {
     return PhysicsSystem::Get().OverlapCircle(point, radius, layerMask, results);
 }
 

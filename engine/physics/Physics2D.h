@@ -75,8 +75,7 @@ public:
     static Collider2D* OverlapCircle(Vector2 point, float radius, uint32_t layerMask = kDefaultRaycastLayers);
     static int OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results,
                                      uint32_t layerMask = kDefaultRaycastLayers);
-    static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle,
-                                  uint32_t layerMask = kDefaultRaycastLayers);
+    static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, uint32_t layerMask = kDefaultRaycastLayers);
     static int OverlapBoxNonAlloc(Vector2 point, Vector2 size, float angle, std::span<Collider2D*> results,
                                   uint32_t layerMask = kDefaultRaycastLayers);
     static Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask = kDefaultRaycastLayers);

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/core/Transform.h"
 
 // PhysicsSystem: colliders and bodies, their Box2D bodies and fixtures, and
 // keeping them in step with the transforms.
@@ -317,8 +317,8 @@ void PhysicsSystem::Rebuild(Collider2D* c) {
     FixtureSink sink(c, host, c->fixtures_, c->density_, c->friction_, c->bounciness_, c->isTrigger_);
     c->BuildShapes(c->toBody_, sink);
     if (sink.dropped > 0)
-        Log::Warning("[Physics2D] " + std::string(c->TypeName()) + " on '" + c->name() + "': " +
-                     std::to_string(sink.dropped) + " of " + std::to_string(sink.offered) +
+        Log::Warning("[Physics2D] " + std::string(c->TypeName()) + " on '" + c->name() +
+                     "': " + std::to_string(sink.dropped) + " of " + std::to_string(sink.offered) +
                      " shapes too small or invalid, left out");
     if (rb) {
         ApplyMass(rb);
@@ -494,8 +494,8 @@ void PhysicsSystem::ApplyType(Rigidbody2D* rb) {
     if (!b) return;
     bool dynamic = rb->bodyType_ == RigidbodyType2D::Dynamic;
     bool kinematic = rb->bodyType_ == RigidbodyType2D::Kinematic;
-    bool solid = std::any_of(rb->colliders_.begin(), rb->colliders_.end(),
-                             [](const Collider2D* c) { return !c->isTrigger_; });
+    bool solid =
+        std::any_of(rb->colliders_.begin(), rb->colliders_.end(), [](const Collider2D* c) { return !c->isTrigger_; });
     rb->standIn_ = kinematic && !solid;
     b2BodyType t = rb->standIn_ ? b2_dynamicBody : ToB2(rb->bodyType_);
     if (b->GetType() != t) {

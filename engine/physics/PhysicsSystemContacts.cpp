@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/core/Transform.h"
 
 // PhysicsSystem: Box2D's contact listener and filter, and delivering enters,
 // stays and exits to the components.

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 namespace {
 
 constexpr int kMaxCorners = 8;  // Box2D's convex polygon limit

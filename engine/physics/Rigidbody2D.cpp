@@ -6,11 +6,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace engine {
-
 
 namespace {
 
@@ -44,12 +43,18 @@ RigidbodyConstraints2D ReadConstraints(const TemplateJson& j) {
     int bits = 0;
     for (const auto& n : j) {
         std::string s = n.is_string() ? n.get<std::string>() : "";
-        if (s == "FreezePositionX") bits |= 1;
-        else if (s == "FreezePositionY") bits |= 2;
-        else if (s == "FreezePosition") bits |= 3;
-        else if (s == "FreezeRotation") bits |= 4;
-        else if (s == "FreezeAll") bits |= 7;
-        else throw FieldError("unknown constraint " + n.dump());
+        if (s == "FreezePositionX")
+            bits |= 1;
+        else if (s == "FreezePositionY")
+            bits |= 2;
+        else if (s == "FreezePosition")
+            bits |= 3;
+        else if (s == "FreezeRotation")
+            bits |= 4;
+        else if (s == "FreezeAll")
+            bits |= 7;
+        else
+            throw FieldError("unknown constraint " + n.dump());
     }
     return static_cast<RigidbodyConstraints2D>(bits);
 }
@@ -57,7 +62,8 @@ RigidbodyConstraints2D ReadConstraints(const TemplateJson& j) {
 }  // namespace
 
 void Rigidbody2D::DeclareFields(Fields<Rigidbody2D>& f) {
-    f.Custom("bodyType", [](Rigidbody2D& rb, const TemplateJson& j, TemplateContext&) { rb.bodyType_ = ReadBodyType(j); })
+    f.Custom("bodyType",
+             [](Rigidbody2D& rb, const TemplateJson& j, TemplateContext&) { rb.bodyType_ = ReadBodyType(j); })
         .Add("simulated", &Rigidbody2D::simulated_)
         .Add("mass", &Rigidbody2D::mass_)
         .Add("useAutoMass", &Rigidbody2D::useAutoMass_)
@@ -185,9 +191,7 @@ Vector2 Rigidbody2D::position() const {
     return {p.x, p.y};
 }
 
-float Rigidbody2D::rotation() const {
-    return body_ ? body_->GetAngle() * Mathf::Rad2Deg : transform()->rotation();
-}
+float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * Mathf::Rad2Deg : transform()->rotation(); }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!Check(Finite(force), "AddForce: invalid force", this)) return;

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"  // before ComponentRegistry.h, whose templates use it
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"  // before ComponentRegistry.h, whose templates use it
 #include "engine/core/Math.h"
 
 class b2Body;
@@ -131,7 +131,7 @@ private:
     // dynamic body that copies its motion.
     bool standIn_ = false;
     b2Body* carrier_ = nullptr;
-    b2Joint* joint_ = nullptr;   // position constraints
+    b2Joint* joint_ = nullptr;  // position constraints
     std::vector<Collider2D*> colliders_;
     uint64_t syncedVersion_ = 0;
     Vector2 writtenPosition_{};

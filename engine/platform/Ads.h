@@ -22,7 +22,8 @@ public:
         if (done) done();
     }
     // Result: loaded (true) or the load error text.
-    virtual void Load(Kind kind, const std::string& unitId, std::function<void(bool loaded, const std::string& error)> result) = 0;
+    virtual void Load(Kind kind, const std::string& unitId,
+                      std::function<void(bool loaded, const std::string& error)> result) = 0;
     virtual bool CanShow(Kind kind) const = 0;
     // onReward is called at most once; onClosed ends every show (with an error
     // text when the ad failed to open).

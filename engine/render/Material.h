@@ -54,9 +54,9 @@ struct nlohmann::adl_serializer<engine::MaterialPtr> {
         if (!j.is_object()) throw std::runtime_error("expected a texture path or a material object");
         auto m = std::make_shared<engine::Material>();
         auto vec = [](const Json& v) {
-            if (v.is_array() && v.size() >= 2) return engine::Vector2{v[0].template get<float>(), v[1].template get<float>()};
-            if (v.is_object())
-                return engine::Vector2{v.value("x", 0.0f), v.value("y", 0.0f)};
+            if (v.is_array() && v.size() >= 2)
+                return engine::Vector2{v[0].template get<float>(), v[1].template get<float>()};
+            if (v.is_object()) return engine::Vector2{v.value("x", 0.0f), v.value("y", 0.0f)};
             throw std::runtime_error("expected [x, y] or {\"x\", \"y\"}");
         };
         if (j.contains("texture")) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderContext.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 

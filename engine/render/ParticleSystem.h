@@ -32,10 +32,10 @@ public:
     float emissionRate = 0;  // particles per second while emitting
     int burstCount = 20;     // particles at each start of the cycle
     int maxParticles = 300;
-    float gravity = 0;         // world units per second squared, downwards
-    float direction = 90;      // degrees, 90 = up
-    float spreadAngle = 360;   // degrees
-    SpritePtr sprite;          // none: plain squares
+    float gravity = 0;        // world units per second squared, downwards
+    float direction = 90;     // degrees, 90 = up
+    float spreadAngle = 360;  // degrees
+    SpritePtr sprite;         // none: plain squares
 
     static void DeclareFields(Fields<ParticleSystem>& f) {
         f.Add("playOnAwake", &ParticleSystem::playOnAwake)

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/text/Font.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Font.h"
 
 struct SDL_Renderer;
 

@@ -96,8 +96,7 @@ bool RenderContext::DrawMesh(const Sprite* sprite, const MeshVertex* vertices, i
 
     Texture* tex = sprite && sprite->texture ? sprite->texture.get() : nullptr;
     if (sprite && (!tex || !backend->Prepare(*tex))) {
-        DrawPlaceholder(sprite->name, vertices, count, indices, indexCount,
-                        count ? vertices[0].color : Color::White());
+        DrawPlaceholder(sprite->name, vertices, count, indices, indexCount, count ? vertices[0].color : Color::White());
         if (stats) ++stats->placeholders;
         Record("placeholder", label.empty() ? sprite->name : label, pts.data(), count);
         return true;
@@ -158,8 +157,8 @@ void RenderContext::DrawPlaceholder(std::string_view name, const MeshVertex* ver
     }
     float lh = font->LineHeight(px);
     Color ink{1, 1, 1, tint.a};
-    backend->DrawText(*font, px, FontStyle::Normal, text, ink,
-                      {minX + (w - tw) * 0.5f, minY + (h - lh) * 0.5f}, {1, 0}, {0, 1});
+    backend->DrawText(*font, px, FontStyle::Normal, text, ink, {minX + (w - tw) * 0.5f, minY + (h - lh) * 0.5f}, {1, 0},
+                      {0, 1});
 }
 
 void RenderContext::DrawText(const Font& font, int px, FontStyle style, const std::string& text, Color color,

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text/Font.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Renderer.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 

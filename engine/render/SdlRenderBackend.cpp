@@ -153,7 +153,8 @@ void SdlRenderBackend::SetClip(const Rect* clip) {
         return;
     }
     SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
-               std::max(0, static_cast<int>(std::ceil(clip->width))), std::max(0, static_cast<int>(std::ceil(clip->height)))};
+               std::max(0, static_cast<int>(std::ceil(clip->width))),
+               std::max(0, static_cast<int>(std::ceil(clip->height)))};
     if (r.w == 0 || r.h == 0) {
         // SDL treats an empty clip as "no clip"; keep a one-pixel window off-screen instead.
         r = {-10, -10, 1, 1};

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 struct Cache {
-    std::unordered_map<std::string, SpritePtr> found;      // path -> sprite (real pictures)
-    std::unordered_set<std::string> missing;               // paths looked for and not found
+    std::unordered_map<std::string, SpritePtr> found;         // path -> sprite (real pictures)
+    std::unordered_set<std::string> missing;                  // paths looked for and not found
     std::unordered_map<std::string, SpritePtr> placeholders;  // path -> placeholder
 };
 Cache& C() {

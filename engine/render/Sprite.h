@@ -30,7 +30,7 @@ public:
     std::string name;  // last segment of the path: what a placeholder shows
     std::string path;  // resource path it was loaded from
     TexturePtr texture;
-    Rect rect;  // pixels within the texture, from its top-left corner
+    Rect rect;                  // pixels within the texture, from its top-left corner
     Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, from its bottom-left corner
     float pixelsPerUnit = kDefaultPixelsPerUnit;
 

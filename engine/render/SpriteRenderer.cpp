@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderContext.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 

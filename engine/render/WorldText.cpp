@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderContext.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 // `color` fades the whole text.
 #include <string>
 
-#include "engine/text/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {

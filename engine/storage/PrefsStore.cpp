@@ -40,10 +40,8 @@ bool IsContentError(int rc) {
     switch (rc & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_FORMAT:
-            return true;
-        default:
-            return false;
+        case SQLITE_FORMAT: return true;
+        default: return false;
     }
 }
 
@@ -86,8 +84,10 @@ bool PrefsStore::Open(const fs::path& path) {
     }
     // Whatever is on disk stays as it was: a later start, once the cause is
     // gone, finds it again.
-    Log::Error("[PrefsStore.Open] The store file cannot be used and is left untouched; values are kept in memory "
-               "only and nothing is saved in this run=" + path_.string());
+    Log::Error(
+        "[PrefsStore.Open] The store file cannot be used and is left untouched; values are kept in memory "
+        "only and nothing is saved in this run=" +
+        path_.string());
     memoryOnlyLogged_ = true;
     return false;
 }
@@ -133,11 +133,16 @@ PrefsStore::OpenResult PrefsStore::TryOpen() {
 
     if (objects == 0) {
         // A new (or empty) file: make it a store.
-        const std::string create = "BEGIN IMMEDIATE;"
-                                   "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-                                   "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
-                                   "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-                                   "COMMIT;";
+        const std::string create =
+            "BEGIN IMMEDIATE;"
+            "PRAGMA application_id = " +
+            std::to_string(kApplicationId) +
+            ";"
+            "PRAGMA user_version = " +
+            std::to_string(kSchemaVersion) +
+            ";"
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+            "COMMIT;";
         rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -161,14 +166,16 @@ PrefsStore::OpenResult PrefsStore::TryOpen() {
         Statement st;
         rc = Prepare(db, "SELECT key, value FROM prefs", st);
         // A plain error here is a missing or misshapen table.
-        if (rc != SQLITE_OK) return fail(rc == SQLITE_ERROR ? SQLITE_NOTADB : rc, "The file is not a preferences store");
+        if (rc != SQLITE_OK)
+            return fail(rc == SQLITE_ERROR ? SQLITE_NOTADB : rc, "The file is not a preferences store");
         while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
             const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
             std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
             switch (sqlite3_column_type(st.s, 1)) {
                 case SQLITE_TEXT: {
                     const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1));
-                    loaded[std::move(key)] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(st.s, 1)));
+                    loaded[std::move(key)] =
+                        std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(st.s, 1)));
                     break;
                 }
                 case SQLITE_INTEGER: {
@@ -310,8 +317,10 @@ bool PrefsStore::Flush() {
             sqlite3_clear_bindings(s);
             rc = BindText(s, 1, key);
             if (rc == SQLITE_OK && it != values_.end()) {
-                if (const auto* text = std::get_if<std::string>(&it->second)) rc = BindText(s, 2, *text);
-                else rc = sqlite3_bind_int(s, 2, std::get<int>(it->second));
+                if (const auto* text = std::get_if<std::string>(&it->second))
+                    rc = BindText(s, 2, *text);
+                else
+                    rc = sqlite3_bind_int(s, 2, std::get<int>(it->second));
             }
             if (rc == SQLITE_OK) rc = sqlite3_step(s);
             if (rc != SQLITE_DONE) return failed(rc);

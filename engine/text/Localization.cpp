@@ -9,10 +9,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/LanguageListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/text/LanguageListener.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -92,8 +92,8 @@ void Notify() {
     auto listeners = s.listeners;  // a listener may add or remove listeners
     for (auto& [id, fn] : listeners) {
         // Captured by name: clang 14 cannot capture a structured binding.
-        bool stillThere = std::any_of(s.listeners.begin(), s.listeners.end(),
-                                      [key = id](auto& p) { return p.first == key; });
+        bool stillThere =
+            std::any_of(s.listeners.begin(), s.listeners.end(), [key = id](auto& p) { return p.first == key; });
         if (stillThere && fn) fn();
     }
     std::vector<std::pair<Ref<Component>, LanguageListener*>> targets;

@@ -17,17 +17,28 @@ struct Named {
     Color color;
 };
 constexpr Named kNames[] = {
-    {"black", {0, 0, 0, 1}},          {"blue", {0, 0, 1, 1}},
-    {"brown", {0.647f, 0.165f, 0.165f, 1}}, {"cyan", {0, 1, 1, 1}},
-    {"aqua", {0, 1, 1, 1}},           {"darkblue", {0, 0, 0.627f, 1}},
-    {"fuchsia", {1, 0, 1, 1}},        {"magenta", {1, 0, 1, 1}},
-    {"green", {0, 0.502f, 0, 1}},     {"grey", {0.502f, 0.502f, 0.502f, 1}},
-    {"gray", {0.502f, 0.502f, 0.502f, 1}}, {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
-    {"lime", {0, 1, 0, 1}},           {"maroon", {0.502f, 0, 0, 1}},
-    {"navy", {0, 0, 0.502f, 1}},      {"olive", {0.502f, 0.502f, 0, 1}},
-    {"orange", {1, 0.647f, 0, 1}},    {"purple", {0.502f, 0, 0.502f, 1}},
-    {"red", {1, 0, 0, 1}},            {"silver", {0.753f, 0.753f, 0.753f, 1}},
-    {"teal", {0, 0.502f, 0.502f, 1}}, {"white", {1, 1, 1, 1}},
+    {"black", {0, 0, 0, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"brown", {0.647f, 0.165f, 0.165f, 1}},
+    {"cyan", {0, 1, 1, 1}},
+    {"aqua", {0, 1, 1, 1}},
+    {"darkblue", {0, 0, 0.627f, 1}},
+    {"fuchsia", {1, 0, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"green", {0, 0.502f, 0, 1}},
+    {"grey", {0.502f, 0.502f, 0.502f, 1}},
+    {"gray", {0.502f, 0.502f, 0.502f, 1}},
+    {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
+    {"lime", {0, 1, 0, 1}},
+    {"maroon", {0.502f, 0, 0, 1}},
+    {"navy", {0, 0, 0.502f, 1}},
+    {"olive", {0.502f, 0.502f, 0, 1}},
+    {"orange", {1, 0.647f, 0, 1}},
+    {"purple", {0.502f, 0, 0.502f, 1}},
+    {"red", {1, 0, 0, 1}},
+    {"silver", {0.753f, 0.753f, 0.753f, 1}},
+    {"teal", {0, 0.502f, 0.502f, 1}},
+    {"white", {1, 1, 1, 1}},
     {"yellow", {1, 1, 0, 1}},
 };
 
@@ -64,11 +75,16 @@ std::optional<Tag> ReadTag(std::string_view text, size_t pos) {
     if (!body.empty() && body.front() == '/') {
         t.closing = true;
         body.remove_prefix(1);
-        if (IEquals(body, "color")) t.kind = TagKind::Color;
-        else if (IEquals(body, "b")) t.kind = TagKind::Bold;
-        else if (IEquals(body, "i")) t.kind = TagKind::Italic;
-        else if (IEquals(body, "size")) t.kind = TagKind::Size;
-        else return std::nullopt;
+        if (IEquals(body, "color"))
+            t.kind = TagKind::Color;
+        else if (IEquals(body, "b"))
+            t.kind = TagKind::Bold;
+        else if (IEquals(body, "i"))
+            t.kind = TagKind::Italic;
+        else if (IEquals(body, "size"))
+            t.kind = TagKind::Size;
+        else
+            return std::nullopt;
         return t;
     }
     if (IEquals(body, "b")) {
@@ -180,9 +196,12 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color base, bool ric
                         }
                         break;
                     case TagKind::Size:
-                        if (!tag->closing) ++size;
-                        else if (size > 0) --size;
-                        else taken = false;
+                        if (!tag->closing)
+                            ++size;
+                        else if (size > 0)
+                            --size;
+                        else
+                            taken = false;
                         break;
                 }
                 if (taken) {

@@ -167,9 +167,7 @@ void TextLayout::Draw(RenderContext& ctx, const TextLayoutResult& layout, const 
     int a = static_cast<int>(align);
     int col = a % 3, row = a / 3;
     float blockH = layout.height * upp;
-    float top = row == 0   ? box.y + box.height
-                : row == 1 ? box.y + box.height * 0.5f + blockH * 0.5f
-                           : box.y + blockH;
+    float top = row == 0 ? box.y + box.height : row == 1 ? box.y + box.height * 0.5f + blockH * 0.5f : box.y + blockH;
     Vector2 axisX = toPass.ApplyVector({upp, 0});
     Vector2 axisY = toPass.ApplyVector({0, -upp});
     for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -188,7 +186,7 @@ void TextLayout::Draw(RenderContext& ctx, const TextLayoutResult& layout, const 
 }
 
 const TextLayoutResult& TextLayoutCache::Get(const std::string& text, Color baseColor, bool rich, const Font& font,
-                                              int px, FontStyle style, float wrapWidth, float lineSpacing) {
+                                             int px, FontStyle style, float wrapWidth, float lineSpacing) {
     if (valid_ && text == text_ && baseColor == color_ && rich == rich_ && &font == font_ && px == px_ &&
         style == style_ && wrapWidth == wrap_ && lineSpacing == spacing_)
         return result_;

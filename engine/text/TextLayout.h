@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {

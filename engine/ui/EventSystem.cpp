@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/PointerHandlers.h"
-#include "engine/input/Input.h"
-#include "engine/ui/UI.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 namespace {
@@ -78,8 +78,7 @@ void EventSystem::FeedTouches() {
             case TouchPhase::Moved:
                 if (fromTouches_.count(id)) PointerMove(id, p);
                 break;
-            case TouchPhase::Stationary:
-                break;
+            case TouchPhase::Stationary: break;
             case TouchPhase::Ended:
                 if (fromTouches_.count(id)) {
                     PointerMove(id, p);
@@ -122,9 +121,9 @@ int EventSystem::AddClickListener(std::function<void(GameObject*)> fn) {
 }
 
 void EventSystem::RemoveClickListener(int id) {
-    clickListeners_.erase(std::remove_if(clickListeners_.begin(), clickListeners_.end(),
-                                         [id](auto& p) { return p.first == id; }),
-                          clickListeners_.end());
+    clickListeners_.erase(
+        std::remove_if(clickListeners_.begin(), clickListeners_.end(), [id](auto& p) { return p.first == id; }),
+        clickListeners_.end());
 }
 
 void EventSystem::PointerDown(int id, Vector2 pos) {

@@ -1,10 +1,10 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/RenderSystem.h"
 
 namespace engine {
 

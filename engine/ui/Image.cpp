@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/RenderContext.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -66,14 +66,18 @@ void Image::DrawUI(RenderContext& ctx) {
     if (!filled || fillMethod != FillMethod::Radial360) {
         float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
         if (filled && fillMethod == FillMethod::Horizontal) {
-            if (fillOrigin == 1) u0 = 1 - fill;
-            else u1 = fill;
+            if (fillOrigin == 1)
+                u0 = 1 - fill;
+            else
+                u1 = fill;
         } else if (filled && fillMethod == FillMethod::Vertical) {
-            if (fillOrigin == 1) v0 = 1 - fill;
-            else v1 = fill;
+            if (fillOrigin == 1)
+                v0 = 1 - fill;
+            else
+                v1 = fill;
         }
-        MeshVertex v[4] = {{at(u0, v0), {u0, v0}, c}, {at(u0, v1), {u0, v1}, c},
-                           {at(u1, v1), {u1, v1}, c}, {at(u1, v0), {u1, v0}, c}};
+        MeshVertex v[4] = {
+            {at(u0, v0), {u0, v0}, c}, {at(u0, v1), {u0, v1}, c}, {at(u1, v1), {u1, v1}, c}, {at(u1, v0), {u1, v0}, c}};
         static const int quad[6] = {0, 1, 2, 0, 2, 3};
         drawn = ctx.DrawMesh(s, v, 4, quad, 6, label, "image");
     } else {

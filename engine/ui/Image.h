@@ -7,8 +7,8 @@
 //   Radial360:  a sweep round the centre starting at the bottom (0), right
 //               (1), top (2) or left (3), clockwise unless fillClockwise is off.
 // A missing picture shows as its named placeholder.
-#include "engine/ui/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

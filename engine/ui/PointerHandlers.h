@@ -11,10 +11,10 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-    int pointerId = 0;        // -1 = the mouse, else the finger
-    Vector2 position;         // screen pixels, origin bottom-left
-    Vector2 pressPosition;    // where the press began
-    Vector2 delta;            // movement since the last event
+    int pointerId = 0;          // -1 = the mouse, else the finger
+    Vector2 position;           // screen pixels, origin bottom-left
+    Vector2 pressPosition;      // where the press began
+    Vector2 delta;              // movement since the last event
     GameObject* hit = nullptr;  // topmost element under the pointer at the press
     bool dragging = false;
 };

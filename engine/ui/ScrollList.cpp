@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -96,7 +96,8 @@ ScrollCell* ScrollList::GetCellView(const std::string& identifier,
         GameObject::Destroy(go);
         return nullptr;
     }
-    if (go->transform()->parent() != container_->transform()) go->transform()->SetParent(container_->transform(), false);
+    if (go->transform()->parent() != container_->transform())
+        go->transform()->SetParent(container_->transform(), false);
     if (!go->GetComponent<RectTransform>()) go->AddComponent<RectTransform>();
     cell->cellIdentifier = identifier;
     cell->list_ = this;

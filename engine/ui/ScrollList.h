@@ -20,9 +20,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/ScrollCell.h"
-#include "engine/core/TemplateRef.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 // (anchored over the bar) is stretched to the value and `handleRect` placed on
 // it; the bar is the fill's parent rectangle, else the handle's, else the
 // slider's own.
-#include "engine/ui/RectTransform.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/RenderContext.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/text/Font.h"
-#include "engine/ui/Graphic.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

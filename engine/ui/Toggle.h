@@ -1,8 +1,8 @@
 #pragma once
 // An on/off control: a click flips isOn and runs onValueChanged with the new
 // value; `graphic` (the check mark) shows exactly while it is on.
-#include "engine/ui/Selectable.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/ui/EventSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 

@@ -1,25 +1,25 @@
-#include "core/Fa.h"
 #include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+#include "core/Fa.h"
 
-#include "data/PlayerDataFixture.h"
 #include "app/GameScenes.h"
+#include "app/Login.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "app/Login.h"
 #include "core/ui/Loading.h"
 #include "core/ui/Popup.h"
 #include "core/ui/SceneFading.h"
-#include "engine/platform/Ads.h"
+#include "data/PlayerDataFixture.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/input/Input.h"
-#include "engine/text/Localization.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Ads.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "services/GoogleAds.h"
 #include "services/MasterInfo.h"
@@ -180,8 +180,9 @@ TEST_F(LoginTest, TheOldCampaignProgressConvertsOnce) {
 
 TEST_F(LoginTest, AnOldProgressBesideANewOneAddsToItAndLosesNothing) {
     Store(_PlayerCampaignStageProgressData::kSlot, R"({"2.1":[true,false,false],"1.1":[true,false,false]})");
-    Store(_PlayerCampaignProgressData::kSlot,
-          R"({"Crazy":{"stageProgress":{"1.1":[]}},"Normal":{"stageProgress":{"1.3":[]}},"7":{"stageProgress":{"1.4":[]}}})");
+    Store(
+        _PlayerCampaignProgressData::kSlot,
+        R"({"Crazy":{"stageProgress":{"1.1":[]}},"Normal":{"stageProgress":{"1.3":[]}},"7":{"stageProgress":{"1.4":[]}}})");
     engine::LogCapture log;
     EnterLogin();
     EXPECT_EQ(jsonio::Dump(*GameData::playerCampaignStageProgress),
@@ -208,8 +209,8 @@ TEST_F(LoginTest, AnEquippedGrenadeMissingFromTheTableIsTakenAway) {
     Login::LoadPlayerData();
     EXPECT_EQ(int(Profile().grenadeId), 502);
     EXPECT_TRUE(GameData::playerGrenades->ContainsKey(502));
-    EXPECT_TRUE(log.Has(LogLevel::Error,
-                        "[LoadPlayerGrenadeData] Grenade table not loaded, equipped grenade not checked"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Error, "[LoadPlayerGrenadeData] Grenade table not loaded, equipped grenade not checked"));
 }
 
 TEST_F(LoginTest, AchievementsWithoutATableRecordArePrunedInMemoryOnly) {
@@ -259,7 +260,8 @@ TEST_F(LoginTest, WhatThePlayerHasDoneImpliesTutorialSteps) {
         std::string guns = "{";
         if (c.firstGunLevel > 0)
             guns += R"("0":{"id":0,"level":)" + std::to_string(c.firstGunLevel) + R"(,"ammo":0,"isNew":false})";
-        if (c.ownsGun107) guns += std::string(c.firstGunLevel > 0 ? "," : "") + R"("107":{"id":107,"level":1,"ammo":5,"isNew":true})";
+        if (c.ownsGun107)
+            guns += std::string(c.firstGunLevel > 0 ? "," : "") + R"("107":{"id":107,"level":1,"ammo":5,"isNew":true})";
         Store(_PlayerGunData::kSlot, guns + "}");
         Profile().dudodId.Set(0);
 
@@ -428,8 +430,10 @@ TEST_F(LoginTest, NewPlayerFilesHoldWhatANewPlayerIsGiven) {
     // Every file parses as its collection, the old form's too.
     EXPECT_NO_THROW(load(_PlayerProfile::kSlot.newPlayerPath).get<_PlayerProfile>());
     EXPECT_NO_THROW(load(_PlayerResourcesData::kSlot.newPlayerPath).get<_PlayerResourcesData>());
-    EXPECT_NO_THROW(load(_PlayerCampaignStageProgressData::kSlot.newPlayerPath).get<_PlayerCampaignStageProgressData>());
-    EXPECT_NO_THROW(load(_PlayerCampaignRewardProgressData::kSlot.newPlayerPath).get<_PlayerCampaignRewardProgressData>());
+    EXPECT_NO_THROW(
+        load(_PlayerCampaignStageProgressData::kSlot.newPlayerPath).get<_PlayerCampaignStageProgressData>());
+    EXPECT_NO_THROW(
+        load(_PlayerCampaignRewardProgressData::kSlot.newPlayerPath).get<_PlayerCampaignRewardProgressData>());
     EXPECT_NO_THROW(load(_PlayerTutorialData::kSlot.newPlayerPath).get<_PlayerTutorialData>());
     EXPECT_NO_THROW(load(StaticValue::PATH_JSON_NEW_PLAYER_CAMPAIGN_PROGRESS_DATA).get<_PlayerCampaignProgressData>());
 }
@@ -442,8 +446,8 @@ TEST_F(LoginTest, EquippedIdsNameOwnedItemsAfterACollectionFallsBack) {
     Profile().grenadeId.Set(501);
     Profile().meleeWeaponId.Set(602);
     Profile().dudodId.Set(2);
-    for (const PlayerCollectionSlot* slot : {&_PlayerGunData::kSlot, &_PlayerGrenadeData::kSlot,
-                                             &_PlayerMeleeWeaponData::kSlot, &_PlayerDudodData::kSlot})
+    for (const PlayerCollectionSlot* slot :
+         {&_PlayerGunData::kSlot, &_PlayerGrenadeData::kSlot, &_PlayerMeleeWeaponData::kSlot, &_PlayerDudodData::kSlot})
         Store(*slot, "{not json");
     NewRunWithEmptyHub();
 
@@ -471,10 +475,8 @@ TEST_F(LoginTest, ATableWithANumberItsFieldCannotHoldIsNotLoadedAndTheLogNamesFi
         const char* text;
         const char* field;
     } cases[] = {
-        {R"({"0":{"id":0,"coinUnlock":1e20}})", "0.coinUnlock"},
-        {R"({"0":{"id":4294967296}})", "0.id"},
-        {R"({"0":{"id":0,"gemUnlock":-5}})", "0.gemUnlock"},
-        {R"({"0":{"id":0.5}})", "0.id"},
+        {R"({"0":{"id":0,"coinUnlock":1e20}})", "0.coinUnlock"}, {R"({"0":{"id":4294967296}})", "0.id"},
+        {R"({"0":{"id":0,"gemUnlock":-5}})", "0.gemUnlock"},     {R"({"0":{"id":0.5}})", "0.id"},
         {R"({"99999999999":{"id":0}})", "key 99999999999"},
     };
     for (const auto& c : cases) {
@@ -484,8 +486,8 @@ TEST_F(LoginTest, ATableWithANumberItsFieldCannotHoldIsNotLoadedAndTheLogNamesFi
         engine::LogCapture log;
         Login::LoadStaticData();
         EXPECT_EQ(GameData::staticGunData, nullptr);
-        EXPECT_TRUE(log.Contains(std::string("[LoadStaticData] Unreadable table=") +
-                                 StaticValue::PATH_JSON_STATIC_GUN_DATA));
+        EXPECT_TRUE(
+            log.Contains(std::string("[LoadStaticData] Unreadable table=") + StaticValue::PATH_JSON_STATIC_GUN_DATA));
         EXPECT_TRUE(log.Contains(c.field));
     }
     // A float beyond float range is refused as well, never read as infinity.

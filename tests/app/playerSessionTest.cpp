@@ -7,8 +7,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "support/TempDataDir.h"
 
 using namespace engine;

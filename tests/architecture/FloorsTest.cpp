@@ -110,7 +110,8 @@ TEST(FloorsTest, EveryIncludeGoesDownTheDeclaredStack) {
     ASSERT_GE(floors.size(), 10u) << "docs/floors.txt is missing or empty";
     std::set<std::string> names;
     for (const auto& f : floors) {
-        for (const auto& b : f.below) EXPECT_TRUE(names.count(b)) << f.name << " names " << b << " before it is declared";
+        for (const auto& b : f.below)
+            EXPECT_TRUE(names.count(b)) << f.name << " names " << b << " before it is declared";
         names.insert(f.name);
     }
     const auto bad = Violations(root, floors);
@@ -124,15 +125,15 @@ TEST(FloorsTest, UpwardSidewaysAndEngineToGameIncludesAreCaught) {
     ASSERT_FALSE(folder.path().empty());
     const fs::path root = folder.path();
     const std::vector<Floor> floors = {
-        {"engine", "engine", {}},   {"core", "core", {"engine"}},     {"ui", "core/ui", {"core"}},
-        {"left", "left", {"ui"}},   {"right", "right", {"ui"}},       {"top", "top", {"left", "right"}},
+        {"engine", "engine", {}}, {"core", "core", {"engine"}}, {"ui", "core/ui", {"core"}},
+        {"left", "left", {"ui"}}, {"right", "right", {"ui"}},   {"top", "top", {"left", "right"}},
     };
     Write(root / "engine/E.h", "#pragma once\n");
-    Write(root / "engine/Bad.cpp", "#include \"core/C.h\"\n");           // engine reaching the game
+    Write(root / "engine/Bad.cpp", "#include \"core/C.h\"\n");  // engine reaching the game
     Write(root / "core/C.h", "#include \"engine/E.h\"\n#include <vector>\n");
-    Write(root / "core/Up.cpp", "#include \"core/ui/U.h\"\n");           // a floor inside its folder is above it
+    Write(root / "core/Up.cpp", "#include \"core/ui/U.h\"\n");  // a floor inside its folder is above it
     Write(root / "core/ui/U.h", "#include \"core/C.h\"\n");
-    Write(root / "left/L.h", "#include \"right/R.h\"\n");                // sideways
+    Write(root / "left/L.h", "#include \"right/R.h\"\n");  // sideways
     Write(root / "right/R.h", "#include \"core/ui/U.h\"\n#include \"engine/E.h\"\n");
     Write(root / "top/T.cpp", "#include \"left/L.h\"\n#include \"right/R.h\"\n#include \"missing/X.h\"\n");
 

@@ -2,14 +2,14 @@
 
 #include "core/EventDispatcher.h"
 
+#include "app/GameScenes.h"
 #include "battle/BattleStartOptions.h"
 #include "battle/GameController.h"
 #include "core/EventDispatcher.h"
-#include "app/GameScenes.h"
 #include "data/GameData.h"
 #include "engine/core/CommandLine.h"
-#include "engine/physics/Layers.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Layers.h"
 #include "engine/ui/UI.h"
 
 #include <algorithm>

@@ -30,8 +30,7 @@ TEST_F(EffectsTest, EveryKernelTemplateBuildsWithoutAnError) {
         GameObject* go = Template::Instantiate(path);
         EXPECT_NE(go, nullptr) << path;
     }
-    for (const auto& e : cap.Entries())
-        EXPECT_NE(e.level, LogLevel::Error) << e.text;
+    for (const auto& e : cap.Entries()) EXPECT_NE(e.level, LogLevel::Error) << e.text;
 }
 
 TEST_F(EffectsTest, OneControllerForTheRunWithAllFifteenEffects) {

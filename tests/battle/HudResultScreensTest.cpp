@@ -10,11 +10,11 @@
 #include "battle/GameController.h"
 #include "battle/HudFixture.h"
 #include "battle/StandInModeController.h"
+#include "battle/TestUnit.h"
 #include "battle/hud/HudLose.h"
 #include "battle/hud/HudPause.h"
 #include "battle/hud/HudWin.h"
 #include "battle/hud/IBattleTutorial.h"
-#include "battle/TestUnit.h"
 #include "core/ui/MenuNavigation.h"
 #include "core/ui/ResourcesChangeText.h"
 #include "data/PlayerCampaignStageProgressData.h"
@@ -46,8 +46,9 @@ protected:
         MenuNavigation::mainMenu = MainMenuNavigation::None;
         MenuNavigation::worldMap = WorldMapNavigation::None;
         auto* bus = EventDispatcher::Instance();
-        bus->RegisterListener<bool>(EventID::ViewAdsx2CoinEndGame,
-                                    [this](EventDispatcher::Sender, bool&) { ++posted[EventID::ViewAdsx2CoinEndGame]; });
+        bus->RegisterListener<bool>(EventID::ViewAdsx2CoinEndGame, [this](EventDispatcher::Sender, bool&) {
+            ++posted[EventID::ViewAdsx2CoinEndGame];
+        });
     }
     void TearDown() override {
         GameServices::SetReporter(nullptr);
@@ -79,7 +80,8 @@ protected:
 };
 
 TEST_F(HudResultScreensTest, WinShowsTheStarsOfTheDifficultyAndTheRewardsItIsGiven) {
-    const std::tuple<Difficulty, int> cases[] = {{Difficulty::Normal, 1}, {Difficulty::Hard, 2}, {Difficulty::Crazy, 3}};
+    const std::tuple<Difficulty, int> cases[] = {
+        {Difficulty::Normal, 1}, {Difficulty::Hard, 2}, {Difficulty::Crazy, 3}};
     for (auto [difficulty, starCount] : cases) {
         SCOPED_TRACE(EnumToName(difficulty));
         GameData::currentStage = StageData{"1.3", difficulty};
@@ -210,8 +212,12 @@ TEST_F(HudResultScreensTest, LoseSteersTheTutorialStepByStep) {
         {{}, {"weapon"}, {}},
         {{T::Weapon}, {}, {T::Weapon, T::RecommendUpgradeWeapon}},
         {{T::RecommendUpgradeWeapon}, {"character"}, {T::RecommendUpgradeWeapon}},
-        {{T::RecommendUpgradeWeapon, T::Character}, {}, {T::RecommendUpgradeWeapon, T::Character, T::RecommendUpgradeCharacter}},
-        {{T::RecommendUpgradeWeapon, T::RecommendUpgradeCharacter}, {}, {T::RecommendUpgradeWeapon, T::RecommendUpgradeCharacter}},
+        {{T::RecommendUpgradeWeapon, T::Character},
+         {},
+         {T::RecommendUpgradeWeapon, T::Character, T::RecommendUpgradeCharacter}},
+        {{T::RecommendUpgradeWeapon, T::RecommendUpgradeCharacter},
+         {},
+         {T::RecommendUpgradeWeapon, T::RecommendUpgradeCharacter}},
     };
     auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<RecordingTutorial>();
     ui->RegisterTutorial(tutorial);

@@ -31,7 +31,8 @@ TEST_F(HudTest, EachActionPostsOncePerPressWhateverPressedIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         posted.clear();
-        std::string key = std::string(R"([{"frame":0,"down":")") + c.input + R"("},{"frame":4,"up":")" + c.input + R"("}])";
+        std::string key =
+            std::string(R"([{"frame":0,"down":")") + c.input + R"("},{"frame":4,"up":")" + c.input + R"("}])";
         ASSERT_TRUE(engine::Input::StartReplayFromText(key));
         Frames(8);
         EXPECT_EQ(posted[c.event], 1) << "key";

@@ -11,8 +11,8 @@
 #include "battle/TestUnit.h"
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Core.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/EngineFixture.h"
 

@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "KernelFixture.h"
 #include "battle/DropContainter.h"
 #include "battle/ItemDropCoin.h"
 #include "battle/ItemDropController.h"
 #include "battle/ItemDropGun.h"
 #include "battle/ItemDropHealth.h"
 #include "core/EventDispatcherExtension.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/core/Template.h"
-#include "KernelFixture.h"
+#include "engine/physics/Collision2D.h"
 
 using namespace engine;
 

@@ -7,8 +7,8 @@
 #include "battle/ModifierData.h"
 #include "battle/PoisonTrap.h"
 #include "core/StaticValue.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 
 using namespace engine;
 

@@ -22,11 +22,9 @@ TEST(UnitStats, AdjustFloorsEveryStatAndLeavesNoUpperBound) {
         float delta;
         float expected;
     } cases[] = {
-        {StatsType::Hp, 20, -30, 0},
-        {StatsType::MoveSpeed, 3, -10, UnitStats::kMinMoveSpeed},
+        {StatsType::Hp, 20, -30, 0},   {StatsType::MoveSpeed, 3, -10, UnitStats::kMinMoveSpeed},
         {StatsType::Hp, 100, 50, 150},  // healing may pass maxHp
-        {StatsType::Damage, 5, -5, 0},
-        {StatsType::CriticalRate, 1, -2, 0},
+        {StatsType::Damage, 5, -5, 0}, {StatsType::CriticalRate, 1, -2, 0},
     };
     for (const auto& c : cases) {
         UnitStats s;

@@ -7,10 +7,10 @@
 
 #include "core/JsonIO.h"
 #include "engine/core/Core.h"
-#include "engine/ui/Image.h"
-#include "engine/text/Localization.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Template.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -41,9 +41,9 @@ protected:
         const char* kind = isSprite ? "SpriteRenderer" : "Image";
         Json children = Json::array();
         for (const char* n : {"Title", "Play"})
-            children.push_back({{"name", n},
-                                {"components", Json::array({{{"type", kind},
-                                                             {"sprite", std::string("Test/Lang/start_") + n}}})}});
+            children.push_back(
+                {{"name", n},
+                 {"components", Json::array({{{"type", kind}, {"sprite", std::string("Test/Lang/start_") + n}}})}});
         Json swapper = {{"type", "ChangeThingOnLanguageChanges"},
                         {"isSprite", isSprite},
                         {isSprite ? "spr" : "img_Image", {"@Title", "@Play"}},

@@ -34,9 +34,9 @@ std::string Utf8(std::u32string_view s) {
 class ConvertTextMeshTest : public EngineFixture {
 protected:
     static WorldText* Sign(const std::string& text) {
-        Json j = {{"name", "Sign"},
-                  {"components",
-                   Json::array({{{"type", "WorldText"}, {"text", text}}, {{"type", "ConvertTextMesh"}}})}};
+        Json j = {
+            {"name", "Sign"},
+            {"components", Json::array({{{"type", "WorldText"}, {"text", text}}, {{"type", "ConvertTextMesh"}}})}};
         GameObject* go = Template::InstantiateJson(j, "test sign");
         return go ? go->GetComponent<WorldText>() : nullptr;
     }

@@ -6,8 +6,8 @@
 
 #include "core/JsonIO.h"
 #include "engine/core/Core.h"
-#include "engine/text/Localization.h"
 #include "engine/core/Template.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 

@@ -50,7 +50,8 @@ TEST_F(EventDispatcherTest, OrderIsolationAndLogs) {
         EXPECT_EQ(static_cast<int>(cap.Count(LogLevel::Error)), c.errorLines) << c.name;
         if (c.errorLines) {
             EXPECT_TRUE(cap.Has(LogLevel::Warning, "Error when PostEvent : GameStart, message : boom")) << c.name;
-            EXPECT_TRUE(cap.Has(LogLevel::Error, "Remove listener at GameStart that cause the exception, message: boom"))
+            EXPECT_TRUE(
+                cap.Has(LogLevel::Error, "Remove listener at GameStart that cause the exception, message: boom"))
                 << c.name;
         }
     }
@@ -160,9 +161,9 @@ TEST_F(EventDispatcherTest, ACallbackThatRegistersManyOthersKeepsRunningSafely) 
         bool sameId;
         bool throws;
     } cases[] = {
-        {"plain, same id", false, true, false},      {"plain, other id", false, false, false},
+        {"plain, same id", false, true, false},        {"plain, other id", false, false, false},
         {"plain, same id, throws", false, true, true}, {"payload, same id", true, true, false},
-        {"payload, other id", true, false, false},   {"payload, same id, throws", true, true, true},
+        {"payload, other id", true, false, false},     {"payload, same id, throws", true, true, true},
     };
     for (const auto& c : cases) {
         auto* bus = EventDispatcher::Instance();

@@ -35,14 +35,10 @@ TEST(MathUtilsTest, UnreachableTargetsGiveZeroAndAWarning) {
         const char* name;
         float distance, yOffset, gravity, angle;
     } cases[] = {
-        {"no distance, no drop", 0, 0, 9.81f, 45 * kDeg},
-        {"straight up", 5, 0, 9.81f, MathUtils::HALF_PI},
-        {"past vertical", 5, 0, 9.81f, 120 * kDeg},
-        {"flat throw at a target level or above", 5, -1, 9.81f, 0},
-        {"flat throw at a level target", 5, 0, 9.81f, 0},
-        {"too high for the angle", 5, -10, 9.81f, 30 * kDeg},
-        {"negative gravity", 5, 0, -9.81f, 45 * kDeg},
-        {"not a number", nan, 0, 9.81f, 45 * kDeg},
+        {"no distance, no drop", 0, 0, 9.81f, 45 * kDeg}, {"straight up", 5, 0, 9.81f, MathUtils::HALF_PI},
+        {"past vertical", 5, 0, 9.81f, 120 * kDeg},       {"flat throw at a target level or above", 5, -1, 9.81f, 0},
+        {"flat throw at a level target", 5, 0, 9.81f, 0}, {"too high for the angle", 5, -10, 9.81f, 30 * kDeg},
+        {"negative gravity", 5, 0, -9.81f, 45 * kDeg},    {"not a number", nan, 0, 9.81f, 45 * kDeg},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;

@@ -59,13 +59,15 @@ TEST_F(SingletonPoolTest, DelayedActionFollowsGameTimeAndDiesWithItsComponent) {
     auto* o = go->AddComponent<Owner>();
     Time::timeScale = 0.5f;
     double start = Time::unscaledTime, ranAt = -1;
-    Extensions::StartDelayAction(o, [&] { ranAt = Time::unscaledTime; }, 1.0f);
+    Extensions::StartDelayAction(
+        o, [&] { ranAt = Time::unscaledTime; }, 1.0f);
     Frames(150);
     EXPECT_NEAR(ranAt - start, 2.0, 1.5 / 60);
     Time::timeScale = 1;
 
     bool ran = false;
-    Extensions::StartDelayAction(o, [&] { ran = true; }, 0.5f);
+    Extensions::StartDelayAction(
+        o, [&] { ran = true; }, 0.5f);
     GameObject::Destroy(go);
     Frames(60);
     EXPECT_FALSE(ran);

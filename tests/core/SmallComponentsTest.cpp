@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "services/OsbrueTest.h"
+#include "core/JsonIO.h"
 #include "core/PelligTest.h"
 #include "core/Rotate.h"
-#include "core/JsonIO.h"
+#include "services/OsbrueTest.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 class SmallComponentsTest : public EngineFixture {};
-}
+}  // namespace
 
 TEST_F(SmallComponentsTest, RotateTurnsAFullCircleIn3Point6SecondsAndStopsAtTimeScaleZero) {
     auto* go = GameObject::Create("Coin");

@@ -22,8 +22,8 @@ protected:
 }  // namespace
 
 TEST_F(SoundManagerTest, EveryNameTheGameAsksForIsRegistered) {
-    const char* names[] = {"sfx_explosive", "sfx_get_reward", "sfx_start_mission", "music_win", "music_lose",
-                           "sfx_critical_hit", "sfx_military_alarm"};
+    const char* names[] = {"sfx_explosive", "sfx_get_reward",   "sfx_start_mission", "music_win",
+                           "music_lose",    "sfx_critical_hit", "sfx_military_alarm"};
     for (const char* n : names) {
         auto clip = sm->GetAudioClip(n);
         ASSERT_TRUE(clip) << n;

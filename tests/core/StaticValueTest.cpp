@@ -58,7 +58,8 @@ TEST(StaticValueTest, PathsAreResourcePathsWithTheirLetterCase) {
     }
     EXPECT_STREQ(StaticValue::FORMAT_PATH_BASE_STATS_GUN_M4, "Scriptable Object/Gun/M4CQB/gun_M4_lv{0}");
     EXPECT_STREQ(StaticValue::FORMAT_PATH_BASE_STATS_GUN_SCAR_H, "Scriptable Object/Gun/ScarH/gun_scar_H_lv{0}");
-    EXPECT_STREQ(StaticValue::FORMAT_PATH_BASE_STATS_GRENADE_TET, "Scriptable Object/Grenade/Grenade Tet/grenade_Tet_lv{0}");
+    EXPECT_STREQ(StaticValue::FORMAT_PATH_BASE_STATS_GRENADE_TET,
+                 "Scriptable Object/Grenade/Grenade Tet/grenade_Tet_lv{0}");
     EXPECT_STREQ(StaticValue::FORMAT_PATH_BASE_STATS_DUDOD, "Scriptable Object/Dudod/{0}/dudod_{0}_lv{1}");
     EXPECT_STREQ(StaticValue::PATH_JSON_NEW_PLAYER_GRENADE_DATA, "JSON/New Player Data/new_player_grenades_data");
     EXPECT_STREQ(StaticValue::PATH_JSON_MAP_ENEMY_DATA, "JSON/Map Enemy Data/");
@@ -95,8 +96,8 @@ TEST(StaticValueTest, ExactValues) {
 TEST(StaticValueTest, LayersComeFromTheEngineTable) {
     EXPECT_EQ(StaticValue::LAYER_DEFAULT(), 0);
     const std::pair<int (*)(), const char*> layers[] = {
-        {&StaticValue::LAYER_OBSTACLE, "Obstacle"},          {&StaticValue::LAYER_GROUND, "Ground"},
-        {&StaticValue::LAYER_BODY_ENEMY, "Body Enemy"},      {&StaticValue::LAYER_FOOT_ENEMY, "Foot Enemy"},
+        {&StaticValue::LAYER_OBSTACLE, "Obstacle"},           {&StaticValue::LAYER_GROUND, "Ground"},
+        {&StaticValue::LAYER_BODY_ENEMY, "Body Enemy"},       {&StaticValue::LAYER_FOOT_ENEMY, "Foot Enemy"},
         {&StaticValue::LAYER_VEHICLE_ENEMY, "Vehicle Enemy"}, {&StaticValue::LAYER_BULLET_DUDOD, "Bullet Dudod"},
         {&StaticValue::LAYER_BULLET_ENEMY, "Bullet Enemy"},
     };

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <locale>
 #include <cstdint>
 #include <limits>
+#include <locale>
 #include <string>
 
 #include "engine/core/Log.h"

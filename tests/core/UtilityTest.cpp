@@ -71,7 +71,9 @@ TEST(UtilityTest, DeviceIdIsStableAndDoesNotExposeTheMachineId) {
         return;
     }
     ASSERT_EQ(id.size(), 64u);
-    EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(c)); }));
+    EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(c));
+    }));
     EXPECT_EQ(id.find(machineId), std::string::npos);
 }
 

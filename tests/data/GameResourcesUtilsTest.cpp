@@ -96,7 +96,8 @@ TEST(GameImageCaches, RewardPicturesAreLookedForOncePerRun) {
     EXPECT_FALSE(s.caches.GetRewardImage(RewardType::Medal));
     // Stamina has no picture at all: nothing is loaded.
     EXPECT_FALSE(s.caches.GetRewardImage(RewardType::Stamina));
-    EXPECT_EQ(s.loads, (std::vector<std::string>{"Sprites/Reward Icon/reward_gem", "Sprites/Reward Icon/reward_medal"}));
+    EXPECT_EQ(s.loads,
+              (std::vector<std::string>{"Sprites/Reward Icon/reward_gem", "Sprites/Reward Icon/reward_medal"}));
 }
 
 TEST(GameImageCaches, EnemyPicturesFallBackToTheIdAlone) {

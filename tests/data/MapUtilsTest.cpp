@@ -57,9 +57,10 @@ TEST_F(MapUtilsTest, StageIdsReadAsMapAndStageNumbersOrNotAtAll) {
         int map, stage;  // 0: does not read
     };
     const Case cases[] = {
-        {"1.1", 1, 1}, {"10.12", 10, 12}, {"1.2.3", 1, 3}, {"1", 0, 0},   {"", 0, 0},    {".1", 0, 0},
-        {"1.", 0, 0},  {"a.1", 0, 0},     {"1.b", 0, 0},   {"0.1", 0, 0}, {"1.0", 0, 0}, {"-1.2", 0, 0},
-        {"+1.2", 0, 0}, {" 1.2", 0, 0},   {"1.2 ", 0, 0},  {"99999999999.1", 0, 0},
+        {"1.1", 1, 1},  {"10.12", 10, 12}, {"1.2.3", 1, 3}, {"1", 0, 0},
+        {"", 0, 0},     {".1", 0, 0},      {"1.", 0, 0},    {"a.1", 0, 0},
+        {"1.b", 0, 0},  {"0.1", 0, 0},     {"1.0", 0, 0},   {"-1.2", 0, 0},
+        {"+1.2", 0, 0}, {" 1.2", 0, 0},    {"1.2 ", 0, 0},  {"99999999999.1", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -196,8 +197,8 @@ TEST_F(MapUtilsTest, RecordingAPassSavesOnlyWhatIsNew) {
     EXPECT_EQ(MapUtils::GetCurrentProgressStageId(), "1.3");
 
     MapUtils::UnlockCampaignProgress(StageData("2.1", Difficulty::Hard));
-    EXPECT_EQ(Held(slot),
-              std::optional<std::string>(R"({"1.1":[true,false,true],"1.2":[true,false,false],"2.1":[false,true,false]})"));
+    EXPECT_EQ(Held(slot), std::optional<std::string>(
+                              R"({"1.1":[true,false,true],"1.2":[true,false,false],"2.1":[false,true,false]})"));
     EXPECT_EQ(MapUtils::GetCurrentProgressStageId(), "2.2") << "the new stage is the frontier's source";
     EXPECT_EQ(LinesStartingWith(log, slot.saveLabel), 2);
 

@@ -25,9 +25,9 @@ TEST_F(PlayerAchievementDataTest, ReadyMeansTheNextMilestoneIsReachedAndNotAllAr
         int claimTimes, progress;
         bool ready, completed;
     } cases[] = {
-        {0, 9, false, false},   {0, 10, true, false},  {1, 50, true, false},
-        {2, 99, false, false},  {3, 5000, false, true}, {4, 0, false, true},
-        {-1, 1000, false, false},  // damaged count: not ready, not completed
+        {0, 9, false, false},   {0, 10, true, false}, {1, 50, true, false},     {2, 99, false, false},
+        {3, 5000, false, true}, {4, 0, false, true},  {-1, 1000, false, false},  // damaged count: not ready, not
+                                                                                 // completed
     };
     for (const auto& c : cases) {
         _PlayerAchievementData player;

@@ -43,27 +43,33 @@ protected:
 
 TEST_F(PlayerCollectionStoreTest, EveryCollectionRoundTripsInItsOrderWithItsLabels) {
     RoundTrip<_PlayerProfile>("PlayerProfile=", "PlayerProfile=", R"({"level":3,"exp":420})");
-    RoundTrip<_PlayerResourcesData>("PlayerResources=", "PlayerResourcesData=", R"({"coin":10,"gem":2,"stamina":0,"medal":1,"tournamentTicket":2})");
-    RoundTrip<_PlayerDudodData>("PlayerDudods=", "PlayerDudodData=", R"({"2":{"id":2,"level":4},"0":{"id":0,"level":1}})");
+    RoundTrip<_PlayerResourcesData>("PlayerResources=", "PlayerResourcesData=",
+                                    R"({"coin":10,"gem":2,"stamina":0,"medal":1,"tournamentTicket":2})");
+    RoundTrip<_PlayerDudodData>(
+        "PlayerDudods=", "PlayerDudodData=", R"({"2":{"id":2,"level":4},"0":{"id":0,"level":1}})");
     RoundTrip<_PlayerDudodSkillData>("PlayerDudodSkills=", "PlayerDudodSkillData=", R"({"0":{"5":1,"0":0,"3":2}})");
     RoundTrip<_PlayerGunData>(
-        "PlayerGuns=", "PlayerGunData=", R"({"103":{"id":103,"level":2,"ammo":50,"isNew":true},"0":{"id":0,"level":1,"ammo":0,"isNew":false}})");
+        "PlayerGuns=", "PlayerGunData=",
+        R"({"103":{"id":103,"level":2,"ammo":50,"isNew":true},"0":{"id":0,"level":1,"ammo":0,"isNew":false}})");
     RoundTrip<_PlayerGrenadeData>(
         "PlayerGrenades=", "PlayerGrenadeData=",
         R"({"501":{"id":501,"level":1,"quantity":3,"isNew":false},"500":{"id":500,"level":2,"quantity":0,"isNew":true}})");
     RoundTrip<_PlayerMeleeWeaponData>(
-        "PlayerMeleeWeapons=", "PlayerMeleeWeaponData=", R"({"602":{"id":602,"level":2,"isNew":true},"600":{"id":600,"level":1,"isNew":false}})");
+        "PlayerMeleeWeapons=", "PlayerMeleeWeaponData=",
+        R"({"602":{"id":602,"level":2,"isNew":true},"600":{"id":600,"level":1,"isNew":false}})");
     RoundTrip<_PlayerBoosterData>("PlayerBoosters=", "PlayerBoosterData=", R"({"Speed":2,"Hp":1,"Critical":0})");
     RoundTrip<_PlayerSelectingBooster>("PlayerSelectingBooster=", "PlayerSelectingBooster=", "[4,0]");
-    RoundTrip<_PlayerCampaignStageProgressData>("PlayerCampaignProgress=", "PlayerCampaignStageProgressData=", R"({"2.1":[true,false,false],"1.1":[true,true,true]})");
+    RoundTrip<_PlayerCampaignStageProgressData>("PlayerCampaignProgress=", "PlayerCampaignStageProgressData=",
+                                                R"({"2.1":[true,false,false],"1.1":[true,true,true]})");
     RoundTrip<_PlayerCampaignRewardProgressData>(
-        "PlayerCampaignRewardProgress=", "PlayerCampaignRewardProgressData=", R"({"Map_2_Lab":[false,false,false],"Map_1_Desert":[true,false,true]})");
+        "PlayerCampaignRewardProgress=", "PlayerCampaignRewardProgressData=",
+        R"({"Map_2_Lab":[false,false,false],"Map_1_Desert":[true,false,true]})");
     RoundTrip<_PlayerDailyQuestData>(
-        "PlayerDailyQuestData=", "PlayerDailyQuestData=", R"([{"type":11,"progress":2,"isClaimed":false},{"type":1,"progress":9,"isClaimed":true}])");
-    RoundTrip<_PlayerAchievementData>(
-        "PlayerAchievementData=", "PlayerAchievementData=",
-        R"({"WIN_STAGE":{"type":22,"claimTimes":1,"progress":12,"isReady":true},)"
-        R"("KILL_ENEMY":{"type":0,"claimTimes":0,"progress":3,"isReady":false}})");
+        "PlayerDailyQuestData=", "PlayerDailyQuestData=",
+        R"([{"type":11,"progress":2,"isClaimed":false},{"type":1,"progress":9,"isClaimed":true}])");
+    RoundTrip<_PlayerAchievementData>("PlayerAchievementData=", "PlayerAchievementData=",
+                                      R"({"WIN_STAGE":{"type":22,"claimTimes":1,"progress":12,"isReady":true},)"
+                                      R"("KILL_ENEMY":{"type":0,"claimTimes":0,"progress":3,"isReady":false}})");
     RoundTrip<_PlayerTutorialData>("PlayerTutorialData=", "PlayerTutorial=", R"({"Weapon":true,"WorldMap":false})");
 }
 
@@ -82,8 +88,10 @@ TEST_F(PlayerCollectionStoreTest, AnUnreadableCollectionNeitherCrashesNorIsLost)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.text) Store(slot, c.text);
-        else SetRawEntry(slot, c.raw);
+        if (c.text)
+            Store(slot, c.text);
+        else
+            SetRawEntry(slot, c.raw);
         NewRun();
         const std::string original = RawEntry(slot);
 
@@ -153,7 +161,8 @@ TEST_F(PlayerCollectionStoreTest, AMissingOrMalformedNewPlayerFileGivesAnEmptyCo
 
 TEST_F(PlayerCollectionStoreTest, TheOldCampaignProgressHasNoNewPlayerFile) {
     EXPECT_EQ(_PlayerCampaignProgressData::Load(), nullptr) << "empty: nothing to convert";
-    const std::string old = R"({"Normal":{"stageProgress":{"1.1":[true]}},"Hard":{"stageProgress":{"1.1":[],"1.2":[]}}})";
+    const std::string old =
+        R"({"Normal":{"stageProgress":{"1.1":[true]}},"Hard":{"stageProgress":{"1.1":[],"1.2":[]}}})";
     Store(_PlayerCampaignProgressData::kSlot, old);
     auto loaded = _PlayerCampaignProgressData::Load();
     ASSERT_NE(loaded, nullptr);

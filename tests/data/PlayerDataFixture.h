@@ -2,8 +2,8 @@
 // A headless engine, a fresh preferences store with the profile on it, an
 // empty hub, and a recorder for the resource events and the reward popups
 // the collections ask for.
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +20,8 @@
 #include "data/PlayerDataFeedback.h"
 #include "data/ProfileManager.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 #include "support/TempDataDir.h"
 #include "support/TempFolder.h"

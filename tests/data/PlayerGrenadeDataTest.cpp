@@ -30,12 +30,18 @@ TEST_F(PlayerGrenadeDataTest, StocksRiseAndFallAndEveryCallSaves) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::LogCapture cap;
-        if (c.receive) grenades.Receive(c.id, c.quantity);
-        else grenades.Consume(c.id, c.quantity);
-        if (c.expected < 0) EXPECT_FALSE(grenades.ContainsKey(c.id));
-        else EXPECT_EQ(grenades.Find(c.id)->quantity, c.expected);
-        if (c.error) EXPECT_TRUE(cap.Has(engine::LogLevel::Error, c.error));
-        else EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0u);
+        if (c.receive)
+            grenades.Receive(c.id, c.quantity);
+        else
+            grenades.Consume(c.id, c.quantity);
+        if (c.expected < 0)
+            EXPECT_FALSE(grenades.ContainsKey(c.id));
+        else
+            EXPECT_EQ(grenades.Find(c.id)->quantity, c.expected);
+        if (c.error)
+            EXPECT_TRUE(cap.Has(engine::LogLevel::Error, c.error));
+        else
+            EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0u);
         EXPECT_EQ(LinesStartingWith(cap, "PlayerGrenadeData="), 1) << "saves in every case";
     }
     EXPECT_TRUE(grenades.Find(501)->isNew);

@@ -56,10 +56,9 @@ TEST_F(PlayerProfileTest, ATwoLevelJumpPaysBothLevelsInOnePopupOfTheHigherLevel)
     EXPECT_EQ(resources().gem, 10);
     EXPECT_EQ(resources().medal, 2);
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].first, (std::vector<RewardData>{{RewardType::Coin, 1000},
-                                                         {RewardType::Gem, 10},
-                                                         {RewardType::Coin, 1500},
-                                                         {RewardType::Medal, 2}}));
+    EXPECT_EQ(popups[0].first,
+              (std::vector<RewardData>{
+                  {RewardType::Coin, 1000}, {RewardType::Gem, 10}, {RewardType::Coin, 1500}, {RewardType::Medal, 2}}));
     EXPECT_EQ(popups[0].second, "RANK UP TO LEVEL 3\n<color=yellow>CORPORAL</color>");
     EXPECT_EQ(jsonio::Dump(*GameData::staticRankData), tableBefore);
     int levelUps = 0;
@@ -106,10 +105,9 @@ TEST_F(PlayerProfileTest, ExperienceAmongTheRankRewardsSettlesTheLevelBeforeTheO
     EXPECT_EQ(resources().medal, 2);
     ASSERT_EQ(popups.size(), 1u) << "one popup, not one per re-entry";
     EXPECT_EQ(popups[0].second, "RANK UP TO LEVEL 3\n<color=yellow>CORPORAL</color>");
-    EXPECT_EQ(popups[0].first, (std::vector<RewardData>{{RewardType::Coin, 1000},
-                                                         {RewardType::Exp, 250},
-                                                         {RewardType::Coin, 1500},
-                                                         {RewardType::Medal, 2}}));
+    EXPECT_EQ(popups[0].first,
+              (std::vector<RewardData>{
+                  {RewardType::Coin, 1000}, {RewardType::Exp, 250}, {RewardType::Coin, 1500}, {RewardType::Medal, 2}}));
     int levelUps = 0, expEvents = 0;
     for (const auto& e : events) {
         levelUps += e.first == EventID::LevelUp;

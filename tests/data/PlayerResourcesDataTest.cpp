@@ -32,7 +32,8 @@ TEST_F(PlayerResourcesDataTest, EachOperationChangesItsFieldSavesAndPostsTheAmou
         int expected;
         EventID event;  // None: posts nothing
     } cases[] = {
-        {"receive coin", &_PlayerResourcesData::ReceiveCoin, 100, &_PlayerResourcesData::coin, 150, EventID::ReceiveCoin},
+        {"receive coin", &_PlayerResourcesData::ReceiveCoin, 100, &_PlayerResourcesData::coin, 150,
+         EventID::ReceiveCoin},
         {"consume coin", &_PlayerResourcesData::ConsumeCoin, 30, &_PlayerResourcesData::coin, 20, EventID::ConsumeCoin},
         {"consume more gems than held", &_PlayerResourcesData::ConsumeGem, 30, &_PlayerResourcesData::gem, 0,
          EventID::ConsumeGem},
@@ -45,10 +46,10 @@ TEST_F(PlayerResourcesDataTest, EachOperationChangesItsFieldSavesAndPostsTheAmou
          EventID::ReceiveMedal},
         {"consume medal", &_PlayerResourcesData::ConsumeMedal, 7, &_PlayerResourcesData::medal, 0,
          EventID::ConsumeMedal},
-        {"receive ticket", &_PlayerResourcesData::ReceiveTournamentTicket, 2,
-         &_PlayerResourcesData::tournamentTicket, 3, EventID::None},
-        {"consume tickets", &_PlayerResourcesData::ConsumeTournamentTicket, 4,
-         &_PlayerResourcesData::tournamentTicket, 0, EventID::None},
+        {"receive ticket", &_PlayerResourcesData::ReceiveTournamentTicket, 2, &_PlayerResourcesData::tournamentTicket,
+         3, EventID::None},
+        {"consume tickets", &_PlayerResourcesData::ConsumeTournamentTicket, 4, &_PlayerResourcesData::tournamentTicket,
+         0, EventID::None},
         {"huge coin reward saturates", &_PlayerResourcesData::ReceiveCoin, INT_MAX, &_PlayerResourcesData::coin,
          INT_MAX, EventID::ReceiveCoin},
     };
@@ -72,10 +73,14 @@ TEST_F(PlayerResourcesDataTest, EachOperationChangesItsFieldSavesAndPostsTheAmou
 
 TEST_F(PlayerResourcesDataTest, ZeroAndNegativeAmountsDoNothingAtAll) {
     using Op = void (_PlayerResourcesData::*)(int);
-    const Op ops[] = {&_PlayerResourcesData::ReceiveCoin,    &_PlayerResourcesData::ConsumeCoin,
-                      &_PlayerResourcesData::ReceiveGem,     &_PlayerResourcesData::ConsumeGem,
-                      &_PlayerResourcesData::ReceiveStamina, &_PlayerResourcesData::ConsumeStamina,
-                      &_PlayerResourcesData::ReceiveMedal,   &_PlayerResourcesData::ConsumeMedal,
+    const Op ops[] = {&_PlayerResourcesData::ReceiveCoin,
+                      &_PlayerResourcesData::ConsumeCoin,
+                      &_PlayerResourcesData::ReceiveGem,
+                      &_PlayerResourcesData::ConsumeGem,
+                      &_PlayerResourcesData::ReceiveStamina,
+                      &_PlayerResourcesData::ConsumeStamina,
+                      &_PlayerResourcesData::ReceiveMedal,
+                      &_PlayerResourcesData::ConsumeMedal,
                       &_PlayerResourcesData::ReceiveTournamentTicket,
                       &_PlayerResourcesData::ConsumeTournamentTicket};
     const std::string before = jsonio::Dump(resources);

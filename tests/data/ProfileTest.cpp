@@ -161,5 +161,6 @@ TEST_F(ProfileTest, AStoreThatCannotBeOpenedLeavesTheProfileUnavailableAndTheSav
     ProfileManager::Init("password", "salt");
     EXPECT_FALSE(log.Contains("The profile is unavailable"));
     EXPECT_EQ(int(ProfileManager::UserProfile()->gunNormalId), 3);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / (std::string(PlayerPrefs::kFileName) + PrefsStore::kCorruptSuffix + "1")));
+    EXPECT_FALSE(
+        std::filesystem::exists(dir.path() / (std::string(PlayerPrefs::kFileName) + PrefsStore::kCorruptSuffix + "1")));
 }

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "core/StaticValue.h"
 #include "data/AchievementType.h"
 #include "data/DailyQuestType.h"
-#include "core/Dictionary.h"
 #include "data/EnumText.h"
-#include "core/JsonIO.h"
 #include "data/StaticAchievementData.h"
 #include "data/StaticCampaignBoxRewardData.h"
 #include "data/StaticCampaignStageData.h"
@@ -78,9 +78,9 @@ void CheckRewards(Problems& p, const std::string& field, const std::vector<Rewar
         }
         if (IsGunReward(r.type) && gunValueGem != nullptr) {
             static const std::map<RewardType, int> gunOf = {
-                {RewardType::GunM4, 1},         {RewardType::GunSpread, 100},     {RewardType::GunScarH, 2},
-                {RewardType::GunBullpup, 6},    {RewardType::GunKamePower, 107},  {RewardType::GunSniperRifle, 7},
-                {RewardType::GunTeslaMini, 8},  {RewardType::GunLaser, 103},      {RewardType::GunFlame, 108}};
+                {RewardType::GunM4, 1},        {RewardType::GunSpread, 100},    {RewardType::GunScarH, 2},
+                {RewardType::GunBullpup, 6},   {RewardType::GunKamePower, 107}, {RewardType::GunSniperRifle, 7},
+                {RewardType::GunTeslaMini, 8}, {RewardType::GunLaser, 103},     {RewardType::GunFlame, 108}};
             const int gun = gunOf.at(r.type);
             p.Expect(gunValueGem->ContainsKey(gun), f + ".type",
                      "gun " + std::to_string(gun) + " has no entry in weapon_exchange_to_gem");
@@ -115,7 +115,8 @@ void CheckStages(Problems& p, const _StaticCampaignStageData& stages, const Dict
             const std::string dn = EnumText(d);
             const auto* first = s.firstTimeRewards.Find(d);
             const auto* every = s.rewards.Find(d);
-            if (!first) p.Add(f + ".firstTimeRewards." + dn, "missing");
+            if (!first)
+                p.Add(f + ".firstTimeRewards." + dn, "missing");
             else {
                 CheckRewards(p, f + ".firstTimeRewards." + dn, *first, false, &gunValueGem);
                 // The win adds the battle's coins to the first-clear Coin entries.
@@ -123,7 +124,8 @@ void CheckStages(Problems& p, const _StaticCampaignStageData& stages, const Dict
                                      [](const RewardData& r) { return r.type == RewardType::Coin; }),
                          f + ".firstTimeRewards." + dn, "has no Coin entry");
             }
-            if (!every) p.Add(f + ".rewards." + dn, "missing");
+            if (!every)
+                p.Add(f + ".rewards." + dn, "missing");
             else {
                 CheckRewards(p, f + ".rewards." + dn, *every, false, &gunValueGem);
                 p.Expect(stages.GetCoinDrop(s.stageNameId, d) > 0, f + ".rewards." + dn, "drops no coins");
@@ -152,8 +154,10 @@ void CheckBoxes(Problems& p, const _StaticCampaignBoxRewardData& boxes, const Di
             p.Expect(b.rewards.size() == 3, f + ".rewards", "needs boxes 0, 1 and 2 only");
             for (int i = 0; i < 3; ++i) {
                 const auto* list = b.rewards.Find(i);
-                if (!list) p.Add(f + ".rewards." + std::to_string(i), "missing");
-                else CheckRewards(p, f + ".rewards." + std::to_string(i), *list, false, &gunValueGem);
+                if (!list)
+                    p.Add(f + ".rewards." + std::to_string(i), "missing");
+                else
+                    CheckRewards(p, f + ".rewards." + std::to_string(i), *list, false, &gunValueGem);
             }
         }
     }
@@ -240,8 +244,10 @@ void CheckRanks(Problems& p, const _StaticRankData& ranks, const Dictionary<int,
         const auto& r = ranks[i];
         const std::string f = "[" + std::to_string(i) + "]";
         p.Expect(r.level == static_cast<int>(i) + 1, f + ".level", "levels must run 1, 2, 3 ...");
-        if (i == 0) p.Expect(r.exp == 0, f + ".exp", "the first level starts at 0");
-        else p.Expect(r.exp > ranks[i - 1].exp, f + ".exp", "must rise above the previous level's");
+        if (i == 0)
+            p.Expect(r.exp == 0, f + ".exp", "the first level starts at 0");
+        else
+            p.Expect(r.exp > ranks[i - 1].exp, f + ".exp", "must rise above the previous level's");
         CheckRewards(p, f + ".rewards", r.rewards, i == 0, &gunValueGem);
         const std::string* name = names.Find(r.level);
         nameProblems.Expect(name && !name->empty(), std::to_string(r.level), "rank level has no name");
@@ -256,8 +262,10 @@ void CheckTournament(Problems& p, const _StaticTournamentRankData& ranks, const 
         p.Expect(r.rankIndex == static_cast<int>(i), f + ".rankIndex", "ranks must run 0 to 6 in order");
         const char* name = EnumToName(static_cast<TournamentRank>(r.rankIndex));
         p.Expect(name && r.rankName == name, f + ".rankName", "must be the rank's name");
-        if (i == 0) p.Expect(r.score == 0, f + ".score", "the first rank starts at 0");
-        else p.Expect(r.score > ranks[i - 1].score, f + ".score", "must rise above the previous rank's");
+        if (i == 0)
+            p.Expect(r.score == 0, f + ".score", "the first rank starts at 0");
+        else
+            p.Expect(r.score > ranks[i - 1].score, f + ".score", "must rise above the previous rank's");
         CheckRewards(p, f + ".rewards", r.rewards, i == 0, &gunValueGem);
     }
 }
@@ -330,8 +338,10 @@ void CheckTerms(Problems& p, const TextMap& terms, bool persian, const _StaticAc
     for (const auto& r : ranks) keys.push_back("MainMenu.RankName" + std::to_string(r.level));
     for (const auto& k : keys) {
         const std::string* t = terms.Find(k);
-        if (!t || t->empty()) p.Add(k, "missing");
-        else if (persian) p.Expect(HasArabicScript(*t), k, "not Persian text");
+        if (!t || t->empty())
+            p.Add(k, "missing");
+        else if (persian)
+            p.Expect(HasArabicScript(*t), k, "not Persian text");
     }
     // A translated description is shown as it is: nothing fills a {0}.
     for (const auto& [k, t] : terms) p.Expect(t.find("{0}") == std::string::npos, k, "has an unfilled {0}");
@@ -515,12 +525,11 @@ TEST(ProgressionDataCheck, RejectsBrokenLaddersAndThresholds) {
     ASSERT_TRUE(achievements);
     Problems a("JSON/Static Data/static_achievement_data");
     CheckAchievements(a, *achievements, gems);
-    for (const char* expected : {"[0].milestones[1].requirement: must rise above the previous one",
-                                 "[0].milestones[1].rewards: empty reward list", "[1].type: duplicate KILL_ENEMY",
-                                 "[1].title: empty", "[1].description: has no {0} for the requirement",
-                                 "[1].isReady: computed flags must ship false",
-                                 "[1].milestones: needs at least one milestone",
-                                 "type: GET_FREE_COIN has a counter but no record"})
+    for (const char* expected :
+         {"[0].milestones[1].requirement: must rise above the previous one",
+          "[0].milestones[1].rewards: empty reward list", "[1].type: duplicate KILL_ENEMY", "[1].title: empty",
+          "[1].description: has no {0} for the requirement", "[1].isReady: computed flags must ship false",
+          "[1].milestones: needs at least one milestone", "type: GET_FREE_COIN has a counter but no record"})
         EXPECT_NE(a.Text().find(expected), std::string::npos) << expected << "\nin:" << a.Text();
     EXPECT_EQ(a.Text().find("COMPLETE_MAP_1_NORMAL"), std::string::npos);
 
@@ -532,8 +541,9 @@ TEST(ProgressionDataCheck, RejectsBrokenLaddersAndThresholds) {
     Problems rn("JSON/Mix/rank_name");
     CheckRanks(r, *ranks, names, rn, gems);
     const std::string rt = r.Text() + rn.Text();
-    for (const char* expected : {"[0].exp: the first level starts at 0", "[1].exp: must rise above the previous level's",
-                                 "[2].level: levels must run 1, 2, 3 ...", "JSON/Mix/rank_name: 2: rank level has no name"})
+    for (const char* expected :
+         {"[0].exp: the first level starts at 0", "[1].exp: must rise above the previous level's",
+          "[2].level: levels must run 1, 2, 3 ...", "JSON/Mix/rank_name: 2: rank level has no name"})
         EXPECT_NE(rt.find(expected), std::string::npos) << expected << "\nin:" << rt;
 
     TextMap fa;
@@ -541,7 +551,7 @@ TEST(ProgressionDataCheck, RejectsBrokenLaddersAndThresholds) {
     fa.Set("MainMenu.AchievementDescription1", "شکار {0}");
     Problems terms("Localization/Persian/progression");
     CheckTerms(terms, fa, true, _StaticAchievementData{(*achievements)[0]}, {}, {});
-    for (const char* expected : {"MainMenu.AchievementTitle1: not Persian text",
-                                 "MainMenu.AchievementDescription1: has an unfilled {0}"})
+    for (const char* expected :
+         {"MainMenu.AchievementTitle1: not Persian text", "MainMenu.AchievementDescription1: has an unfilled {0}"})
         EXPECT_NE(terms.Text().find(expected), std::string::npos) << expected << "\nin:" << terms.Text();
 }

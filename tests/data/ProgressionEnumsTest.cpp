@@ -2,11 +2,11 @@
 // dictionaries: a wrong name would lose a player's records on the next load.
 #include <gtest/gtest.h>
 
+#include "core/Dictionary.h"
+#include "core/JsonIO.h"
 #include "data/AchievementType.h"
 #include "data/DailyQuestType.h"
-#include "core/Dictionary.h"
 #include "data/Difficulty.h"
-#include "core/JsonIO.h"
 #include "data/MapType.h"
 #include "data/TutorialType.h"
 
@@ -39,7 +39,8 @@ TEST(ProgressionEnums, DictionaryKeysUseMemberNames) {
                                         {TutorialType::RecommendUpgradeWeapon, "RecommendUpgradeWeapon"},
                                         {TutorialType::Mission, "Mission"}});
     ExpectNamesRoundTrip<Difficulty>({{Difficulty::Normal, "Normal"}, {Difficulty::Crazy, "Crazy"}});
-    ExpectNamesRoundTrip<MapType>({{MapType::Map_1_Desert, "Map_1_Desert"}, {MapType::Map_4_Atlantis, "Map_4_Atlantis"}});
+    ExpectNamesRoundTrip<MapType>(
+        {{MapType::Map_1_Desert, "Map_1_Desert"}, {MapType::Map_4_Atlantis, "Map_4_Atlantis"}});
     ExpectNamesRoundTrip<DailyQuestType>({{DailyQuestType::PLAY_TOURNAMENT, "PLAY_TOURNAMENT"},
                                           {DailyQuestType::COMPLETE_ALL_QUEST, "COMPLETE_ALL_QUEST"},
                                           {DailyQuestType::USE_BOOSTER, "USE_BOOSTER"}});

@@ -66,12 +66,12 @@ TEST(StaticAchievementData, LookupsAndTheirLogs) {
 TEST(StaticAchievementData, SortByStatePutsReadyFirstAndCompletedLast) {
     using T = AchievementType;
     _StaticAchievementData table{
-        Record(T::USE_BOOSTER_HP, {5, 20}),     // completed (claimed both)
-        Record(T::KILL_ENEMY_TANK, {10, 50}),   // not ready: 9 of 10
-        Record(T::WIN_STAGE, {10, 50, 100}),    // ready: 60 >= 50 at milestone 1
-        Record(T::KILL_ENEMY, {10}),            // no entry: progress 0, not ready
-        Record(T::PLAY_STAGE, {3}),             // ready at milestone 0
-        Record(T::GET_FREE_COIN, {1, 2}),       // completed beyond the count
+        Record(T::USE_BOOSTER_HP, {5, 20}),    // completed (claimed both)
+        Record(T::KILL_ENEMY_TANK, {10, 50}),  // not ready: 9 of 10
+        Record(T::WIN_STAGE, {10, 50, 100}),   // ready: 60 >= 50 at milestone 1
+        Record(T::KILL_ENEMY, {10}),           // no entry: progress 0, not ready
+        Record(T::PLAY_STAGE, {3}),            // ready at milestone 0
+        Record(T::GET_FREE_COIN, {1, 2}),      // completed beyond the count
     };
     table[1].isReady = true;  // whatever the file said is replaced
     PlayerAchievements player;
@@ -84,7 +84,7 @@ TEST(StaticAchievementData, SortByStatePutsReadyFirstAndCompletedLast) {
     table.SortByState(player);
 
     EXPECT_EQ(Order(table), (std::vector<T>{T::PLAY_STAGE, T::WIN_STAGE, T::KILL_ENEMY, T::KILL_ENEMY_TANK,
-                                           T::USE_BOOSTER_HP, T::GET_FREE_COIN}));
+                                            T::USE_BOOSTER_HP, T::GET_FREE_COIN}));
     for (const auto& r : table) {
         const bool completed = r.type == T::USE_BOOSTER_HP || r.type == T::GET_FREE_COIN;
         const bool ready = r.type == T::PLAY_STAGE || r.type == T::WIN_STAGE;

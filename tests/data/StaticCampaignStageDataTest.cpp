@@ -37,11 +37,18 @@ TEST(StaticCampaignStageData, EnemyLevelByDifficultyIsClamped) {
         int expected;
     };
     const Case cases[] = {
-        {"2.4", Difficulty::Normal, 15}, {"2.4", Difficulty::Hard, 17}, {"2.4", Difficulty::Crazy, 20},
-        {"1.1", Difficulty::Normal, 1},  {"1.1", Difficulty::Hard, 3},  {"1.1", Difficulty::Crazy, 8},
-        {"3.8", Difficulty::Hard, 20},   {"3.1", Difficulty::Normal, 1}, {"3.2", Difficulty::Crazy, 3},
+        {"2.4", Difficulty::Normal, 15},
+        {"2.4", Difficulty::Hard, 17},
+        {"2.4", Difficulty::Crazy, 20},
+        {"1.1", Difficulty::Normal, 1},
+        {"1.1", Difficulty::Hard, 3},
+        {"1.1", Difficulty::Crazy, 8},
+        {"3.8", Difficulty::Hard, 20},
+        {"3.1", Difficulty::Normal, 1},
+        {"3.2", Difficulty::Crazy, 3},
         // No base level: 1 whatever the difficulty, not 1 + 7.
-        {"9.9", Difficulty::Normal, 1},  {"9.9", Difficulty::Crazy, 1},
+        {"9.9", Difficulty::Normal, 1},
+        {"9.9", Difficulty::Crazy, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(_StaticCampaignStageData::GetLevelEnemy(c.id, c.difficulty, levels), c.expected)

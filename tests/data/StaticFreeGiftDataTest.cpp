@@ -16,8 +16,8 @@ TEST(StaticFreeGiftData, ClaimNumbersCountFromOne) {
         int coins;
         bool logged;
     };
-    const Case cases[] = {{1, 100, false}, {3, 300, false}, {5, 500, false},
-                          {6, 500, true},  {40, 500, true}, {0, 100, true}, {-2, 100, true}};
+    const Case cases[] = {{1, 100, false}, {3, 300, false}, {5, 500, false}, {6, 500, true},
+                          {40, 500, true}, {0, 100, true},  {-2, 100, true}};
     for (const auto& c : cases) {
         LogCapture log;
         const auto* list = table.GetRewards(c.times);

@@ -53,16 +53,25 @@ TEST(StaticGrenadeData, Grades) {
         float value;
         WeaponStatsGrade expected;
     } cases[] = {
-        {_StaticGrenadeData::GetGradeDamage, 14.9f, G::Grade_C}, {_StaticGrenadeData::GetGradeDamage, 15, G::Grade_B},
-        {_StaticGrenadeData::GetGradeDamage, 25, G::Grade_A},    {_StaticGrenadeData::GetGradeDamage, 50, G::Grade_S},
-        {_StaticGrenadeData::GetGradeDamage, 100, G::Grade_SS},  {_StaticGrenadeData::GetGradeRadius, 0.99f, G::Grade_C},
-        {_StaticGrenadeData::GetGradeRadius, 1, G::Grade_B},     {_StaticGrenadeData::GetGradeRadius, 2, G::Grade_A},
-        {_StaticGrenadeData::GetGradeRadius, 2.5f, G::Grade_S},  {_StaticGrenadeData::GetGradeRadius, 3, G::Grade_SS},
+        {_StaticGrenadeData::GetGradeDamage, 14.9f, G::Grade_C},
+        {_StaticGrenadeData::GetGradeDamage, 15, G::Grade_B},
+        {_StaticGrenadeData::GetGradeDamage, 25, G::Grade_A},
+        {_StaticGrenadeData::GetGradeDamage, 50, G::Grade_S},
+        {_StaticGrenadeData::GetGradeDamage, 100, G::Grade_SS},
+        {_StaticGrenadeData::GetGradeRadius, 0.99f, G::Grade_C},
+        {_StaticGrenadeData::GetGradeRadius, 1, G::Grade_B},
+        {_StaticGrenadeData::GetGradeRadius, 2, G::Grade_A},
+        {_StaticGrenadeData::GetGradeRadius, 2.5f, G::Grade_S},
+        {_StaticGrenadeData::GetGradeRadius, 3, G::Grade_SS},
         // The cool-down runs downwards: shorter is better.
-        {_StaticGrenadeData::GetGradeCooldown, 4.01f, G::Grade_C}, {_StaticGrenadeData::GetGradeCooldown, 4, G::Grade_B},
-        {_StaticGrenadeData::GetGradeCooldown, 3.01f, G::Grade_B}, {_StaticGrenadeData::GetGradeCooldown, 3, G::Grade_A},
-        {_StaticGrenadeData::GetGradeCooldown, 1.5f, G::Grade_S},  {_StaticGrenadeData::GetGradeCooldown, 0.51f, G::Grade_S},
-        {_StaticGrenadeData::GetGradeCooldown, 0.5f, G::Grade_SS}, {_StaticGrenadeData::GetGradeCooldown, 0, G::Grade_SS},
+        {_StaticGrenadeData::GetGradeCooldown, 4.01f, G::Grade_C},
+        {_StaticGrenadeData::GetGradeCooldown, 4, G::Grade_B},
+        {_StaticGrenadeData::GetGradeCooldown, 3.01f, G::Grade_B},
+        {_StaticGrenadeData::GetGradeCooldown, 3, G::Grade_A},
+        {_StaticGrenadeData::GetGradeCooldown, 1.5f, G::Grade_S},
+        {_StaticGrenadeData::GetGradeCooldown, 0.51f, G::Grade_S},
+        {_StaticGrenadeData::GetGradeCooldown, 0.5f, G::Grade_SS},
+        {_StaticGrenadeData::GetGradeCooldown, 0, G::Grade_SS},
     };
     for (const auto& c : cases) EXPECT_EQ(c.grade(c.value), c.expected) << c.value;
 }

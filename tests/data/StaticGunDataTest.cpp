@@ -16,8 +16,12 @@ using G = WeaponStatsGrade;
 namespace {
 
 Json Gun(int id, bool special, int index, const std::string& stats) {
-    return Json{{"id", id},           {"index", index},           {"isSpecialGun", special},
-                {"gunName", "G" + std::to_string(id)}, {"statsPath", stats}, {"upgradeInfo", {0, 100, 200}}};
+    return Json{{"id", id},
+                {"index", index},
+                {"isSpecialGun", special},
+                {"gunName", "G" + std::to_string(id)},
+                {"statsPath", stats},
+                {"upgradeInfo", {0, 100, 200}}};
 }
 
 // Guns of every battle-power formula, with their assets by level.
@@ -31,27 +35,43 @@ protected:
         ASSERT_TRUE(parsed);
         guns = *parsed;
 
-        Asset("g0_lv1", {{"_damage", 4}, {"_criticalRate", 10}, {"_criticalDamageBonus", 50}, {"_attackTimePerSecond", 8}});
+        Asset("g0_lv1",
+              {{"_damage", 4}, {"_criticalRate", 10}, {"_criticalDamageBonus", 50}, {"_attackTimePerSecond", 8}});
         Asset("g1_lv1", {{"_damage", 12.125}, {"_attackTimePerSecond", 1}});
         Asset("g1_lv2", {{"_damage", 12.135}, {"_attackTimePerSecond", 1}});
         Asset("g100_lv1", {{"_damage", 10}, {"_attackTimePerSecond", 2}});
-        Asset("g100_lv2", {{"_damage", 10}, {"_attackTimePerSecond", 2}, {"_criticalRate", 50},
-                           {"_criticalDamageBonus", 100}});
-        Asset("g101_lv1", {{"assetType", "SO_GunRocketChaserStats"}, {"_damage", 10}, {"_attackTimePerSecond", 2},
+        Asset("g100_lv2",
+              {{"_damage", 10}, {"_attackTimePerSecond", 2}, {"_criticalRate", 50}, {"_criticalDamageBonus", 100}});
+        Asset("g101_lv1", {{"assetType", "SO_GunRocketChaserStats"},
+                           {"_damage", 10},
+                           {"_attackTimePerSecond", 2},
                            {"_radiusDealDamage", 1.5}});
-        Asset("g103_lv1", {{"assetType", "SO_GunLaserStats"}, {"_damage", 10}, {"_attackTimePerSecond", 3},
+        Asset("g103_lv1", {{"assetType", "SO_GunLaserStats"},
+                           {"_damage", 10},
+                           {"_attackTimePerSecond", 3},
                            {"_timeApplyDamage", 0.1}});
         Asset("g103_lv2", {{"assetType", "SO_GunStats"}, {"_damage", 10}, {"_attackTimePerSecond", 3}});
-        Asset("g105_lv1", {{"assetType", "SO_GunFireBallStats"}, {"_damage", 10}, {"_attackTimePerSecond", 2},
-                           {"_bulletSpeed", 4}, {"_timeApplyDamage", 0.25}, {"_distance", 8}});
-        Asset("g105_lv2", {{"assetType", "SO_GunFireBallStats"}, {"_damage", 10}, {"_attackTimePerSecond", 2},
-                           {"_bulletSpeed", 0}, {"_timeApplyDamage", 0.25}});
-        Asset("g106_lv1", {{"assetType", "SO_GunTeslaStats"}, {"_damage", 10}, {"_timeApplyDamage", 0.5},
-                           {"_numberEnemyChain", 3}});
-        Asset("g107_lv1", {{"assetType", "SO_GunKamePowerStats"}, {"_damage", 10}, {"_attackTimePerSecond", 2},
+        Asset("g105_lv1", {{"assetType", "SO_GunFireBallStats"},
+                           {"_damage", 10},
+                           {"_attackTimePerSecond", 2},
+                           {"_bulletSpeed", 4},
+                           {"_timeApplyDamage", 0.25},
+                           {"_distance", 8}});
+        Asset("g105_lv2", {{"assetType", "SO_GunFireBallStats"},
+                           {"_damage", 10},
+                           {"_attackTimePerSecond", 2},
+                           {"_bulletSpeed", 0},
+                           {"_timeApplyDamage", 0.25}});
+        Asset(
+            "g106_lv1",
+            {{"assetType", "SO_GunTeslaStats"}, {"_damage", 10}, {"_timeApplyDamage", 0.5}, {"_numberEnemyChain", 3}});
+        Asset("g107_lv1", {{"assetType", "SO_GunKamePowerStats"},
+                           {"_damage", 10},
+                           {"_attackTimePerSecond", 2},
                            {"_chargeTime", 1.5}});
-        Asset("g107_lv2", {{"assetType", "SO_GunKamePowerStats"}, {"_damage", 10}, {"_attackTimePerSecond", 2},
-                           {"_chargeTime", 0}});
+        Asset(
+            "g107_lv2",
+            {{"assetType", "SO_GunKamePowerStats"}, {"_damage", 10}, {"_attackTimePerSecond", 2}, {"_chargeTime", 0}});
         Asset("g108_lv1", {{"assetType", "SO_GunFlameStats"}, {"_damage", 8}, {"_timeApplyDamage", 0.2}});
         Asset("g108_lv2", {{"assetType", "SO_GunFlameStats"}, {"_damage", 8}, {"_timeApplyDamage", -0.1}});
     }
@@ -84,15 +104,15 @@ TEST_F(StaticGunDataWithAssets, BattlePowerAndFireRateByGunKind) {
         int id, level;
         float power, fireRate;
     } cases[] = {
-        {0, 1, 33.6f, 8},    // E = 4 * 0.1 * 1.5 + 4 * 0.9 = 4.2; E * A
-        {100, 1, 60, 2},     // 3 * E * A
-        {100, 2, 90, 2},     // E = 15 with half the hits doubled
-        {101, 1, 24, 2},     // 1.2 * E * A
-        {103, 1, 100, 10},   // E / tick; fire rate 1 / tick whatever A says
-        {105, 1, 40, 2},     // A * E * (2 / speed) / tick
-        {106, 1, 26, 2},     // 1.3 * E / tick
-        {107, 1, 10, 2},     // 0.75 * E * A / charge
-        {108, 1, 40, 5},     // E / tick
+        {0, 1, 33.6f, 8},   // E = 4 * 0.1 * 1.5 + 4 * 0.9 = 4.2; E * A
+        {100, 1, 60, 2},    // 3 * E * A
+        {100, 2, 90, 2},    // E = 15 with half the hits doubled
+        {101, 1, 24, 2},    // 1.2 * E * A
+        {103, 1, 100, 10},  // E / tick; fire rate 1 / tick whatever A says
+        {105, 1, 40, 2},    // A * E * (2 / speed) / tick
+        {106, 1, 26, 2},    // 1.3 * E / tick
+        {107, 1, 10, 2},    // 0.75 * E * A / charge
+        {108, 1, 40, 5},    // E / tick
     };
     LogCapture log;
     for (const auto& c : cases) {
@@ -154,18 +174,30 @@ TEST(StaticGunData, Grades) {
         float value;
         WeaponStatsGrade expected;
     } cases[] = {
-        {_StaticGunData::GetGradeDamage, 3.4f, G::Grade_C},     {_StaticGunData::GetGradeDamage, 3.5f, G::Grade_B},
-        {_StaticGunData::GetGradeDamage, 9.99f, G::Grade_B},    {_StaticGunData::GetGradeDamage, 10, G::Grade_A},
-        {_StaticGunData::GetGradeDamage, 25, G::Grade_S},       {_StaticGunData::GetGradeDamage, 39.9f, G::Grade_S},
-        {_StaticGunData::GetGradeDamage, 40, G::Grade_SS},      {_StaticGunData::GetGradeFireRate, 0.99f, G::Grade_C},
-        {_StaticGunData::GetGradeFireRate, 1, G::Grade_B},      {_StaticGunData::GetGradeFireRate, 2.2f, G::Grade_A},
-        {_StaticGunData::GetGradeFireRate, 5, G::Grade_S},      {_StaticGunData::GetGradeFireRate, 6.49f, G::Grade_S},
-        {_StaticGunData::GetGradeFireRate, 6.5f, G::Grade_SS},  {_StaticGunData::GetGradeCritRate, 4.9f, G::Grade_C},
-        {_StaticGunData::GetGradeCritRate, 5, G::Grade_B},      {_StaticGunData::GetGradeCritRate, 10, G::Grade_A},
-        {_StaticGunData::GetGradeCritRate, 15, G::Grade_S},     {_StaticGunData::GetGradeCritRate, 20, G::Grade_SS},
-        {_StaticGunData::GetGradeCritDamage, 49.9f, G::Grade_C}, {_StaticGunData::GetGradeCritDamage, 50, G::Grade_B},
-        {_StaticGunData::GetGradeCritDamage, 60, G::Grade_A},   {_StaticGunData::GetGradeCritDamage, 80, G::Grade_S},
-        {_StaticGunData::GetGradeCritDamage, 100, G::Grade_S},  {_StaticGunData::GetGradeCritDamage, 100.5f, G::Grade_SS},
+        {_StaticGunData::GetGradeDamage, 3.4f, G::Grade_C},
+        {_StaticGunData::GetGradeDamage, 3.5f, G::Grade_B},
+        {_StaticGunData::GetGradeDamage, 9.99f, G::Grade_B},
+        {_StaticGunData::GetGradeDamage, 10, G::Grade_A},
+        {_StaticGunData::GetGradeDamage, 25, G::Grade_S},
+        {_StaticGunData::GetGradeDamage, 39.9f, G::Grade_S},
+        {_StaticGunData::GetGradeDamage, 40, G::Grade_SS},
+        {_StaticGunData::GetGradeFireRate, 0.99f, G::Grade_C},
+        {_StaticGunData::GetGradeFireRate, 1, G::Grade_B},
+        {_StaticGunData::GetGradeFireRate, 2.2f, G::Grade_A},
+        {_StaticGunData::GetGradeFireRate, 5, G::Grade_S},
+        {_StaticGunData::GetGradeFireRate, 6.49f, G::Grade_S},
+        {_StaticGunData::GetGradeFireRate, 6.5f, G::Grade_SS},
+        {_StaticGunData::GetGradeCritRate, 4.9f, G::Grade_C},
+        {_StaticGunData::GetGradeCritRate, 5, G::Grade_B},
+        {_StaticGunData::GetGradeCritRate, 10, G::Grade_A},
+        {_StaticGunData::GetGradeCritRate, 15, G::Grade_S},
+        {_StaticGunData::GetGradeCritRate, 20, G::Grade_SS},
+        {_StaticGunData::GetGradeCritDamage, 49.9f, G::Grade_C},
+        {_StaticGunData::GetGradeCritDamage, 50, G::Grade_B},
+        {_StaticGunData::GetGradeCritDamage, 60, G::Grade_A},
+        {_StaticGunData::GetGradeCritDamage, 80, G::Grade_S},
+        {_StaticGunData::GetGradeCritDamage, 100, G::Grade_S},
+        {_StaticGunData::GetGradeCritDamage, 100.5f, G::Grade_SS},
         {_StaticGunData::GetGradeDamage, -5, G::Grade_C},
         {_StaticGunData::GetGradeDamage, std::numeric_limits<float>::quiet_NaN(), G::Grade_C},
     };

@@ -46,16 +46,16 @@ TEST(StaticMeleeWeaponData, Grades) {
         float value;
         WeaponStatsGrade expected;
     } cases[] = {
-        {M::GetGradeDamage, 29.9f, G::Grade_C},      {M::GetGradeDamage, 30, G::Grade_B},
-        {M::GetGradeDamage, 50, G::Grade_A},         {M::GetGradeDamage, 70, G::Grade_S},
-        {M::GetGradeDamage, 100, G::Grade_SS},       {M::GetGradeAttackSpeed, 0.24f, G::Grade_C},
-        {M::GetGradeAttackSpeed, 0.25f, G::Grade_B}, {M::GetGradeAttackSpeed, 0.5f, G::Grade_A},
-        {M::GetGradeAttackSpeed, 1, G::Grade_S},     {M::GetGradeAttackSpeed, 2, G::Grade_SS},
-        {M::GetGradeCritRate, 4.9f, G::Grade_C},     {M::GetGradeCritRate, 5, G::Grade_B},
-        {M::GetGradeCritRate, 15, G::Grade_A},       {M::GetGradeCritRate, 35, G::Grade_S},
-        {M::GetGradeCritRate, 50, G::Grade_SS},      {M::GetGradeCritDamage, 49.9f, G::Grade_C},
-        {M::GetGradeCritDamage, 50, G::Grade_B},     {M::GetGradeCritDamage, 60, G::Grade_A},
-        {M::GetGradeCritDamage, 80, G::Grade_S},     {M::GetGradeCritDamage, 100, G::Grade_S},
+        {M::GetGradeDamage, 29.9f, G::Grade_C},       {M::GetGradeDamage, 30, G::Grade_B},
+        {M::GetGradeDamage, 50, G::Grade_A},          {M::GetGradeDamage, 70, G::Grade_S},
+        {M::GetGradeDamage, 100, G::Grade_SS},        {M::GetGradeAttackSpeed, 0.24f, G::Grade_C},
+        {M::GetGradeAttackSpeed, 0.25f, G::Grade_B},  {M::GetGradeAttackSpeed, 0.5f, G::Grade_A},
+        {M::GetGradeAttackSpeed, 1, G::Grade_S},      {M::GetGradeAttackSpeed, 2, G::Grade_SS},
+        {M::GetGradeCritRate, 4.9f, G::Grade_C},      {M::GetGradeCritRate, 5, G::Grade_B},
+        {M::GetGradeCritRate, 15, G::Grade_A},        {M::GetGradeCritRate, 35, G::Grade_S},
+        {M::GetGradeCritRate, 50, G::Grade_SS},       {M::GetGradeCritDamage, 49.9f, G::Grade_C},
+        {M::GetGradeCritDamage, 50, G::Grade_B},      {M::GetGradeCritDamage, 60, G::Grade_A},
+        {M::GetGradeCritDamage, 80, G::Grade_S},      {M::GetGradeCritDamage, 100, G::Grade_S},
         {M::GetGradeCritDamage, 100.5f, G::Grade_SS},
     };
     for (const auto& c : cases) EXPECT_EQ(c.grade(c.value), c.expected) << c.value;

@@ -26,9 +26,15 @@ TEST(StaticRankData, LevelByExperience) {
         int exp;
         int level;
     };
-    const Case cases[] = {{0, 1}, {99, 1}, {100, 2}, {299, 2}, {300, 3}, {5000, 3},
+    const Case cases[] = {{0, 1},
+                          {99, 1},
+                          {100, 2},
+                          {299, 2},
+                          {300, 3},
+                          {5000, 3},
                           // Below the lowest threshold is the lowest rank, not the top one.
-                          {-1, 1}, {-100000, 1}};
+                          {-1, 1},
+                          {-100000, 1}};
     for (const auto& c : cases) EXPECT_EQ(table.GetLevelByExp(c.exp), c.level) << "exp " << c.exp;
 
     const auto startsHigh = Ranks({{1, 50}, {2, 100}});

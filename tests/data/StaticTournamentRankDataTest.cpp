@@ -22,9 +22,9 @@ TEST(StaticTournamentRankData, CurrentRankByScore) {
         int score;
         TournamentRank rank;
     };
-    const Case cases[] = {{0, TournamentRank::Ducky},       {499, TournamentRank::Ducky},
-                          {500, TournamentRank::Bronze},    {14999, TournamentRank::Platinum},
-                          {25000, TournamentRank::Legend},  {900000, TournamentRank::Legend},
+    const Case cases[] = {{0, TournamentRank::Ducky},      {499, TournamentRank::Ducky},
+                          {500, TournamentRank::Bronze},   {14999, TournamentRank::Platinum},
+                          {25000, TournamentRank::Legend}, {900000, TournamentRank::Legend},
                           {-5, TournamentRank::Ducky}};
     for (const auto& c : cases) EXPECT_EQ(table.GetCurrentRank(c.score), c.rank) << c.score;
 

@@ -14,6 +14,7 @@
 
 #include "WeaponTestResources.h"
 #include "core/StaticValue.h"
+#include "data/SO_BaseUnitStats.h"
 #include "data/StatAssetCache.h"
 #include "data/StaticBoosterData.h"
 #include "data/StaticDudodData.h"
@@ -21,7 +22,6 @@
 #include "data/StaticGrenadeData.h"
 #include "data/StaticGunData.h"
 #include "data/StaticMeleeWeaponData.h"
-#include "data/SO_BaseUnitStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -50,7 +50,8 @@ public:
         if (!(v >= 0.0f && v <= 100.0f)) Add(file, field, Num(v) + " must be within 0..100");
     }
     bool Has(const std::string& text) const {
-        return std::any_of(list_.begin(), list_.end(), [&](const std::string& s) { return s.find(text) != std::string::npos; });
+        return std::any_of(list_.begin(), list_.end(),
+                           [&](const std::string& s) { return s.find(text) != std::string::npos; });
     }
     const std::vector<std::string>& List() const { return list_; }
     std::string Text() const {
@@ -81,11 +82,12 @@ std::optional<T> LoadTable(const char* path, Problems& p) {
 void CheckUpgradeInfo(Problems& p, const std::string& file, const std::string& who, const std::vector<int>& prices,
                       size_t minLevels) {
     if (prices.size() < minLevels)
-        p.Add(file, who + " upgradeInfo", "has " + std::to_string(prices.size()) + " levels, needs " +
-                                               std::to_string(minLevels));
+        p.Add(file, who + " upgradeInfo",
+              "has " + std::to_string(prices.size()) + " levels, needs " + std::to_string(minLevels));
     for (size_t i = 1; i < prices.size(); ++i) {
         const std::string field = who + " upgradeInfo[" + std::to_string(i) + "]";
-        if (prices[i] <= 0) p.Add(file, field, std::to_string(prices[i]) + " must be above 0");
+        if (prices[i] <= 0)
+            p.Add(file, field, std::to_string(prices[i]) + " must be above 0");
         else if (i > 1 && prices[i] <= prices[i - 1])
             p.Add(file, field, std::to_string(prices[i]) + " must be above upgradeInfo[" + std::to_string(i - 1) + "]");
     }
@@ -123,7 +125,8 @@ const ExpectedGun kExpectedGuns[] = {
     {SV::GUN_ID_SNIPER_RIFLE, "SNIPER RIFLE", SV::FORMAT_PATH_BASE_STATS_GUN_SNIPER_RIFLE, "SO_GunStats"},
     {SV::GUN_ID_TESLA_MINI, "TESLA MINI", SV::FORMAT_PATH_BASE_STATS_GUN_TESLA_MINI, "SO_GunTeslaMiniStats"},
     {SV::GUN_ID_SPREAD, "SPREAD", SV::FORMAT_PATH_BASE_STATS_GUN_SPREAD, "SO_GunStats"},
-    {SV::GUN_ID_ROCKET_CHASER, "ROCKET CHASER", SV::FORMAT_PATH_BASE_STATS_GUN_ROCKET_CHASER, "SO_GunRocketChaserStats"},
+    {SV::GUN_ID_ROCKET_CHASER, "ROCKET CHASER", SV::FORMAT_PATH_BASE_STATS_GUN_ROCKET_CHASER,
+     "SO_GunRocketChaserStats"},
     {SV::GUN_ID_FAMAS, "FAMAS", SV::FORMAT_PATH_BASE_STATS_GUN_FAMAS, "SO_GunStats"},
     {SV::GUN_ID_LASER, "LASER", SV::FORMAT_PATH_BASE_STATS_GUN_LASER, "SO_GunLaserStats"},
     {SV::GUN_ID_SPLIT, "SPLIT", SV::FORMAT_PATH_BASE_STATS_GUN_SPLIT, "SO_GunSplitStats"},
@@ -175,14 +178,18 @@ void CheckGuns(const _StaticGunData& guns, Problems& p) {
         }
         const bool special = want.id >= 100;
         if (gun->id != want.id) p.Add(file, who + " id", std::to_string(gun->id) + " differs from its key");
-        if (gun->isSpecialGun != special) p.Add(file, who + " isSpecialGun", special ? "must be true" : "must be false");
-        if (gun->gunName != want.name) p.Add(file, who + " gunName", "\"" + gun->gunName + "\" must be \"" + want.name + "\"");
-        if (gun->statsPath != want.path) p.Add(file, who + " statsPath", "\"" + gun->statsPath + "\" must be \"" + want.path + "\"");
+        if (gun->isSpecialGun != special)
+            p.Add(file, who + " isSpecialGun", special ? "must be true" : "must be false");
+        if (gun->gunName != want.name)
+            p.Add(file, who + " gunName", "\"" + gun->gunName + "\" must be \"" + want.name + "\"");
+        if (gun->statsPath != want.path)
+            p.Add(file, who + " statsPath", "\"" + gun->statsPath + "\" must be \"" + want.path + "\"");
         if (gun->index < 0 || !indexes[special].insert(gun->index).second)
             p.Add(file, who + " index", std::to_string(gun->index) + " must be unique among its kind and not negative");
         CheckPrices(p, file, who, gun->coinUnlock, gun->gemUnlock, gun->medalUnlock);
         if (special ? gun->ammoPrice <= 0 : gun->ammoPrice < 0)
-            p.Add(file, who + " ammoPrice", std::to_string(gun->ammoPrice) + (special ? " must be above 0" : " must not be negative"));
+            p.Add(file, who + " ammoPrice",
+                  std::to_string(gun->ammoPrice) + (special ? " must be above 0" : " must not be negative"));
         CheckUpgradeInfo(p, file, who, gun->upgradeInfo, 2);
         CheckWays(p, file, who, gun->otherWayObtain);
 
@@ -229,7 +236,8 @@ void CheckGuns(const _StaticGunData& guns, Problems& p) {
         }
         if (bestNormalId >= 0 && weakestSpecialId >= 0 && !(weakestSpecial > bestNormal))
             p.Add(file, "gun " + std::to_string(weakestSpecialId) + " battle power",
-                  "level " + std::to_string(l + 1) + " special gun is not stronger than gun " + std::to_string(bestNormalId));
+                  "level " + std::to_string(l + 1) + " special gun is not stronger than gun " +
+                      std::to_string(bestNormalId));
     }
     int dearestNormalGem = 0, cheapestSpecialGem = INT32_MAX;
     std::map<size_t, int> dearestNormalUpgrade;
@@ -272,7 +280,8 @@ void CheckGrenades(const _StaticGrenadeData& grenades, Problems& p) {
             continue;
         }
         if (g->id != want.id) p.Add(file, who + " id", "differs from its key");
-        if (want.name && g->grenadeName != want.name) p.Add(file, who + " grenadeName", "must be \"" + std::string(want.name) + "\"");
+        if (want.name && g->grenadeName != want.name)
+            p.Add(file, who + " grenadeName", "must be \"" + std::string(want.name) + "\"");
         if (g->grenadeName.empty()) p.Add(file, who + " grenadeName", "is empty");
         if (g->statsPath != want.path) p.Add(file, who + " statsPath", "must be \"" + std::string(want.path) + "\"");
         if (g->pricePerUnit <= 0) p.Add(file, who + " pricePerUnit", "must be above 0");
@@ -297,7 +306,8 @@ void CheckGrenades(const _StaticGrenadeData& grenades, Problems& p) {
             lastPower = bp;
             // The battle throws every grenade with the base family's stats: the
             // screen must show those.
-            auto battle = SO_GrenadeStats::Load(StatAssetCache::FormatPath(SV::FORMAT_PATH_BASE_STATS_GRENADE, {level}));
+            auto battle =
+                SO_GrenadeStats::Load(StatAssetCache::FormatPath(SV::FORMAT_PATH_BASE_STATS_GRENADE, {level}));
             if (battle && (battle->Damage() != s->Damage() || battle->Radius() != s->Radius() ||
                            battle->Cooldown() != s->Cooldown()))
                 p.Add(asset, "_damage", "differs from the stats the battle throws (grenade_base)");
@@ -315,7 +325,8 @@ void CheckMeleeWeapons(const _StaticMeleeWeaponData& weapons, Problems& p) {
     } specs[] = {{SV::MELEE_WEAPON_ID_KNIFE, "KNIFE", SV::FORMAT_PATH_BASE_STATS_KNIFE},
                  {SV::MELEE_WEAPON_ID_PAN, "PANUBG", SV::FORMAT_PATH_BASE_STATS_PAN},
                  {SV::MELEE_WEAPON_ID_GUITAR, "GUITAR", SV::FORMAT_PATH_BASE_STATS_GUITAR}};
-    if (weapons.size() != std::size(specs)) p.Add(file, "melee weapons", std::to_string(weapons.size()) + " instead of 3");
+    if (weapons.size() != std::size(specs))
+        p.Add(file, "melee weapons", std::to_string(weapons.size()) + " instead of 3");
     for (const auto& want : specs) {
         const std::string who = "melee weapon " + std::to_string(want.id);
         const StaticMeleeWeaponData* m = weapons.Find(want.id);
@@ -374,7 +385,8 @@ void CheckHeroes(const _StaticDudodData& heroes, Problems& p) {
         p.AtLeast(asset, "_damage", s->Damage(), 0);
         p.Percent(asset, "_criticalRate", s->CriticalRate());
         p.AtLeast(asset, "_criticalDamageBonus", s->CriticalDamageBonus(), 0);
-        if (previous && !(s->HP() > previous->HP())) p.Add(asset, "_hp", Num(s->HP()) + " must be above the level before");
+        if (previous && !(s->HP() > previous->HP()))
+            p.Add(asset, "_hp", Num(s->HP()) + " must be above the level before");
         if (previous && s->MoveSpeed() < previous->MoveSpeed())
             p.Add(asset, "_moveSpeed", Num(s->MoveSpeed()) + " is below the level before");
         previous = s;
@@ -401,7 +413,8 @@ void CheckSkills(const _StaticDudodSkillData& skills, Problems& p) {
         if (s.skillName.empty()) p.Add(file, who + " skillName", "is empty");
         if (s.maxLevel < 1) p.Add(file, who + " maxLevel", "must be at least 1");
         if (static_cast<int>(s.values.size()) < s.maxLevel)
-            p.Add(file, who + " values", std::to_string(s.values.size()) + " values for " + std::to_string(s.maxLevel) + " levels");
+            p.Add(file, who + " values",
+                  std::to_string(s.values.size()) + " values for " + std::to_string(s.maxLevel) + " levels");
         for (size_t i = 1; i < s.values.size(); ++i)
             if (!(s.values[i] > s.values[i - 1]))
                 p.Add(file, who + " values[" + std::to_string(i) + "]", "must be above the level before");
@@ -415,7 +428,8 @@ void CheckSkills(const _StaticDudodSkillData& skills, Problems& p) {
         if (s.isRequirePreviousSkill) {
             auto it = byId.find(s.requireSkillId);
             if (it == byId.end() || s.requireSkillId == s.id || it->second->dudodId != s.dudodId)
-                p.Add(file, who + " requireSkillId", std::to_string(s.requireSkillId) + " is no other skill of its hero");
+                p.Add(file, who + " requireSkillId",
+                      std::to_string(s.requireSkillId) + " is no other skill of its hero");
         }
     }
     // The tutorial has the player train skill 6 with his first point.
@@ -453,17 +467,28 @@ void CheckBoosters(const _StaticBoosterData& boosters, Problems& p) {
 
 // ---------------------------------------------------------- localisation --
 const std::map<std::string, std::string> kWeaponNameTerms = {
-    {"UZI", "PlayerWeapon.UZIName"},           {"M4 CQB", "PlayerWeapon.M4-CQBName"},
-    {"SCAR H", "PlayerWeapon.SCAR-HName"},     {"AWP", "PlayerWeapon.AWPName"},
-    {"SHOTGUN", "PlayerWeapon.SHOTGUNName"},   {"P100", "PlayerWeapon.P100Name"},
-    {"BULLPUP", "PlayerWeapon.BULLPUPName"},   {"SNIPER RIFLE", "PlayerWeapon.SNIPER-RIFLEName"},
-    {"TESLA MINI", "PlayerWeapon.TESLA-MININame"}, {"SPREAD", "PlayerWeapon.SPREADName"},
-    {"ROCKET CHASER", "PlayerWeapon.ROCKET-CHASERName"}, {"FAMAS", "PlayerWeapon.FAMASName"},
-    {"LASER", "PlayerWeapon.LASERName"},       {"SPLIT", "PlayerWeapon.SPLITName"},
-    {"FIRE BALL", "PlayerWeapon.FIRE-BALLName"}, {"TESLA", "PlayerWeapon.TESLAName"},
-    {"KAME POWER", "PlayerWeapon.KAME-POWERName"}, {"FLAME", "PlayerWeapon.FLAMEName"},
-    {"F1-NADE", "PlayerWeapon.F1-NADEName"},   {"KNIFE", "PlayerWeapon.KnifeName"},
-    {"PANUBG", "PlayerWeapon.PANUBGName"},     {"GUITAR", "PlayerWeapon.GUITARName"},
+    {"UZI", "PlayerWeapon.UZIName"},
+    {"M4 CQB", "PlayerWeapon.M4-CQBName"},
+    {"SCAR H", "PlayerWeapon.SCAR-HName"},
+    {"AWP", "PlayerWeapon.AWPName"},
+    {"SHOTGUN", "PlayerWeapon.SHOTGUNName"},
+    {"P100", "PlayerWeapon.P100Name"},
+    {"BULLPUP", "PlayerWeapon.BULLPUPName"},
+    {"SNIPER RIFLE", "PlayerWeapon.SNIPER-RIFLEName"},
+    {"TESLA MINI", "PlayerWeapon.TESLA-MININame"},
+    {"SPREAD", "PlayerWeapon.SPREADName"},
+    {"ROCKET CHASER", "PlayerWeapon.ROCKET-CHASERName"},
+    {"FAMAS", "PlayerWeapon.FAMASName"},
+    {"LASER", "PlayerWeapon.LASERName"},
+    {"SPLIT", "PlayerWeapon.SPLITName"},
+    {"FIRE BALL", "PlayerWeapon.FIRE-BALLName"},
+    {"TESLA", "PlayerWeapon.TESLAName"},
+    {"KAME POWER", "PlayerWeapon.KAME-POWERName"},
+    {"FLAME", "PlayerWeapon.FLAMEName"},
+    {"F1-NADE", "PlayerWeapon.F1-NADEName"},
+    {"KNIFE", "PlayerWeapon.KnifeName"},
+    {"PANUBG", "PlayerWeapon.PANUBGName"},
+    {"GUITAR", "PlayerWeapon.GUITARName"},
 };
 
 bool HasPersianLetters(const std::string& text) {
@@ -484,9 +509,9 @@ void CheckTerms(Problems& p, const std::vector<std::string>& weaponNames) {
         terms.emplace_back("MainMenu.SkillTree.SkillName" + std::to_string(n), false);
         terms.emplace_back("MainMenu.SkillTree.SkillDescriptionMain" + std::to_string(n), true);
     }
-    for (const char* caption : {"SDSDamageIncrease", "SDSStunDuration", "SDDuration", "SDHPIncrease", "SDEvadeChance",
-                                "SDDamageReduce", "SDHPRestore", "SDBonus", "SDSpeedIncrease", "SDHPRestoreIncrease",
-                                "SDCooldownDecrease", "SDStatsIncrease"})
+    for (const char* caption :
+         {"SDSDamageIncrease", "SDSStunDuration", "SDDuration", "SDHPIncrease", "SDEvadeChance", "SDDamageReduce",
+          "SDHPRestore", "SDBonus", "SDSpeedIncrease", "SDHPRestoreIncrease", "SDCooldownDecrease", "SDStatsIncrease"})
         terms.emplace_back(std::string("MainMenu.SkillTree.") + caption, false);
     for (int n = 1; n <= 6; ++n) {
         terms.emplace_back("GamePlay.BoosterName" + std::to_string(n), false);
@@ -538,8 +563,10 @@ Problems CheckShippedSet() {
         for (const auto& [id, m] : *melee) names.push_back(m.weaponName);
     }
     if (auto heroes = LoadTable<_StaticDudodData>(SV::PATH_JSON_STATIC_DUDOD_DATA, p)) CheckHeroes(*heroes, p);
-    if (auto skills = LoadTable<_StaticDudodSkillData>(SV::PATH_JSON_STATIC_DUDOD_SKILL_DATA, p)) CheckSkills(*skills, p);
-    if (auto boosters = LoadTable<_StaticBoosterData>(SV::PATH_JSON_STATIC_BOOSTER_DATA, p)) CheckBoosters(*boosters, p);
+    if (auto skills = LoadTable<_StaticDudodSkillData>(SV::PATH_JSON_STATIC_DUDOD_SKILL_DATA, p))
+        CheckSkills(*skills, p);
+    if (auto boosters = LoadTable<_StaticBoosterData>(SV::PATH_JSON_STATIC_BOOSTER_DATA, p))
+        CheckBoosters(*boosters, p);
     CheckTerms(p, names);
     return p;
 }
@@ -559,8 +586,10 @@ TEST(WeaponDataCheck, BadValuesAreNamedByFileAndField) {
               "coinUnlock": 100, "upgradeInfo": [0, 500, 400]},
         "103": {"id": 103, "isSpecialGun": true, "gunName": "LASER", "ammoPrice": 5, "gemUnlock": 900,
                 "statsPath": "Scriptable Object/Gun/Laser/gun_laser_lv{0}", "upgradeInfo": [0, 300]}})");
-    res.Write("Scriptable Object/Gun/AWP/gun_awp_lv1", R"({"_damage": 30, "_attackTimePerSecond": 1, "_bulletSpeed": 20})");
-    res.Write("Scriptable Object/Gun/AWP/gun_awp_lv2", R"({"_damage": 20, "_attackTimePerSecond": 1, "_bulletSpeed": 20})");
+    res.Write("Scriptable Object/Gun/AWP/gun_awp_lv1",
+              R"({"_damage": 30, "_attackTimePerSecond": 1, "_bulletSpeed": 20})");
+    res.Write("Scriptable Object/Gun/AWP/gun_awp_lv2",
+              R"({"_damage": 20, "_attackTimePerSecond": 1, "_bulletSpeed": 20})");
     res.Write("Scriptable Object/Gun/Laser/gun_laser_lv1",
               R"({"assetType": "SO_GunLaserStats", "_damage": 10, "_attackTimePerSecond": 1, "_bulletSpeed": 20,
                   "_ammo": 100, "_timeApplyDamage": 0})");

@@ -7,9 +7,9 @@
 #include "battle/KernelFixture.h"
 #include "battle/UnitDieData.h"
 #include "enemies/EnemyRifle.h"
-#include "engine/physics/Layers.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Layers.h"
 
 class EnemyFixture : public KernelFixture {
 protected:

@@ -220,11 +220,15 @@ TEST_F(EnemyRifleTest, DropRollFrequenciesFollowTheRatesAndTheBountyAlwaysDrops)
         std::map<ItemDropType, double> expected;  // share of rolls that drop it
         int maxItems;
     } cases[] = {
-        {{{ItemDropType::Health, 10, 30}, {ItemDropType::Coin, 20, 70}}, 0,
-         {{ItemDropType::Health, 0.30}, {ItemDropType::Coin, 0.70}}, 1},
+        {{{ItemDropType::Health, 10, 30}, {ItemDropType::Coin, 20, 70}},
+         0,
+         {{ItemDropType::Health, 0.30}, {ItemDropType::Coin, 0.70}},
+         1},
         {{{ItemDropType::GunSpread, 1, 10}}, 0, {{ItemDropType::GunSpread, 0.10}}, 1},
-        {{{ItemDropType::Health, 10, 20}, {ItemDropType::GunTesla, 1, 5}}, 0,
-         {{ItemDropType::Health, 0.20}, {ItemDropType::GunTesla, 0.05}}, 1},
+        {{{ItemDropType::Health, 10, 20}, {ItemDropType::GunTesla, 1, 5}},
+         0,
+         {{ItemDropType::Health, 0.20}, {ItemDropType::GunTesla, 0.05}},
+         1},
         {{}, 5, {{ItemDropType::Coin, 1.0}}, 1},
     };
     Random::InitState(1234);

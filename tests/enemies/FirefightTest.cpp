@@ -3,13 +3,13 @@
 #include <set>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "battle/GameController.h"
 #include "battle/ItemDropCoin.h"
 #include "battle/PoolingController.h"
 #include "battle/TestUnit.h"
 #include "battle/UnitDieData.h"
 #include "core/EventDispatcher.h"
-#include "app/GameScenes.h"
 #include "data/GameData.h"
 #include "enemies/EnemyDrill.h"
 #include "enemies/EnemyRifle.h"

@@ -1,5 +1,5 @@
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <SDL2/SDL.h>
 #include <stdlib.h>
@@ -110,10 +110,9 @@ protected:
 TEST_F(AudioTest, DecibelsMapToGains) {
     struct Case {
         float db, gain;
-    } cases[] = {{0, 1},      {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-80, 1e-4f},
-                 {-200, 1e-4f}, {10, 3.16228f}, {20, 10},    {35, 10}};
-    for (const auto& c : cases)
-        EXPECT_NEAR(AudioMixer::DecibelsToGain(c.db), c.gain, c.gain * 1e-4f) << c.db << " dB";
+    } cases[] = {{0, 1},        {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-80, 1e-4f},
+                 {-200, 1e-4f}, {10, 3.16228f},   {20, 10},    {35, 10}};
+    for (const auto& c : cases) EXPECT_NEAR(AudioMixer::DecibelsToGain(c.db), c.gain, c.gain * 1e-4f) << c.db << " dB";
 
     LogCapture log;
     EXPECT_TRUE(AudioMixer::SetFloat("musicVolume", -15));
@@ -130,7 +129,8 @@ TEST_F(AudioTest, DecibelsMapToGains) {
     EXPECT_FALSE(AudioMixer::SetFloat("masterVolumeForTest", 0));
     EXPECT_FALSE(AudioMixer::GetFloat("masterVolumeForTest", db));
     size_t lines = 0;
-    for (const auto& e : log.Entries()) lines += e.text == "[AudioMixer] No exposed parameter of that name=masterVolumeForTest";
+    for (const auto& e : log.Entries())
+        lines += e.text == "[AudioMixer] No exposed parameter of that name=masterVolumeForTest";
     EXPECT_EQ(lines, 1u);
 }
 
@@ -216,7 +216,8 @@ TEST_F(AudioTest, FilesAreFoundByNameOrPathAndTheirLengthRead) {
             EXPECT_NEAR(clip->length(), c.length, 1e-4f) << c.name;
         }
     }
-    EXPECT_TRUE(log.Contains("[AudioClip] Clip is not a readable WAV or OGG file, playing a placeholder tone=Sounds/broken"));
+    EXPECT_TRUE(
+        log.Contains("[AudioClip] Clip is not a readable WAV or OGG file, playing a placeholder tone=Sounds/broken"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 }
 

@@ -106,7 +106,8 @@ TEST_F(ClipAnimationTest, ListenersMayReplaceTheClipAndUnknownNamesChangeNothing
 TEST_F(ClipAnimationTest, PausedGameFreezesItUnlessUnscaledAndBoundChannelsAreDriven) {
     ClipAnimation* a = Make();
     float alpha = 1;
-    a->BindChannel("alpha", [&](float v) { alpha = v; }, [&] { return alpha; });
+    a->BindChannel(
+        "alpha", [&](float v) { alpha = v; }, [&] { return alpha; });
     AnimationClip fade;
     fade.name = "Fade";
     fade.length = 1;

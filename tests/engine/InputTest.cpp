@@ -219,13 +219,10 @@ TEST_F(InputTest, ScriptTouchesGoThroughTheirPhases) {
         Vector2 pos, delta;
     };
     std::vector<std::vector<Want>> want = {
-        {{0, TouchPhase::Began, {10, 20}, {0, 0}}},
-        {{0, TouchPhase::Moved, {15, 20}, {5, 0}}},
-        {{0, TouchPhase::Stationary, {15, 20}, {0, 0}}},
-        {{0, TouchPhase::Ended, {15, 25}, {0, 5}}},
+        {{0, TouchPhase::Began, {10, 20}, {0, 0}}},      {{0, TouchPhase::Moved, {15, 20}, {5, 0}}},
+        {{0, TouchPhase::Stationary, {15, 20}, {0, 0}}}, {{0, TouchPhase::Ended, {15, 25}, {0, 5}}},
         {{1, TouchPhase::Began, {50, 50}, {0, 0}}},  // a tap: Began now, Ended next frame
-        {{1, TouchPhase::Ended, {50, 50}, {0, 0}}},
-        {},
+        {{1, TouchPhase::Ended, {50, 50}, {0, 0}}},      {},
     };
     ASSERT_EQ(got.size(), want.size());
     for (size_t f = 0; f < want.size(); ++f) {

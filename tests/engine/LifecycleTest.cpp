@@ -46,7 +46,7 @@ TEST_F(LifecycleTest, HooksRunInEngineOrderOverTwoFrames) {
     auto* go = GameObject::Create("A");
     go->AddComponent<Probe>();
     Frames(2);
-    std::vector<std::string> want = {"p:awake", "p:enable", "p:start", "p:fixed", "p:update",
+    std::vector<std::string> want = {"p:awake", "p:enable", "p:start",  "p:fixed", "p:update",
                                      "p:late",  "p:fixed",  "p:update", "p:late"};
     EXPECT_EQ(log, want);
 }
@@ -200,7 +200,8 @@ TEST_F(LifecycleTest, DelayedCallsByNameCanBeCancelled) {
 
 TEST_F(LifecycleTest, HeldBackgroundLoadActivatesOnlyWhenAllowed) {
     int built = 0;
-    SceneManager::Register("Next", [&] { ++built; }, 0.5f);
+    SceneManager::Register(
+        "Next", [&] { ++built; }, 0.5f);
     auto op = SceneManager::LoadSceneAsync("Next");
     ASSERT_TRUE(op);
     op->allowSceneActivation = false;

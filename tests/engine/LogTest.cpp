@@ -19,10 +19,20 @@ TEST(Log, CaptureSeesLinesInOrderAndStopsWhenGone) {
 }
 
 TEST(Resources, PathsThatLeaveTheFolderAreRejected) {
-    struct Case { const char* path; bool safe; } cases[] = {
-        {"JSON/Static Data/static_gun_data", true}, {"Map/1.1", true}, {"a..b/c", true},
-        {"../etc/passwd", false}, {"JSON/../../x", false}, {"/etc/passwd", false},
-        {"..", false}, {"a\\b", false}, {"", false}, {"C:/x", false},
+    struct Case {
+        const char* path;
+        bool safe;
+    } cases[] = {
+        {"JSON/Static Data/static_gun_data", true},
+        {"Map/1.1", true},
+        {"a..b/c", true},
+        {"../etc/passwd", false},
+        {"JSON/../../x", false},
+        {"/etc/passwd", false},
+        {"..", false},
+        {"a\\b", false},
+        {"", false},
+        {"C:/x", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Resources::IsSafePath(c.path), c.safe) << c.path;
     LogCapture cap;

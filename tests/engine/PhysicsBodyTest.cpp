@@ -344,7 +344,8 @@ TEST_F(PhysicsBodyTest, TemplatesSetUpBodiesAndColliders) {
 }
 
 TEST_F(PhysicsBodyTest, ShutdownLeavesNoStaleBodies) {
-    for (int i = 0; i < 5; ++i) Box("Crate" + std::to_string(i), {0, 2.0f * i}, {1, 1}, true)->AddComponent<ContactProbe>();
+    for (int i = 0; i < 5; ++i)
+        Box("Crate" + std::to_string(i), {0, 2.0f * i}, {1, 1}, true)->AddComponent<ContactProbe>();
     Box("Ground", {0, -1}, {20, 1});
     Engine::StepFrames(30);
     ASSERT_NE(PhysicsSystem::Instance(), nullptr);

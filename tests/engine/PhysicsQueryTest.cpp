@@ -131,7 +131,7 @@ TEST_F(PhysicsQueryTest, EveryColliderKindIsSeenWhereItsShapeIs) {
     box->transform()->SetRotation(90);  // now 0.2 wide, 2 tall
     auto* circle = Circle("Circle", {10, 0}, 0.5f);
     circle->transform()->SetLocalScale({2, 1, 1});  // radius 1 (the larger scale)
-    auto* ell = Object("Ell", {20, 0});  // an L: its notch at (+x, +y) is empty
+    auto* ell = Object("Ell", {20, 0});             // an L: its notch at (+x, +y) is empty
     ell->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
     auto* edge = Object("Edge", {30, 0});
     edge->AddComponent<EdgeCollider2D>()->SetPoints({{-1, -1}, {0, 1}, {1, -1}});
@@ -144,11 +144,16 @@ TEST_F(PhysicsQueryTest, EveryColliderKindIsSeenWhereItsShapeIs) {
         const char* hits;  // "" = nothing
         float x;           // hit point x
     } cases[] = {
-        {{-5, 0.9f}, {5, 0.9f}, "Box", -0.1f},    {{-5, 1.1f}, {5, 1.1f}, "", 0},
-        {{5, 0}, {15, 0}, "Circle", 9},           {{10, 1.1f}, {10, 5}, "", 0},
-        {{25, 0.5f}, {15, 0.5f}, "Ell", 22},      {{25, 1.5f}, {15, 1.5f}, "Ell", 21},
-        {{21.5f, 5}, {21.5f, 1.1f}, "", 0},       {{29.5f, 5}, {29.5f, -5}, "Edge", 29.5f},
-        {{30.5f, -5}, {30.5f, 5}, "Edge", 30.5f},          {{45, 0}, {38, 0}, "Mirrored", 39.5f},
+        {{-5, 0.9f}, {5, 0.9f}, "Box", -0.1f},
+        {{-5, 1.1f}, {5, 1.1f}, "", 0},
+        {{5, 0}, {15, 0}, "Circle", 9},
+        {{10, 1.1f}, {10, 5}, "", 0},
+        {{25, 0.5f}, {15, 0.5f}, "Ell", 22},
+        {{25, 1.5f}, {15, 1.5f}, "Ell", 21},
+        {{21.5f, 5}, {21.5f, 1.1f}, "", 0},
+        {{29.5f, 5}, {29.5f, -5}, "Edge", 29.5f},
+        {{30.5f, -5}, {30.5f, 5}, "Edge", 30.5f},
+        {{45, 0}, {38, 0}, "Mirrored", 39.5f},
         {{45, 0}, {40.6f, 0}, "", 0},
     };
     for (const auto& c : cases) {
@@ -167,8 +172,7 @@ TEST_F(PhysicsQueryTest, EveryColliderKindIsSeenWhereItsShapeIs) {
 
 TEST_F(PhysicsQueryTest, AColliderOfManyShapesIsReportedOnce) {
     auto* u = Object("U", {0, 0});  // a U: two arms and a floor
-    u->AddComponent<PolygonCollider2D>()->SetPoints(
-        {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+    u->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
     Collider2D* many[10];
     EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({1.5f, 1}, 2, many, Physics2D::kAllLayers), 1);
     auto hits = Physics2D::LinecastAll({-1, 2}, {4, 2});
@@ -188,8 +192,7 @@ TEST_F(PhysicsQueryTest, AColliderOfManyShapesIsReportedOnce) {
     EXPECT_NEAR(area, 7, 1e-4f) << "the pieces cover the U exactly";
     pieces.clear();
     std::vector<Vector2> round;
-    for (int i = 0; i < 20; ++i)
-        round.push_back({std::cos(i * Mathf::PI / 10), std::sin(i * Mathf::PI / 10)});
+    for (int i = 0; i < 20; ++i) round.push_back({std::cos(i * Mathf::PI / 10), std::sin(i * Mathf::PI / 10)});
     PolygonCollider2D::Decompose(round, pieces);
     EXPECT_GT(pieces.size(), 1u) << "more corners than Box2D takes";
     for (const auto& p : pieces) EXPECT_LE(p.size(), 8u);

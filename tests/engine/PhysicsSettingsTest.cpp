@@ -29,11 +29,11 @@ TEST_F(PhysicsSettingsTest, TheShippedSettingsAreRead) {
         const char *a, *b;
         bool ignored;
     } cases[] = {
-        {"Bullet Dudod", "Player", true},       {"Player", "Bullet Dudod", true},
-        {"Bullet Dudod", "Bullet Enemy", true}, {"Bullet Enemy", "Body Enemy", true},
+        {"Bullet Dudod", "Player", true},        {"Player", "Bullet Dudod", true},
+        {"Bullet Dudod", "Bullet Enemy", true},  {"Bullet Enemy", "Body Enemy", true},
         {"Bullet Enemy", "Vehicle Enemy", true}, {"Bullet Dudod", "Body Enemy", false},
-        {"Bullet Enemy", "Player", false},      {"Ground", "Foot Enemy", false},
-        {"Bullet Dudod", "Trigger", true},      {"Bullet Enemy", "Trigger", true},
+        {"Bullet Enemy", "Player", false},       {"Ground", "Foot Enemy", false},
+        {"Bullet Dudod", "Trigger", true},       {"Bullet Enemy", "Trigger", true},
         {"Default", "Default", false},
     };
     for (const auto& c : cases)
@@ -106,8 +106,9 @@ TEST_F(PhysicsSettingsTest, LayerMasksInTemplatesTakeNamesOrNumbers) {
     };
     for (const auto& c : cases) {
         log.Clear();
-        auto j = nlohmann::ordered_json::parse(std::string(R"({"name": "S", "components": [{"type": "PhysicsSettingsTestSensor", "mask": )") +
-                                               c.json + "}]}");
+        auto j = nlohmann::ordered_json::parse(
+            std::string(R"({"name": "S", "components": [{"type": "PhysicsSettingsTestSensor", "mask": )") + c.json +
+            "}]}");
         GameObject* go = Template::InstantiateJson(j, "test/sensor");
         ASSERT_NE(go, nullptr);
         EXPECT_EQ(go->GetComponent<Sensor>()->mask.value, c.want) << c.json;

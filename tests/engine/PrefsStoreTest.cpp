@@ -173,7 +173,8 @@ TEST_F(PrefsStoreTest, AFileThatIsNoStoreIsMovedAsideAndAnEmptyStoreStarts) {
         {"half of a store", [&] { WriteAll(path, good.substr(0, good.size() / 2)); }},
         {"scribbled page", [&] { WriteAll(path, pageScribbled); }},
         {"another program's database", [&] { foreignDatabase(path); }},
-        {"garbage with a stale journal", [&] {
+        {"garbage with a stale journal",
+         [&] {
              WriteAll(path, std::string(3000, '\x5a'));
              WriteAll(fs::path(path.string() + "-journal"), good.substr(0, 4096));
          }},
@@ -449,8 +450,10 @@ TEST_F(PlayerPrefsTest, WithoutAChosenFolderTheEnvironmentVariableIsUsed) {
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_TRUE(fs::exists(dir / "env" / "prefs.sqlite3"));
     PlayerPrefs::Close();
-    if (old) setenv(PlayerPrefs::kDataDirVariable, saved.c_str(), 1);
-    else unsetenv(PlayerPrefs::kDataDirVariable);
+    if (old)
+        setenv(PlayerPrefs::kDataDirVariable, saved.c_str(), 1);
+    else
+        unsetenv(PlayerPrefs::kDataDirVariable);
 }
 
 }  // namespace

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "UITestScene.h"
+#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/Template.h"
-#include "engine/ui/Text.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -119,7 +119,9 @@ TEST_F(RenderSmokeTest, CameraMapsWorldAndScreenBothWays) {
         Vector3 world;
         Vector2 screen;
     };
-    const Case cases[] = {{{10, -2, 0}, {640, 360}}, {{11, -2, 0}, {730, 360}}, {{10, 2, 0}, {640, 720}},
+    const Case cases[] = {{{10, -2, 0}, {640, 360}},
+                          {{11, -2, 0}, {730, 360}},
+                          {{10, 2, 0}, {640, 720}},
                           {{10 - 64.0f / 9, -6, 0}, {0, 0}}};
     for (const auto& c : cases) {
         Vector2 s = cam->WorldToScreenPoint(c.world);

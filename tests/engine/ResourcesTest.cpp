@@ -33,9 +33,7 @@ protected:
         oldRoot = Resources::Root();
         Resources::SetRoot(root);
     }
-    void TearDown() override {
-        Resources::SetRoot(oldRoot);
-    }
+    void TearDown() override { Resources::SetRoot(oldRoot); }
     TempFolder folder{"resources-test"};
     fs::path base, root, outside, oldRoot;
 };

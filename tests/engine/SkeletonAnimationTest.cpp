@@ -176,17 +176,17 @@ TEST_F(SkeletonAnimationTest, QueuedAnimationStartsWhenItShould) {
         float delay;
         float startsAt;
     } cases[] = {
-        {"shoot", false, "idle", 0, 0.5f},   // at the end of the one before
+        {"shoot", false, "idle", 0, 0.5f},     // at the end of the one before
         {"shoot", false, "idle", 0.2f, 0.2f},  // after its own delay from that one's start
-        {"idle", true, "shoot", 0, 1.0f},    // at the end of the current loop
-        {"idle", true, "walk", -0.25f, 0.75f},
-        {"", false, "shoot", 0.3f, 0.3f},    // an empty track waits the delay
-        {"shoot", false, "", 0.1f, 0.1f},    // the empty animation queued the same way
+        {"idle", true, "shoot", 0, 1.0f},      // at the end of the current loop
+        {"idle", true, "walk", -0.25f, 0.75f}, {"", false, "shoot", 0.3f, 0.3f},  // an empty track waits the delay
+        {"shoot", false, "", 0.1f, 0.1f},  // the empty animation queued the same way
     };
     for (const auto& c : cases) {
         auto* s = Make();
         if (*c.first) s->SetAnimation(0, c.first, c.firstLoop);
-        TrackEntryPtr q = *c.queued ? s->AddAnimation(0, c.queued, true, c.delay) : s->AddEmptyAnimation(0, 0.5f, c.delay);
+        TrackEntryPtr q =
+            *c.queued ? s->AddAnimation(0, c.queued, true, c.delay) : s->AddEmptyAnimation(0, 0.5f, c.delay);
         ASSERT_FALSE(q->detached());
         double t0 = Time::time;
         double startedAt = -1;

@@ -62,11 +62,11 @@ TEST_F(TweenTest, EasingCurvesStartAtZeroEndAtOneAndBendTheRightWay) {
         bool overshootsEnd;
         bool undershootsStart;
     } cases[] = {
-        {Ease::Linear, 0.5f, false, false},    {Ease::InQuad, 0.25f, false, false},
-        {Ease::OutQuad, 0.75f, false, false},  {Ease::InOutQuad, 0.5f, false, false},
-        {Ease::InCubic, 0.125f, false, false}, {Ease::OutCubic, 0.875f, false, false},
+        {Ease::Linear, 0.5f, false, false},     {Ease::InQuad, 0.25f, false, false},
+        {Ease::OutQuad, 0.75f, false, false},   {Ease::InOutQuad, 0.5f, false, false},
+        {Ease::InCubic, 0.125f, false, false},  {Ease::OutCubic, 0.875f, false, false},
         {Ease::InOutCubic, 0.5f, false, false}, {Ease::OutBack, -2, true, false},
-        {Ease::InBack, -2, false, true},       {Ease::InOutBack, 0.5f, true, true},
+        {Ease::InBack, -2, false, true},        {Ease::InOutBack, 0.5f, true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EaseValue(c.ease, 0), 0.0f) << int(c.ease);
@@ -100,12 +100,11 @@ TEST_F(TweenTest, TweenWhoseOwnerOrTargetIsDestroyedStopsSilently) {
         auto* go = GameObject::Create("Owner", parent->transform());
         auto* h = go->AddComponent<Holder>();
         int updates = 0, completes = 0, writes = 0;
-        Tween tw = how == TargetObject || how == TargetParent
-                       ? Tween::MoveX(go->transform(), 10, 1)
-                       : Tween::Float(h, 0, 1, 1, [&, h](float v) {
-                             ++writes;
-                             h->value = v;
-                         });
+        Tween tw = how == TargetObject || how == TargetParent ? Tween::MoveX(go->transform(), 10, 1)
+                                                              : Tween::Float(h, 0, 1, 1, [&, h](float v) {
+                                                                    ++writes;
+                                                                    h->value = v;
+                                                                });
         tw.OnUpdate([&] { ++updates; }).OnComplete([&] { ++completes; });
         Frames(20);
         EXPECT_EQ(updates, 20);
@@ -166,14 +165,15 @@ TEST_F(TweenTest, LoopsRestartOrPingPongAndOnlyFiniteOnesComplete) {
     } cases[] = {
         {3, LoopType::Restart, 179, 1.0f - 1 / 60.0f, false},
         {3, LoopType::Restart, 180, 1, true},
-        {2, LoopType::Yoyo, 90, 0.5f, false},   // half way back
-        {2, LoopType::Yoyo, 120, 0, true},      // a ping-pong ends where it started
-        {-1, LoopType::Yoyo, 600, 0, false},    // forever
+        {2, LoopType::Yoyo, 90, 0.5f, false},  // half way back
+        {2, LoopType::Yoyo, 120, 0, true},     // a ping-pong ends where it started
+        {-1, LoopType::Yoyo, 600, 0, false},   // forever
     };
     for (const auto& c : cases) {
         Transform* t = Obj();
         int completes = 0;
-        Tween tw = Tween::MoveX(t, 1, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++completes; });
+        Tween tw =
+            Tween::MoveX(t, 1, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++completes; });
         Frames(c.frames);
         EXPECT_NEAR(t->position().x, c.x, 1e-3f) << c.loops << "/" << c.frames;
         EXPECT_EQ(completes, c.complete ? 1 : 0) << c.loops << "/" << c.frames;
@@ -269,7 +269,9 @@ TEST_F(TweenTest, ColourAndAlphaGoThroughTheirFunctions) {
     EXPECT_EQ(h->color, (Color{1, 0, 0, 1}));
 
     float v = 7;
-    Tween::To(h, [&] { return v; }, [&](float x) { v = x; }, 9, 0.5f).SetEase(Ease::Linear);
+    Tween::To(
+        h, [&] { return v; }, [&](float x) { v = x; }, 9, 0.5f)
+        .SetEase(Ease::Linear);
     Frames(15);
     EXPECT_NEAR(v, 8, 0.05f);
 }

@@ -6,8 +6,8 @@
 
 #include "UITestScene.h"
 #include "engine/text/RichText.h"
-#include "engine/ui/Text.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -96,8 +96,8 @@ TEST_F(UITextTest, PreferredWidthLeavesTagsOutAndWrappingBreaksAtSpaces) {
     EXPECT_EQ(wrapped.lines[0].pieces[0].text, "alpha beta");
     EXPECT_EQ(wrapped.lines[1].pieces[0].text, "gamma delta");
     // A word longer than the box breaks between letters.
-    auto broken = TextLayout::Build(RichText::Parse("abcdefghij", W), f, 20, FontStyle::Normal,
-                                    f.Width("abcd", 20) + 1, 1);
+    auto broken =
+        TextLayout::Build(RichText::Parse("abcdefghij", W), f, 20, FontStyle::Normal, f.Width("abcd", 20) + 1, 1);
     ASSERT_EQ(broken.lines.size(), 3u);
     EXPECT_EQ(broken.lines[0].pieces[0].text, "abcd");
     EXPECT_EQ(broken.lines[2].pieces[0].text, "ij");

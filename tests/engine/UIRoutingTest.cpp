@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "UITestScene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"

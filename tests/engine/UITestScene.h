@@ -2,11 +2,11 @@
 // Small builders for UI trees made in code by the UI and render tests.
 #include <string>
 
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
 
 namespace uitest {

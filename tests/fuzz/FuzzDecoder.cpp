@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto l = NumberText::ParseLong(text)) FUZZ_CHECK(NumberText::ParseLong(NumberText::FormatLong(*l)) == *l);
     if (auto f = NumberText::ParseFloat(text)) NumberText::FormatFloat(*f);
     if (auto d = NumberText::ParseDouble(text)) NumberText::FormatDouble(*d);
-    if (auto t = PlayerPrefsHelper::DateTimeProfileData::Parse(text)) PlayerPrefsHelper::DateTimeProfileData::Format(*t);
+    if (auto t = PlayerPrefsHelper::DateTimeProfileData::Parse(text))
+        PlayerPrefsHelper::DateTimeProfileData::Format(*t);
     PlayerPrefsHelper::ComponentText::Split<2>(text);
     PlayerPrefsHelper::ComponentText::Split<4>(text);
     return 0;

@@ -12,13 +12,13 @@
 #include "battle/TestUnit.h"
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Core.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/core/TemplateRef.h"
 #include "player/Dudod_0.h"
 #include "player/SkillTreeDudod_0.h"
 #include "tests/support/EngineFixture.h"
@@ -35,9 +35,8 @@ protected:
         GameData::isAutoFire = false;
         GameData::isUseRevive = false;
         EventDispatcher* bus = EventDispatcher::Instance();
-        bus->RegisterListener<bool>(EventID::GameEnd, [this](EventDispatcher::Sender, bool& win) {
-            gameEnds.push_back(win);
-        });
+        bus->RegisterListener<bool>(EventID::GameEnd,
+                                    [this](EventDispatcher::Sender, bool& win) { gameEnds.push_back(win); });
         auto* root = engine::GameObject::Create("GameController");
         controller = root->AddComponent<GameController>();
         pools = PoolingController::Instance();

@@ -176,8 +176,8 @@ TEST_F(HeroLifeTest, HealingAndDrops) {
 TEST_F(HeroLifeTest, CampaignBoostersApplyAtEveryReload) {
     hero->ReloadStats();
     const UnitStats plain = hero->stats;
-    GameData::selectingBoosters = std::make_shared<_PlayerSelectingBooster>(
-        _PlayerSelectingBooster{BoosterType::Damage, BoosterType::Speed, BoosterType::Critical, BoosterType::CoinMagnet});
+    GameData::selectingBoosters = std::make_shared<_PlayerSelectingBooster>(_PlayerSelectingBooster{
+        BoosterType::Damage, BoosterType::Speed, BoosterType::Critical, BoosterType::CoinMagnet});
     hero->ReloadStats();
     EXPECT_FLOAT_EQ(hero->stats.damage, plain.damage * 1.1f);
     EXPECT_FLOAT_EQ(hero->stats.moveSpeed, plain.moveSpeed + 0.1f * hero->baseStats->MoveSpeed());
@@ -245,8 +245,9 @@ TEST_F(HeroLifeTest, ComboKills) {
                                [&](EventDispatcher::Sender, int& n) { specialCombo = n; });
     TestUnit* enemy = Enemy();
     auto kill = [&](WeaponType weapon) {
-        bus->PostEvent(EventID::UnitDie, nullptr,
-                       UnitDieData(enemy, AttackData(hero, 1, 0, false, weapon, weapon == WeaponType::MeleeWeapon ? 600 : 0)));
+        bus->PostEvent(
+            EventID::UnitDie, nullptr,
+            UnitDieData(enemy, AttackData(hero, 1, 0, false, weapon, weapon == WeaponType::MeleeWeapon ? 600 : 0)));
     };
     kill(WeaponType::SpecialGun);
     kill(WeaponType::SpecialGun);

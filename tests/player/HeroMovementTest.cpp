@@ -26,16 +26,16 @@ TEST_F(HeroMovementTest, StickDeadZoneAndSteepTest) {
         PlayerState state;
     };
     const Case cases[] = {
-        {0.25f, 0, false, false, false, PlayerState::Idle},   // exactly the dead zone: no use
+        {0.25f, 0, false, false, false, PlayerState::Idle},  // exactly the dead zone: no use
         {-0.25f, 0, false, false, false, PlayerState::Idle},
         {0.26f, 0, true, false, false, PlayerState::Move},
-        {0, 0, false, false, false, PlayerState::Idle},       // both 0: not steep
-        {0, -1, false, false, true, PlayerState::Crouch},     // h 0 with v: steep
+        {0, 0, false, false, false, PlayerState::Idle},    // both 0: not steep
+        {0, -1, false, false, true, PlayerState::Crouch},  // h 0 with v: steep
         {0, 1, false, true, false, PlayerState::Idle},
-        {1, -0.4f, true, false, false, PlayerState::Move},    // |v/h| 0.4: not steep
+        {1, -0.4f, true, false, false, PlayerState::Move},      // |v/h| 0.4: not steep
         {0.5f, -0.3f, true, false, true, PlayerState::Crouch},  // 0.6: steep and below -0.25
         {0.5f, 0.3f, true, true, false, PlayerState::Move},
-        {0, -0.2f, false, false, false, PlayerState::Idle},   // steep, inside the dead zone
+        {0, -0.2f, false, false, false, PlayerState::Idle},  // steep, inside the dead zone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "h=" << c.h << " v=" << c.v);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "tests/player/HeroFixture.h"
 #include "player/S_CreateReflectShield.h"
+#include "tests/player/HeroFixture.h"
 
 namespace {
 
@@ -158,9 +158,9 @@ TEST_F(HeroSkillsTest, TheTreeReadsLearnedLevelsAndRefusesLevelsBeyondTheTable) 
     auto skills = std::make_shared<_PlayerDudodSkillData>();
     PlayerDudodSkillData& mine = skills->Set(0, PlayerDudodSkillData{});
     for (int id = 0; id < SkillTreeDudod_0::kSkillCount; ++id) mine.Set(id, 0);
-    mine.Set(1, 2);    // normal gun +20 %
-    mine.Set(11, 1);   // reflect shield, the first active in the tree's order
-    mine.Set(17, 4);   // rage at a level the table does not reach
+    mine.Set(1, 2);   // normal gun +20 %
+    mine.Set(11, 1);  // reflect shield, the first active in the tree's order
+    mine.Set(17, 4);  // rage at a level the table does not reach
     GameData::playerDudodSkills = skills;
 
     engine::LogCapture log;
@@ -191,8 +191,8 @@ TEST_F(HeroSkillsTest, TheTreeReadsLearnedLevelsAndRefusesLevelsBeyondTheTable) 
 TEST_F(HeroSkillsTest, WonStageBonuses) {
     Learn(tree()->bonusCoin.get(), 15);
     float coinBonus = 0;
-    EventDispatcher::Instance()->RegisterListener<float>(
-        EventID::BonusCoinCollected, [&](EventDispatcher::Sender, float& v) { coinBonus = v; });
+    EventDispatcher::Instance()->RegisterListener<float>(EventID::BonusCoinCollected,
+                                                         [&](EventDispatcher::Sender, float& v) { coinBonus = v; });
     controller->PostFinishStage(0.5f);
     Frames(40);
     EXPECT_FLOAT_EQ(coinBonus, 15);

@@ -128,10 +128,10 @@ TEST(Base64, DecodingIsStrict) {
         std::optional<std::string> bytes;
     };
     const Case cases[] = {
-        {"", ""},           {"Zg==", "f"},     {"Zm8=", "fo"},    {"Zm9v", "foo"},     {"+/+/", "\xfb\xff\xbf"},
-        {"Zg=", {}},        {"Zg", {}},        {"Z===", {}},      {"Zh==", {}},        {"Zm9=", {}},
-        {"Zm9v\n", {}},     {" Zm9v", {}},     {"Zm=v", {}},      {"Zm9v====", {}},    {"Zm-_", {}},
-        {"=Zm9", {}},       {"Zm9é", {}},
+        {"", ""},       {"Zg==", "f"}, {"Zm8=", "fo"}, {"Zm9v", "foo"},  {"+/+/", "\xfb\xff\xbf"},
+        {"Zg=", {}},    {"Zg", {}},    {"Z===", {}},   {"Zh==", {}},     {"Zm9=", {}},
+        {"Zm9v\n", {}}, {" Zm9v", {}}, {"Zm=v", {}},   {"Zm9v====", {}}, {"Zm-_", {}},
+        {"=Zm9", {}},   {"Zm9é", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Base64::Decode(c.text), c.bytes) << '"' << c.text << '"';
     EXPECT_EQ(Base64::Encode(std::string("\0\xff", 2)), "AP8=");

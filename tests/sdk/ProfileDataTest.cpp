@@ -25,8 +25,8 @@
 
 using namespace Kestrum::Sdk;
 using namespace Kestrum::Sdk::PlayerPrefsHelper;
-using Kestrum::Sdk::SecurityHelper::DataEncryption;
 using engine::PlayerPrefs;
+using Kestrum::Sdk::SecurityHelper::DataEncryption;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,9 +35,7 @@ const ::DateTime kDefaultDate{1991, 11, 9, 0, 0, 0};
 
 class ProfileDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(store.path().empty());
-    }
+    void SetUp() override { ASSERT_FALSE(store.path().empty()); }
 
     static std::string Key(std::string_view tag) { return *enc.Encrypt(tag); }
     // The deciphered entry of a tag; nullopt when missing or unreadable.
@@ -71,8 +69,9 @@ TEST_F(ProfileDataTest, AFirstRunWritesEachDefaultAndTheNextRunOnlyReads) {
         EXPECT_EQ(PlayerPrefs::Store().Count(), 6u);
         // Key and value are stored forms made with the openssl tool (see the
         // cipher test): "current_dudod_id" and "0".
-        EXPECT_EQ(PlayerPrefs::GetString("efe7e7b2d080e78a897d1066a86dd7ce.vwCn882GiZ+HBtWRS0tv2SAkg0QD9004dceb6cbAbIY="),
-                  "cfcd208495d565ef66e7dff9f98764da.PVQe19+KWOr6Evikb/VeCw==");
+        EXPECT_EQ(
+            PlayerPrefs::GetString("efe7e7b2d080e78a897d1066a86dd7ce.vwCn882GiZ+HBtWRS0tv2SAkg0QD9004dceb6cbAbIY="),
+            "cfcd208495d565ef66e7dff9f98764da.PVQe19+KWOr6Evikb/VeCw==");
         EXPECT_EQ(Raw("player_gun_data"), "d41d8cd98f00b204e9800998ecf8427e.elyzMwII1JyrammDf8RK9A==");
         EXPECT_EQ(Stored("gun_special_id"), "-1");
         EXPECT_EQ(Stored("remove_ads"), "False");
@@ -164,7 +163,8 @@ TEST_F(ProfileDataTest, AnAlteredEntryLoadsAsTheDefaultAndIsLeftAsItIs) {
     };
     auto stored = [](std::string_view plain) { return *enc.Encrypt(plain); };
     std::string upperHash = stored("5");
-    for (size_t k = 0; k < 32; ++k) upperHash[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(upperHash[k])));
+    for (size_t k = 0; k < 32; ++k)
+        upperHash[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(upperHash[k])));
     const Bad bad[] = {
         {"int garbage", "garbage"},
         {"int upper hash", upperHash},
@@ -260,10 +260,17 @@ TEST(NumberText, GeneralFormatWithSevenOrFifteenDigits) {
         const char* text;
     };
     const F floats[] = {
-        {0.5f, "0.5"},         {1.0f, "1"},           {0.1f, "0.1"},
-        {1.0f / 3, "0.3333333"}, {12345678.0f, "1.234568E+07"}, {1234567.0f, "1234567"},
-        {1e-5f, "1E-05"},      {0.0001f, "0.0001"},   {-1.5f, "-1.5"},
-        {-0.0f, "-0"},         {std::numeric_limits<float>::infinity(), "Infinity"},
+        {0.5f, "0.5"},
+        {1.0f, "1"},
+        {0.1f, "0.1"},
+        {1.0f / 3, "0.3333333"},
+        {12345678.0f, "1.234568E+07"},
+        {1234567.0f, "1234567"},
+        {1e-5f, "1E-05"},
+        {0.0001f, "0.0001"},
+        {-1.5f, "-1.5"},
+        {-0.0f, "-0"},
+        {std::numeric_limits<float>::infinity(), "Infinity"},
         {-std::numeric_limits<float>::infinity(), "-Infinity"},
     };
     for (const auto& c : floats) EXPECT_EQ(NumberText::FormatFloat(c.v), c.text) << c.text;
@@ -286,9 +293,9 @@ TEST(NumberText, GeneralFormatWithSevenOrFifteenDigits) {
 TEST(DateTimeText, OneFixedFormToTheSecond) {
     EXPECT_EQ(DateTimeProfileData::Format(kDefaultDate), "1991-11-09 00:00:00");
     EXPECT_EQ(DateTimeProfileData::Format({1, 1, 1, 0, 0, 0}), "0001-01-01 00:00:00");
-    for (const ::DateTime& d : {::DateTime{1, 1, 1, 0, 0, 0}, ::DateTime{9999, 12, 31, 23, 59, 59},
-                                ::DateTime{2024, 2, 29, 7, 8, 9}, ::DateTime{12000, 6, 1, 0, 0, 0},
-                                ::DateTime{-44, 3, 15, 12, 0, 0}})
+    for (const ::DateTime& d :
+         {::DateTime{1, 1, 1, 0, 0, 0}, ::DateTime{9999, 12, 31, 23, 59, 59}, ::DateTime{2024, 2, 29, 7, 8, 9},
+          ::DateTime{12000, 6, 1, 0, 0, 0}, ::DateTime{-44, 3, 15, 12, 0, 0}})
         EXPECT_EQ(DateTimeProfileData::Parse(DateTimeProfileData::Format(d)), d) << DateTimeProfileData::Format(d);
     for (const char* no : {"1991-11-9 00:00:00", "1991-11-09T00:00:00", "1991-11-09 24:00:00", "1991-13-09 00:00:00",
                            "2023-02-29 00:00:00", "1991-11-09 00:00", "1991-11-09 00:00:00.5", "11/9/1991 12:00:00 AM",
@@ -356,7 +363,8 @@ TEST_F(ProfileDataTest, SavedValuesComeBackInTheNextRun) {
     Restart();
     EXPECT_EQ(FloatProfileData("music_volume", 1.0f, enc, true).data(), 0.8f);
     EXPECT_EQ(StringProfileData("player_resources_data", "", enc, true).data(), json);
-    EXPECT_EQ(DateTimeProfileData("date_get_gift", kDefaultDate, enc, true).data(), (::DateTime{2025, 3, 1, 18, 30, 5}));
+    EXPECT_EQ(DateTimeProfileData("date_get_gift", kDefaultDate, enc, true).data(),
+              (::DateTime{2025, 3, 1, 18, 30, 5}));
     EXPECT_EQ(LongProfileData("big", 0, enc, true).data(), std::numeric_limits<int64_t>::min());
     EXPECT_FALSE(Wrote());
 }

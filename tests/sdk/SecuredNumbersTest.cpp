@@ -29,13 +29,15 @@ TEST(SecuredNumbers, EveryValueAndBitPatternComesBackUnchanged) {
     // signalling not-a-number values with payloads.
     for (uint32_t bits : {0x00000000u, 0x80000000u, 0x7F800000u, 0xFF800000u, 0x00000001u, 0x7FC00000u, 0x7F800001u,
                           0xFFC12345u, 0x3F000000u})
-        EXPECT_EQ(TypeConverter::FloatToInt(SecuredFloat(TypeConverter::IntToFloat(static_cast<int32_t>(bits))).Value()),
-                  static_cast<int32_t>(bits))
+        EXPECT_EQ(
+            TypeConverter::FloatToInt(SecuredFloat(TypeConverter::IntToFloat(static_cast<int32_t>(bits))).Value()),
+            static_cast<int32_t>(bits))
             << std::hex << bits;
     for (uint64_t bits : {0x0ull, 0x8000000000000000ull, 0x7FF0000000000000ull, 0x0000000000000001ull,
                           0x7FF8000000000000ull, 0x7FF0000000000001ull, 0xFFFABCDEF0123456ull})
-        EXPECT_EQ(TypeConverter::DoubleToLong(SecuredDouble(TypeConverter::LongToDouble(static_cast<int64_t>(bits))).Value()),
-                  static_cast<int64_t>(bits))
+        EXPECT_EQ(
+            TypeConverter::DoubleToLong(SecuredDouble(TypeConverter::LongToDouble(static_cast<int64_t>(bits))).Value()),
+            static_cast<int64_t>(bits))
             << std::hex << bits;
 
     EXPECT_EQ(SecuredInt().Value(), 0);

@@ -65,8 +65,7 @@ protected:
         return go;
     }
     // A box collider, with a body of the given type unless `body` is false.
-    static engine::GameObject* Box(const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                                   bool body = false,
+    static engine::GameObject* Box(const std::string& name, engine::Vector2 at, engine::Vector2 size, bool body = false,
                                    engine::RigidbodyType2D type = engine::RigidbodyType2D::Dynamic,
                                    const char* layer = nullptr) {
         auto* go = Object(name, at, layer);

@@ -69,9 +69,13 @@ private:
     static int Write(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
         return F(f)->Real()->pMethods->xWrite(F(f)->Real(), buf, n, off);
     }
-    static int Truncate(sqlite3_file* f, sqlite3_int64 size) { return F(f)->Real()->pMethods->xTruncate(F(f)->Real(), size); }
+    static int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+        return F(f)->Real()->pMethods->xTruncate(F(f)->Real(), size);
+    }
     static int Sync(sqlite3_file* f, int flags) { return F(f)->Real()->pMethods->xSync(F(f)->Real(), flags); }
-    static int FileSize(sqlite3_file* f, sqlite3_int64* size) { return F(f)->Real()->pMethods->xFileSize(F(f)->Real(), size); }
+    static int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+        return F(f)->Real()->pMethods->xFileSize(F(f)->Real(), size);
+    }
     static int Lock(sqlite3_file* f, int level) { return F(f)->Real()->pMethods->xLock(F(f)->Real(), level); }
     static int Unlock(sqlite3_file* f, int level) { return F(f)->Real()->pMethods->xUnlock(F(f)->Real(), level); }
     static int CheckReservedLock(sqlite3_file* f, int* out) {
@@ -86,9 +90,25 @@ private:
     }
     // Version 1: no shared memory or memory mapping, which a rollback journal needs not.
     static constexpr sqlite3_io_methods kMethods = {
-        1, &Close, &Read, &Write, &Truncate, &Sync, &FileSize, &Lock, &Unlock, &CheckReservedLock,
-        &FileControl, &SectorSize, &DeviceCharacteristics,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        1,
+        &Close,
+        &Read,
+        &Write,
+        &Truncate,
+        &Sync,
+        &FileSize,
+        &Lock,
+        &Unlock,
+        &CheckReservedLock,
+        &FileControl,
+        &SectorSize,
+        &DeviceCharacteristics,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
 
     sqlite3_vfs vfs_{};

@@ -49,7 +49,9 @@ TEST_F(EnemyGrenadeTest, ThrowsWithoutAnArcStillGetAFiniteVelocity) {
         const Vector2 v = g->rigid->velocity();
         EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << c.what;
         EXPECT_EQ(std::hypot(v.x, v.y) > 0, c.moves) << c.what;
-        if (c.moves) EXPECT_EQ(v.x > 0, c.end.x > 0) << c.what << ": toward the point";
+        if (c.moves) {
+            EXPECT_EQ(v.x > 0, c.end.x > 0) << c.what << ": toward the point";
+        }
     }
     // The 45-degree throw lands on a point at the same height: v^2 = d g.
     BaseGrenadeEnemy* g = Grenade();

@@ -6,6 +6,7 @@
 #include "battle/KernelFixture.h"
 #include "core/EventDispatcher.h"
 #include "data/StaticGunData.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "weapons/BaseGrenade.h"
@@ -18,7 +19,6 @@
 #include "weapons/GunSpread.h"
 #include "weapons/GunUzi.h"
 #include "weapons/Knife.h"
-#include "engine/core/TemplateRef.h"
 #include "weapons/WeaponDataCheck.h"
 
 using namespace engine;

@@ -16,12 +16,12 @@
 #include "weapons/BulletKamePower.h"
 #include "weapons/BulletRocketChaser.h"
 #include "weapons/FireBall.h"
-#include "weapons/GunFireBall.h"
-#include "weapons/GunRocketChaser.h"
 #include "weapons/Flame.h"
+#include "weapons/GunFireBall.h"
 #include "weapons/GunFlame.h"
 #include "weapons/GunKamePower.h"
 #include "weapons/GunLaser.h"
+#include "weapons/GunRocketChaser.h"
 #include "weapons/GunTesla.h"
 #include "weapons/HomingMissile.h"
 #include "weapons/LaserByGun.h"
@@ -88,9 +88,7 @@ protected:
         u->gameObject()->SetLayer(Layers::NameToLayer("Body Enemy"));
         return u;
     }
-    static void Press(bool down) {
-        EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, down);
-    }
+    static void Press(bool down) { EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, down); }
 
     TestShooter* hero = nullptr;
     int outOfAmmo = 0;

@@ -22,8 +22,8 @@ class CampaignMapTest : public KernelFixture {
 protected:
     void SetUp() override {
         KernelFixture::SetUp();
-        EventDispatcher::Instance()->RegisterListener<float>(
-            EventID::FinishStage, [this](EventDispatcher::Sender, float&) { ++finishes; });
+        EventDispatcher::Instance()->RegisterListener<float>(EventID::FinishStage,
+                                                             [this](EventDispatcher::Sender, float&) { ++finishes; });
         EventDispatcher::Instance()->RegisterListener<int>(
             EventID::ClearZone, [this](EventDispatcher::Sender, int& id) { cleared.push_back(id); });
     }
@@ -95,8 +95,8 @@ protected:
 TEST_F(CampaignMapTest, ZoneLocksUntilItsMainUnitsDieThenTheCameraSlidesAndTheFinalZoneEndsOnce) {
     MapData layout;
     // Kind 3 has no template on this map: skipped, not counted.
-    layout.enemyData = {{Record(0, 1, true), Record(0, 1, true), Record(0, 1, false), Record(3, 1, true),
-                         Record(0, 2, true)}};
+    layout.enemyData = {
+        {Record(0, 1, true), Record(0, 1, true), Record(0, 1, false), Record(3, 1, true), Record(0, 2, true)}};
     Player({2, -2});
     BuildMap(layout);
     EXPECT_EQ(map->SkippedRecords(), 1);

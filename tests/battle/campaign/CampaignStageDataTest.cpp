@@ -16,10 +16,9 @@
 
 namespace {
 
-const std::map<std::string, int> kKinds = {{"Enemy/Enemy Rifle", 0}, {"Enemy/Enemy General", 1},
-                                           {"Enemy/Enemy Grenade", 2}, {"Enemy/Enemy Knife", 3},
-                                           {"Enemy/Enemy Sniper", 4}, {"Enemy/Enemy Fire", 5},
-                                           {"Enemy/Enemy Monkey", 8}, {"Enemy/Enemy Bazooka", 11}};
+const std::map<std::string, int> kKinds = {
+    {"Enemy/Enemy Rifle", 0},  {"Enemy/Enemy General", 1}, {"Enemy/Enemy Grenade", 2}, {"Enemy/Enemy Knife", 3},
+    {"Enemy/Enemy Sniper", 4}, {"Enemy/Enemy Fire", 5},    {"Enemy/Enemy Monkey", 8},  {"Enemy/Enemy Bazooka", 11}};
 
 nlohmann::json Read(const std::string& rel) {
     std::ifstream in(std::string(GAME_RESOURCES_DIR) + "/" + rel);
@@ -62,7 +61,10 @@ TEST(CampaignStageData, EveryStageIsStructurallyWinnable) {
 
         const nlohmann::json* zones = Child(tmpl, "Zones");
         ASSERT_NE(zones, nullptr);
-        struct Span { float x0, x1; bool final; };
+        struct Span {
+            float x0, x1;
+            bool final;
+        };
         std::map<int, Span> spans;
         int finals = 0;
         for (const auto& z : (*zones)["children"]) {

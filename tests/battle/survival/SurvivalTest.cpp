@@ -93,7 +93,8 @@ TEST_F(SurvivalWaveTest, ThePoolsAreDrawnByTheirWeightsAndAnEmptyPoolFromTheOthe
 TEST(SurvivalBatches, ThreeBatchesOfAThirdRoundedAndTheRest) {
     const struct {
         int n, a, b, c;
-    } table[] = {{10, 3, 3, 4}, {11, 4, 4, 3}, {12, 4, 4, 4}, {13, 4, 4, 5}, {35, 12, 12, 11}, {1, 0, 0, 1}, {0, 0, 0, 0}};
+    } table[] = {{10, 3, 3, 4},    {11, 4, 4, 3}, {12, 4, 4, 4}, {13, 4, 4, 5},
+                 {35, 12, 12, 11}, {1, 0, 0, 1},  {0, 0, 0, 0}};
     for (const auto& row : table)
         EXPECT_EQ(SurvivalModeController::SplitBatches(row.n), (std::array<int, 3>{row.a, row.b, row.c})) << row.n;
 }
@@ -278,9 +279,7 @@ TEST_F(SurvivalTest, ARunWithoutScoreStillEndsOnTheResultAndPaysNothing) {
 
 TEST_F(SurvivalTest, KillScoresByKindAndLevel) {
     Init();
-    const struct {
-        int id, level, score;
-    } table[] = {{0, 1, 2}, {0, 3, 8}, {102, 2, 25}, {1000, 1, 75}, {6, 1, 0}};
+    const struct { int id, level, score; } table[] = {{0, 1, 2}, {0, 3, 8}, {102, 2, 25}, {1000, 1, 75}, {6, 1, 0}};
     for (const auto& row : table) EXPECT_EQ(mode->GetUnitScore(row.id, row.level), row.score) << row.id;
 }
 

@@ -5,10 +5,10 @@
 
 #include "PopupFixture.h"
 #include "core/DisplayText.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -39,7 +39,8 @@ TEST_F(LoadingTest, TheNewSceneComesInWhenItIsReadyButNotBeforeThreeSeconds) {
         double expected;
     } cases[] = {{"Ready At 1", 1, 3.0}, {"Ready At 5", 5, 5.0}, {"Ready At 12", 12, 12.0}};
     for (const auto& c : cases) {
-        SceneManager::Register(c.scene, [] {}, c.loadSeconds);
+        SceneManager::Register(
+            c.scene, [] {}, c.loadSeconds);
         double seconds = SecondsToLoad(c.scene);
         EXPECT_EQ(SceneManager::ActiveSceneName(), c.scene);
         EXPECT_NEAR(seconds, c.expected, 3 * kFrame) << c.scene;
@@ -50,7 +51,8 @@ TEST_F(LoadingTest, TheNewSceneComesInWhenItIsReadyButNotBeforeThreeSeconds) {
 }
 
 TEST_F(LoadingTest, TheThreeSecondGateCountsGameTime) {
-    SceneManager::Register("Quick", [] {}, 1);
+    SceneManager::Register(
+        "Quick", [] {}, 1);
     Time::timeScale = 0;
     Loading::nextScene = "Quick";
     loading->Show();
@@ -62,7 +64,8 @@ TEST_F(LoadingTest, TheThreeSecondGateCountsGameTime) {
 }
 
 TEST_F(LoadingTest, ShowingStopsTheMusicAndPicksAGuideOfTheCurrentLanguage) {
-    SceneManager::Register("Slow", [] {}, 30);
+    SceneManager::Register(
+        "Slow", [] {}, 30);
     loading->sprGuides = {Sprite::Placeholder("en_a"), Sprite::Placeholder("en_b")};
     loading->sprGuidesFa = {Sprite::Placeholder("fa_a"), Sprite::Placeholder("fa_b")};
     sound->PlayMusic("music_menu");
@@ -89,8 +92,9 @@ TEST_F(LoadingTest, ATipIsOneOfTheShippedTipsInUpperCase) {
         const std::string shown = loading->textTip->text;
         ASSERT_EQ(shown.rfind("TIPS: ", 0), 0u) << shown;
         const std::string tip = shown.substr(6);
-        bool found = std::any_of(json->begin(), json->end(),
-                                 [&](const auto& t) { return DisplayText::ToUpper(t.template get<std::string>()) == tip; });
+        bool found = std::any_of(json->begin(), json->end(), [&](const auto& t) {
+            return DisplayText::ToUpper(t.template get<std::string>()) == tip;
+        });
         EXPECT_TRUE(found) << tip;
     }
     EXPECT_EQ(loading->tips.size(), json->size());

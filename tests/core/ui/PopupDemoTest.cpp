@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "PopupFixture.h"
-#include "core/Fa.h"
 #include "app/GameScenes.h"
+#include "core/Fa.h"
 #include "core/ui/PopupDemo.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -28,7 +28,8 @@ int PopupCount() {
 // effects by name.
 TEST_F(PopupDemoTest, TheKeptServicesCarryARunThroughBothKindsOfSceneChange) {
     SceneManager::Register("Second", [] {});
-    SceneManager::Register("Third", [] {}, 1.5f);
+    SceneManager::Register(
+        "Third", [] {}, 1.5f);
     sound->PlayMusic("music_menu");
 
     fader->FadeOutAndLoadScene("Second", false, 2);

@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/SoundManager.h"
 #include "core/ui/Loading.h"
 #include "core/ui/Popup.h"
 #include "core/ui/SceneFading.h"
-#include "core/SoundManager.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/text/Localization.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/UI.h"
 #include "support/EngineFixture.h"
 

@@ -6,9 +6,9 @@
 #include "PopupFixture.h"
 #include "core/Fa.h"
 #include "data/PlayerDataFeedback.h"
+#include "engine/core/World.h"
 #include "engine/text/Font.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/World.h"
 #include "services/Rate.h"
 
 using namespace engine;
@@ -49,7 +49,8 @@ TEST_F(PopupTest, AnOkBoxShowsUpperCaseTextsRunsItsActionOnceAndCloses) {
 
 TEST_F(PopupTest, AYesNoBoxRunsTheActionOfTheButtonPressedOnly) {
     int yes = 0, no = 0;
-    popup->Show("Leave the game?", "Exit", PopupType::YesNo, [&] { ++yes; }, [&] { ++no; });
+    popup->Show(
+        "Leave the game?", "Exit", PopupType::YesNo, [&] { ++yes; }, [&] { ++no; });
     EXPECT_TRUE(UI::IsShown(kYes));
     EXPECT_TRUE(UI::IsShown(kNo));
     EXPECT_FALSE(UI::IsShown(kOk));
@@ -61,7 +62,8 @@ TEST_F(PopupTest, AYesNoBoxRunsTheActionOfTheButtonPressedOnly) {
     popup->Show("Leave the game?", "Exit", PopupType::YesNo, [&] { ++yes; });
     EXPECT_TRUE(UI::Click(kNo)) << "no action: the box simply closes";
     EXPECT_FALSE(popup->IsShowing());
-    popup->Show("Leave the game?", "Exit", PopupType::YesNo, [&] { ++yes; }, [&] { ++no; });
+    popup->Show(
+        "Leave the game?", "Exit", PopupType::YesNo, [&] { ++yes; }, [&] { ++no; });
     EXPECT_TRUE(UI::Click(kYes));
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(no, 1);
@@ -69,9 +71,8 @@ TEST_F(PopupTest, AYesNoBoxRunsTheActionOfTheButtonPressedOnly) {
 
 TEST_F(PopupTest, AnActionThatOpensTheNextBoxLeavesItOpen) {
     bool secondDone = false;
-    popup->Show("First", "One", PopupType::YesNo, [&] {
-        popup->Show("Second", "Two", PopupType::Ok, [&] { secondDone = true; });
-    });
+    popup->Show("First", "One", PopupType::YesNo,
+                [&] { popup->Show("Second", "Two", PopupType::Ok, [&] { secondDone = true; }); });
     EXPECT_TRUE(UI::Click(kYes));
     EXPECT_TRUE(popup->IsShowing());
     EXPECT_EQ(UI::GetText(kContent), "SECOND");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/ui/ResourcesChangeText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "core/ui/ResourcesChangeText.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
