@@ -27,5 +27,7 @@ void BulletAWP::OnHit(engine::Collider2D* other) {
 
 void BulletAWP::Deactive() {
     BaseBullet::Deactive();
-    PoolingController::Instance()->poolBulletAWP.Store(this);
+    StoreInPool();
 }
+
+void BulletAWP::StoreInPool() { PoolingController::Instance()->poolBulletAWP.Store(this); }

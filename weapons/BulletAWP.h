@@ -19,4 +19,6 @@ public:
 
 protected:
     void OnHit(engine::Collider2D* other) override;
+    // Each kind goes back to its own pool.
+    virtual void StoreInPool();
 };

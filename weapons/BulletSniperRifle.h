@@ -1,22 +1,14 @@
 #pragma once
-// The sniper rifle's bullet: pierces. Each unit it passes takes the shot's damage reduced in turn
-// by 0, 15 and 30 % (100 %, 85 %, 59.5 %); the third is the last. Ground
-// and walls don't stop it, they only show an impact.
-#include "battle/BaseBullet.h"
-#include "weapons/BulletFields.h"
+// The sniper rifle's bullet: pierces exactly as the AWP's does (100 %, 85 %,
+// 59.5 % of the shot's damage, three units at most); a kind of its own for its
+// pool and template.
+#include "weapons/BulletAWP.h"
 
-class BulletSniperRifle : public BaseBullet {
+class BulletSniperRifle : public BulletAWP {
 public:
-    static constexpr int kMaxVictims = 3;
-    int hitEnemies = 0;
-
     static void DeclareFields(engine::Fields<BulletSniperRifle>& f) { DeclareBulletFields(f); }
     const char* TypeName() const override { return "BulletSniperRifle"; }
-    void SpawnHitEffect() override;
-    void Active(const AttackData* attackData, engine::Transform* releasePoint, float moveSpeed,
-                engine::Transform* parent) override;
-    void Deactive() override;
 
 protected:
-    void OnHit(engine::Collider2D* other) override;
+    void StoreInPool() override;
 };
