@@ -1,3 +1,0 @@
-#include "battle/campaign/TriggerPointBoss.h"
-
-REGISTER_COMPONENT(TriggerPointBoss)
