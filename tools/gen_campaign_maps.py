@@ -29,6 +29,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_world_objects as world  # noqa: E402
 from picturekit import write_json  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
@@ -70,6 +71,51 @@ def trigger(name, x, comp):
     return box(name, x, GROUND_TOP + 1.5, 0.6, 3.0, None, layer="Trigger", tag="Untagged", trigger=True, comps=[comp])
 
 
+def world_objects(m, s, zones, pal, gaps, boss, boat):
+    """The stage's obstacles, bridge, lift, shuttle, bar and poison, and the
+    cuts they need in the walkway. Nothing here can block the way for good:
+    obstacles are short and breakable, the trench is shallow, the lift ends on
+    a ledge that drops back to the walkway, the shuttle and bar hang above it."""
+    wrnd = random.Random(m * 100 + s + 9000)
+    objects = {"name": "World", "children": []}
+    cuts = []
+    if boat:
+        return objects, cuts  # the boat stage brings its own course
+    add = objects["children"].append
+
+    def clear_of(x, half=0.8):
+        return all(x + half < a - 0.4 or x - half > b + 0.4 for a, b in cuts + [(g, g + 1.2) for g in gaps])
+
+    if s in (2, 5, 8):
+        x0 = START_X + 3.0
+        cuts.append((x0, x0 + 1.6))
+        add(world.bridge_over_trench(m, "Bridge Trench", x0, 1.6, GROUND_TOP))
+    elif s in (3, 6):
+        x = START_X + 4.6
+        cuts.append((x - 1.0, x + 1.0))
+        add(world.lift(m, "Lift", x, GROUND_TOP, 2.5, 3.0))
+    else:
+        add(world.shuttle(m, "Shuttle", START_X + 7.5, GROUND_TOP + 1.7, GROUND_TOP + 4.0))
+    for z in range(1, zones + 1):
+        x0 = START_X + (z - 1) * ZONE_WIDTH
+        if boss and z == zones:
+            continue  # the boss's arena
+        if z == 2 and s in (4, 7):
+            add(world.puddle(m, f"Puddle {z}", x0 + 5.2, GROUND_TOP, 1.6))
+        if z == 2 and s in (4, 5, 7, 8):
+            g = gaps[0]
+            add(world.moving_bar(m, f"Bar {z}", [(g - 1.5, GROUND_TOP + 2.3), (g + 2.7, GROUND_TOP + 2.3)]))
+        bx = x0 + 8.5 + wrnd.uniform(-1, 1)
+        if not clear_of(bx):
+            bx = x0 + 13.6
+        if clear_of(bx):
+            add(world.obstacle(m, f"Barrel {z}", bx, GROUND_TOP, "barrel"))
+        cx = x0 + (5.4 if s == 6 and z == 2 else 15.2)
+        if z > 1 and clear_of(cx):
+            add(world.obstacle(m, f"Crate {z}", cx, GROUND_TOP, "crate"))
+    return objects, cuts
+
+
 def stage(m, s):
     sid = f"{m}.{s}"
     rnd = random.Random(m * 100 + s)
@@ -84,35 +130,27 @@ def stage(m, s):
     boss = BOSSES.get(sid)
 
     children = []
-    # Backdrop: the sky, a far and a middle band; the look tells the maps apart.
-    back = {"name": "Background", "children": [
-        box("Sky", (START_X + end_x) / 2, 2, end_x - START_X + 30, 16, pal["sky"], layer="Default", tag="Untagged"),
-    ]}
-    for i in range(int((end_x - START_X) / 6) + 3):
-        x = START_X - 6 + i * 6
-        back["children"].append(box(f"Far {i}", x, GROUND_TOP + 2.2 + rnd.uniform(0, 1.5), 5.5, 4 + rnd.uniform(0, 2),
-                                    pal["far"], sprite="Demo/circle", layer="Default", tag="Untagged"))
-        back["children"].append(box(f"Mid {i}", x + 3, GROUND_TOP + 0.9, 3, 1.8 + rnd.uniform(0, 1), pal["mid"],
-                                    layer="Default", tag="Untagged"))
-    back["children"].append(box("Deco", START_X + 6, 4.5, 2, 2, pal["deco"], sprite="Demo/circle", layer="Default",
-                                tag="Untagged"))
-    for c in back["children"]:
-        c["components"] = [x for x in c["components"] if x["type"] == "SpriteRenderer"]
-    children.append(back)
+    # Backdrop (sky, skyline, clouds, scenery layers); the look tells the maps apart.
+    wrnd = random.Random(m * 100 + s + 5000)
+    children.append(world.backdrop(m, START_X, end_x, wrnd))
+    # The draws of the old flat backdrop, kept so the enemy layouts stay as they were.
+    for _ in range(int((end_x - START_X) / 6) + 3):
+        rnd.uniform(0, 1.5), rnd.uniform(0, 2), rnd.uniform(0, 1)
 
     # Ground with a small gap inside every zone but the first, and platforms.
     ground = {"name": "Ground", "children": []}
-    x = START_X - 10
     gaps = []
     for z in range(1, zones + 1):
         if z > 1:
             gaps.append(START_X + (z - 1) * ZONE_WIDTH + 7 + rnd.uniform(0, 4))
-    edges = [START_X - 10] + [g for g in gaps for _ in (0, 1)] + [end_x + 10]
-    for i in range(0, len(edges), 2):
-        a, b = edges[i], edges[i + 1]
-        if i > 0:
-            a += 1.2  # the gap
-        ground["children"].append(box(f"Ground {i // 2}", (a + b) / 2, GROUND_TOP - 0.5, b - a, 1, pal["ground"]))
+    # Cuts in the walkway: the jumpable gaps, and where the world objects sink
+    # into it (a bridge's trench, a lift's shaft).
+    objects, cuts = world_objects(m, s, zones, pal, gaps, boss, boat)
+    cuts = sorted([(g, g + 1.2) for g in gaps] + cuts)
+    a = START_X - 10
+    for i, (c0, c1) in enumerate(cuts + [(end_x + 10, end_x + 10)]):
+        ground["children"].append(box(f"Ground {i}", (a + c0) / 2, GROUND_TOP - 0.5, c0 - a, 1, pal["ground"]))
+        a = c1
     for z in range(1, zones + 1):
         px = START_X + (z - 1) * ZONE_WIDTH + 12 + rnd.uniform(-2, 2)
         ground["children"].append(box(f"Platform {z}", px, GROUND_TOP + 1.8, 3, 0.4, pal["platform"]))
@@ -189,6 +227,7 @@ def stage(m, s):
                           "levelInNormal": 3 + s + 4 * (m - 1), "isFinalBoss": s == 7})
     children.append(zone_objs)
     children.append(triggers)
+    children.append(objects)
 
     used = sorted({r["id"] for r in records})
     mapc = {"type": "Map", "stageNameId": sid, "controllerType": 1 if boat else 0,

@@ -4,7 +4,9 @@
 // it. Each map template also builds and initialises in a battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -97,6 +99,97 @@ TEST(CampaignStageData, EveryStageIsStructurallyWinnable) {
         }
         // Each zone's lock can be broken with the kinds built so far.
         for (const auto& [zid, span] : spans) EXPECT_GT(mainsOfExistingKind[zid], 0) << "zone " << zid;
+    }
+}
+
+// A solid box of the stage's world objects, in world space.
+struct Solid {
+    std::string path;
+    float x0, x1, y0, y1;
+    bool breakable;
+};
+
+float Num(const nlohmann::json& obj, const char* key, const char* axis, float fallback) {
+    if (!obj.contains(key)) return fallback;
+    const auto& v = obj[key];
+    if (v.is_array()) return v[axis[0] == 'x' ? 0 : 1].get<float>();
+    return v.value(axis, fallback);
+}
+
+void CollectSolids(const nlohmann::json& node, const std::string& path, float px, float py, std::vector<Solid>& out,
+                   std::set<std::string>& closedAtStart) {
+    const float x = px + Num(node, "position", "x", 0), y = py + Num(node, "position", "y", 0);
+    const float sx = Num(node, "scale", "x", 1), sy = Num(node, "scale", "y", 1);
+    const std::string me = path + "/" + node.value("name", "");
+    bool breakable = false;
+    const nlohmann::json* box = nullptr;
+    static const nlohmann::json kNone = nlohmann::json::array();
+    for (const auto& c : node.contains("components") ? node["components"] : kNone) {
+        if (c["type"] == "DestructibleUnit") breakable = true;
+        if (c["type"] == "BoxCollider2D" && !c.value("isTrigger", false)) box = &c;
+        if (c["type"] == "Elevator")
+            for (const auto& side : c["sideColliders"]) closedAtStart.insert(side.get<std::string>().substr(1));
+    }
+    if (box) {
+        const float w = Num(*box, "size", "x", 1) * sx, h = Num(*box, "size", "y", 1) * sy;
+        out.push_back({me.substr(1), x - w / 2, x + w / 2, y - h / 2, y + h / 2, breakable});
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+        CollectSolids(child, me, x, y, out, closedAtStart);
+}
+
+TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
+    constexpr float kJump = 1.3f;      // the widest gap and the highest step the hero always clears
+    constexpr float kHeadroom = 1.3f;  // what he needs to walk under something
+    for (const std::string& id : Stages()) {
+        SCOPED_TRACE(id);
+        const nlohmann::json tmpl = Read("Map/" + id + ".json");
+        ASSERT_TRUE(tmpl.is_object());
+        const nlohmann::json* back = Child(tmpl, "Background");
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ((*back)["components"][0]["type"], "ParalaxObject");
+
+        // The walkway: its segments and the cuts between them.
+        std::vector<std::pair<float, float>> walk;
+        float top = 0;
+        for (const auto& g : (*Child(tmpl, "Ground"))["children"]) {
+            if (g["name"].get<std::string>().rfind("Ground ", 0) != 0) continue;
+            const float x = g["position"]["x"], w = g["scale"]["x"];
+            top = g["position"]["y"].get<float>() + g["scale"]["y"].get<float>() / 2;
+            walk.push_back({x - w / 2, x + w / 2});
+        }
+        std::sort(walk.begin(), walk.end());
+        std::vector<Solid> solids;
+        std::set<std::string> closedAtStart;
+        if (const nlohmann::json* w = Child(tmpl, "World")) CollectSolids(*w, "", 0, 0, solids, closedAtStart);
+
+        for (size_t i = 1; i < walk.size(); ++i) {
+            const float a = walk[i - 1].second, b = walk[i].first;
+            if (b - a <= kJump) continue;
+            // A wide cut needs a floor under it that the hero climbs out of.
+            bool floored = false;
+            for (const Solid& s : solids)
+                if (s.x0 <= a + 0.05f && s.x1 >= b - 0.05f && s.y1 <= top && s.y1 >= top - kJump) floored = true;
+            EXPECT_TRUE(floored) << "cut " << a << ".." << b;
+        }
+        for (const Solid& s : solids) {
+            if (closedAtStart.count(s.path)) continue;
+            const bool onWalkway = s.y1 > top + 0.05f && s.y0 < top + kHeadroom;
+            if (!onWalkway) continue;
+            EXPECT_TRUE(s.breakable) << s.path << " stands in the way";
+            EXPECT_LE(s.y1 - top, 0.8f) << s.path << " is too high to jump";
+        }
+        // Every breakable obstacle has its stat asset.
+        std::function<void(const nlohmann::json&)> assets = [&](const nlohmann::json& node) {
+            for (const auto& c : node.value("components", nlohmann::json::array()))
+                if (c["type"] == "DestructibleUnit") {
+                    const nlohmann::json asset = Read(c["statsPath"].get<std::string>() + ".json");
+                    ASSERT_TRUE(asset.is_object()) << c["statsPath"];
+                    EXPECT_GT(asset["_hp"].get<float>(), 0);
+                }
+            for (const auto& child : node.value("children", nlohmann::json::array())) assets(child);
+        };
+        if (const nlohmann::json* w = Child(tmpl, "World")) assets(*w);
     }
 }
 

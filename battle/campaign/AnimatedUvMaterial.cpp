@@ -1,0 +1,3 @@
+#include "battle/campaign/AnimatedUvMaterial.h"
+
+REGISTER_COMPONENT(AnimatedUvMaterial)

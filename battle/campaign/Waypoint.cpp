@@ -1,0 +1,3 @@
+#include "battle/campaign/Waypoint.h"
+
+REGISTER_COMPONENT(Waypoint)
