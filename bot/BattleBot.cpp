@@ -4,6 +4,7 @@
 
 #include "battle/GameController.h"
 #include "battle/Shooter.h"
+#include "battle/campaign/AutoMoveBar.h"
 #include "battle/hud/HudSaveMe.h"
 #include "battle/hud/HudSelectBooster.h"
 #include "battle/hud/UIController.h"
@@ -175,6 +176,12 @@ bool BattleBot::GapOrObstacleAhead(Vector2 hero, float dir) const {
     return static_cast<bool>(engine::Physics2D::Raycast(knee, {dir, 0}, 0.9f, obstacle).collider);
 }
 
+bool BattleBot::StandingOnCarrier(Vector2 hero) const {
+    static const uint32_t ground = engine::Layers::GetMask({"Ground"});
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast({hero.x, hero.y + 0.1f}, {0, -1}, 0.3f, ground);
+    return hit.collider && hit.collider->GetComponent<AutoMoveBar>();
+}
+
 void BattleBot::Play() {
     GameController* gc = Live<GameController>();
     BaseUnit* hero = gc->Player();
@@ -239,6 +246,8 @@ void BattleBot::Play() {
     } else {
         stuckFrames_ = 0;
     }
+    // Riding a lift or a bar: wait for it rather than jump out of it.
+    if (jump && StandingOnCarrier(me)) jump = false;
     lastPosition_ = me;
     if (jump && cooldownJump_ == 0 && !jumpHeld_) {
         cooldownJump_ = 30;

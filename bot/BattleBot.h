@@ -64,6 +64,7 @@ private:
     bool PressScreenButtons();
     void Play();
     Target FindTarget(engine::Vector2 hero) const;
+    bool StandingOnCarrier(engine::Vector2 hero) const;
     bool GapOrObstacleAhead(engine::Vector2 hero, float dir) const;
     void Tap(const char* button, bool& held);
     void Hold(const char* button, bool& held, bool down);

@@ -71,7 +71,7 @@ def trigger(name, x, comp):
     return box(name, x, GROUND_TOP + 1.5, 0.6, 3.0, None, layer="Trigger", tag="Untagged", trigger=True, comps=[comp])
 
 
-def world_objects(m, s, zones, pal, gaps, boss, boat):
+def world_objects(m, s, zones, pal, gaps, boss, boat, platforms):
     """The stage's obstacles, bridge, lift, shuttle, bar and poison, and the
     cuts they need in the walkway. Nothing here can block the way for good:
     obstacles are short and breakable, the trench is shallow, the lift ends on
@@ -82,9 +82,12 @@ def world_objects(m, s, zones, pal, gaps, boss, boat):
     if boat:
         return objects, cuts  # the boat stage brings its own course
     add = objects["children"].append
+    overhead = [(p - 1.5, p + 1.5) for p in platforms]  # nothing to stand on under these
 
     def clear_of(x, half=0.8):
-        return all(x + half < a - 0.4 or x - half > b + 0.4 for a, b in cuts + [(g, g + 1.2) for g in gaps])
+        # Off the cuts, and never under a platform (the hero on top would be wedged).
+        spans = cuts + [(g, g + 1.2) for g in gaps] + overhead
+        return all(x + half < a - 0.4 or x - half > b + 0.4 for a, b in spans)
 
     if s in (2, 5, 8):
         x0 = START_X + 3.0
@@ -96,6 +99,7 @@ def world_objects(m, s, zones, pal, gaps, boss, boat):
         add(world.lift(m, "Lift", x, GROUND_TOP, 2.5, 3.0))
     else:
         add(world.shuttle(m, "Shuttle", START_X + 7.5, GROUND_TOP + 1.7, GROUND_TOP + 4.0))
+        overhead.append((START_X + 6.7, START_X + 8.3))
     for z in range(1, zones + 1):
         x0 = START_X + (z - 1) * ZONE_WIDTH
         if boss and z == zones:
@@ -105,6 +109,7 @@ def world_objects(m, s, zones, pal, gaps, boss, boat):
         if z == 2 and s in (4, 5, 7, 8):
             g = gaps[0]
             add(world.moving_bar(m, f"Bar {z}", [(g - 1.5, GROUND_TOP + 2.3), (g + 2.7, GROUND_TOP + 2.3)]))
+            overhead.append((g - 2.6, g + 3.8))
         bx = x0 + 8.5 + wrnd.uniform(-1, 1)
         if not clear_of(bx):
             bx = x0 + 13.6
@@ -145,15 +150,17 @@ def stage(m, s):
             gaps.append(START_X + (z - 1) * ZONE_WIDTH + 7 + rnd.uniform(0, 4))
     # Cuts in the walkway: the jumpable gaps, and where the world objects sink
     # into it (a bridge's trench, a lift's shaft).
-    objects, cuts = world_objects(m, s, zones, pal, gaps, boss, boat)
+    platforms = [START_X + (z - 1) * ZONE_WIDTH + 12 + rnd.uniform(-2, 2) for z in range(1, zones + 1)]
+    objects, cuts = world_objects(m, s, zones, pal, gaps, boss, boat, platforms)
     cuts = sorted([(g, g + 1.2) for g in gaps] + cuts)
     a = START_X - 10
     for i, (c0, c1) in enumerate(cuts + [(end_x + 10, end_x + 10)]):
-        ground["children"].append(box(f"Ground {i}", (a + c0) / 2, GROUND_TOP - 0.5, c0 - a, 1, pal["ground"]))
+        ground["children"].append(box(f"Ground {i}", (a + c0) / 2, GROUND_TOP - 0.5, c0 - a, 1, None))
+        ground["children"].append(world.walkway_fill(m, f"Fill {i}", (a + c0) / 2, c0 - a, GROUND_TOP))
         a = c1
-    for z in range(1, zones + 1):
-        px = START_X + (z - 1) * ZONE_WIDTH + 12 + rnd.uniform(-2, 2)
-        ground["children"].append(box(f"Platform {z}", px, GROUND_TOP + 1.8, 3, 0.4, pal["platform"]))
+    for z, px in enumerate(platforms, start=1):
+        ground["children"].append(box(f"Platform {z}", px, GROUND_TOP + 1.8, 3, 0.4, None,
+                                      comps=[world.platform_look(m, 3, 0.4)]))
     ground["children"].append(box("Border Left", START_X - 1, 0, 1, 20, None))
     ground["children"].append(box("Border Right", end_x + 1, 0, 1, 20, None))
     children.append(ground)

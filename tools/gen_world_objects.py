@@ -239,6 +239,21 @@ def ground_tile(m):
     return 100, 100, px
 
 
+def walkway(m):
+    """One unit of the walkway: a lighter top edge over the fill."""
+    look = LOOK[m]
+    top = {1: (236, 200, 140), 2: (150, 165, 180), 3: (90, 150, 60)}[m]
+    fill = shade(look["near"], {1: 1.2, 2: 0.8, 3: 0.9}[m])
+
+    def px(x, y):
+        if y < 12 + 3 * math.sin(x * 0.25):
+            return top + (255,)
+        if (x * 7 + y * 13) % 37 == 0:
+            return shade(fill, 0.75) + (255,)
+        return shade(fill, 1.0 - 0.3 * (y / 400.0)) + (255,)
+    return 100, 400, px
+
+
 def pictures():
     for m in (1, 2, 3):
         out = os.path.join(SPRITES, f"Map {m}")
@@ -250,7 +265,7 @@ def pictures():
             "crate": crate(m), "barrel": barrel(m), "bridge": planks(m, 200, 30),
             "lift": planks(m, 200, 30, metal=True), "bar": planks(m, 300, 25, metal=True),
             "lift_side": planks(m, 16, 160, metal=True), "charge": charge(m), "poison": poison(m),
-            "ground_tile": ground_tile(m),
+            "ground_tile": ground_tile(m), "walkway": walkway(m),
         }
         for name, (w, h, fn) in items.items():
             write_png(os.path.join(out, name + ".png"), w, h, fn)
@@ -397,6 +412,20 @@ def moving_bar(m, name, points, speed=1.5):
                         {"type": "AutoMoveBar"},
                         {"type": "MoveByWaypoints", "speed": speed, "loop": True,
                          "waypoints": [f"@World/{name}/Point {i}" for i in range(len(points))]}]}]}
+
+
+def walkway_fill(m, name, x, width, ground_top):
+    """The look of a walkway segment, from its top well below the view."""
+    depth = 4.0
+    return {"name": name, "position": _pos(x, ground_top - depth / 2), "components": [
+        {"type": "MeshRenderer", "material": {"texture": sprite_path(m, "walkway"), "scale": [round(width, 2), 1]},
+         "size": [round(width, 2), depth], "sortingOrder": 1}]}
+
+
+def platform_look(m, w, h):
+    """A platform drawn on its own (scaled) box: the look sized to the box."""
+    return {"type": "MeshRenderer", "material": {"texture": sprite_path(m, "ground_tile"), "scale": [w, 1]},
+            "size": [1, 1], "sortingOrder": 1}
 
 
 def puddle(m, name, x, ground_top, width):

@@ -172,12 +172,19 @@ TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
                 if (s.x0 <= a + 0.05f && s.x1 >= b - 0.05f && s.y1 <= top && s.y1 >= top - kJump) floored = true;
             EXPECT_TRUE(floored) << "cut " << a << ".." << b;
         }
+        std::vector<Solid> above = solids;  // what could wedge a hero standing on an obstacle
+        for (const auto& g : (*Child(tmpl, "Ground"))["children"])
+            if (g["name"].get<std::string>().rfind("Platform", 0) == 0)
+                CollectSolids(g, "Ground", 0, 0, above, closedAtStart);
         for (const Solid& s : solids) {
             if (closedAtStart.count(s.path)) continue;
             const bool onWalkway = s.y1 > top + 0.05f && s.y0 < top + kHeadroom;
             if (!onWalkway) continue;
             EXPECT_TRUE(s.breakable) << s.path << " stands in the way";
             EXPECT_LE(s.y1 - top, 0.8f) << s.path << " is too high to jump";
+            for (const Solid& o : above)
+                if (o.x1 > s.x0 - 0.3f && o.x0 < s.x1 + 0.3f && o.y0 > s.y1 && o.y0 < s.y1 + kHeadroom)
+                    ADD_FAILURE() << o.path << " leaves no room over " << s.path;
         }
         // Every breakable obstacle has its stat asset.
         std::function<void(const nlohmann::json&)> assets = [&](const nlohmann::json& node) {
