@@ -22,6 +22,12 @@ Balance (all stages grow with map m = 1..3 and stage s = 1..8):
                      bosses, the layout's bossData and a TriggerPointBoss mark
                      its place, and the final zone ends the stage until then
   boat             = 3.4 (the submarine boss) is a boat stage
+  world objects    = a barrel by every zone's enemies and a crate from zone 2
+                     on (none in a boss's final zone); an explosive bridge
+                     over a trench on stages 2, 5, 8; a lift on 1.3 and every
+                     stage 6; a shuttle on stages 1, 4, 7; a carrying bar over
+                     zone 2's gap and a poison puddle on stages 4 and 7 (the
+                     bar also on 5 and 8); see tools/gen_world_objects.py
 Randomness comes from a fixed seed per stage, so the output never changes.
 """
 import os
@@ -86,18 +92,21 @@ def world_objects(m, s, zones, pal, gaps, boss, boat, platforms):
 
     def clear_of(x, half=0.8):
         # Off the cuts, and never under a platform (the hero on top would be wedged).
-        spans = cuts + [(g, g + 1.2) for g in gaps] + overhead
-        return all(x + half < a - 0.4 or x - half > b + 0.4 for a, b in spans)
+        # A cut needs a run-up: the hero clears an obstacle, lands, then jumps the cut.
+        far = [(a - 1.6, b + 1.6) for a, b in cuts + [(g, g + 1.2) for g in gaps]]
+        return all(x + half < a - 0.4 or x - half > b + 0.4 for a, b in far + overhead)
 
     if s in (2, 5, 8):
         x0 = START_X + 3.0
         cuts.append((x0, x0 + 1.6))
         add(world.bridge_over_trench(m, "Bridge Trench", x0, 1.6, GROUND_TOP))
-    elif s in (3, 6):
+    elif (m == 1 and s == 3) or s == 6:
+        # The lift stands where the hero lands; later stages' first zones fire
+        # too hard at a hero waiting in it, so only 1.3 and the house stages.
         x = START_X + 4.6
         cuts.append((x - 1.0, x + 1.0))
         add(world.lift(m, "Lift", x, GROUND_TOP, 2.5, 3.0))
-    else:
+    elif s in (1, 4, 7):
         add(world.shuttle(m, "Shuttle", START_X + 7.5, GROUND_TOP + 1.7, GROUND_TOP + 4.0))
         overhead.append((START_X + 6.7, START_X + 8.3))
     for z in range(1, zones + 1):
