@@ -379,8 +379,9 @@ def lift(m, name, x, ground_top, rise, ledge):
               "components": [{"type": "BoxCollider2D", "size": [cab_w + 0.3, 0.4]}]}
     ledge_x0 = x + cab_w / 2 + 0.1
     ledge_node = _solid("Ledge", ledge_x0 + ledge / 2, top_y - 0.2, ledge, 0.4, m, "ground_tile")
+    pit_fill = walkway_fill(m, "Pit Fill", x, cab_w + 0.3, ground_top - 0.45)
     lift_node = {"name": name, "position": _pos(0, 0), "children": [
-        trench, base, ledge_node, {"name": "Destination", "position": _pos(x, top_y - 0.15)},
+        trench, pit_fill, base, ledge_node, {"name": "Destination", "position": _pos(x, top_y - 0.15)},
         {"name": "Cab", "layer": "Trigger", "position": _pos(x, ground_top + 0.8), "components": [
             {"type": "BoxCollider2D", "size": [cab_w * 0.5, 1.4], "isTrigger": True},
             {"type": "Elevator", "destination": f"@World/{name}/Destination", "top": f"@World/{name}/Base/Roof",
