@@ -4,6 +4,7 @@
 
 #include "battle/GameController.h"
 #include "battle/Shooter.h"
+#include "battle/campaign/RubberBoat.h"
 #include "battle/hud/HudSaveMe.h"
 #include "battle/hud/HudSelectBooster.h"
 #include "battle/hud/UIController.h"
@@ -216,7 +217,20 @@ void BattleBot::Play() {
 
     // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
     bool jump = false;
-    if (std::fabs(h) > 0.75f) {
+    auto* boat = dynamic_cast<RubberBoat*>(hero);
+    if (boat) {
+        // A boat keeps its speed without input: hold a shooting distance
+        // behind the boss, and jump (landing splashes) on marines alongside.
+        h = 1;
+        Live<GameController>()->CopyUnits(units_);
+        for (auto& ref : units_)
+            if (ref && ref->IsFinalBoss() && !ref->isDead) {
+                const float dx = Pos(ref.get()).x - me.x;
+                h = dx > 8 ? 1.f : (dx < 6 ? -1.f : 0.f);
+            }
+        units_.clear();
+        jump = target.unit && std::fabs(target.position.x - me.x) < 1.1f && !boat->isJumping;
+    } else if (std::fabs(h) > 0.75f) {
         const float dir = h > 0 ? 1.f : -1.f;
         while (nextJumpPoint_ < options_.jumpPoints.size() && options_.jumpPoints[nextJumpPoint_] < me.x - 1)
             ++nextJumpPoint_;
