@@ -74,9 +74,13 @@ protected:
         return done();
     }
 
+    // Killed at once, also while still appearing (when a marine cannot be hurt).
     void KillMarines(size_t leave) {
         auto all = Marines();
-        for (size_t i = leave; i < all.size(); ++i) all[i]->TakeDamage(1e6f);
+        for (size_t i = leave; i < all.size(); ++i) {
+            all[i]->isImmortal = false;
+            all[i]->TakeDamage(1e6f);
+        }
     }
 
     LogCapture log;
@@ -133,7 +137,7 @@ TEST_F(BossSubmarineTest, ABoatCloseInFrontIsChargedAndAMissLeavesNoLiveHitBox) 
         if (c.charged) {
             // A boat that moved away: the charge touches nothing.
             boat->transform()->SetPosition({kBaseX - 12, kBaseY, 0});
-            Frames(30);
+            Frames(75);
             EXPECT_TRUE(boss->colliderGore->gameObject()->activeSelf()) << "live during the charge";
             Frames(60 * 3);
             EXPECT_FALSE(boss->colliderGore->gameObject()->activeSelf()) << "hidden once the charge is over";

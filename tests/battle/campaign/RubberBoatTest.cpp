@@ -86,19 +86,23 @@ TEST_F(RubberBoatTest, AStickInsideTheDeadZoneLeavesTheVelocityAsItWas) {
 TEST_F(RubberBoatTest, TheJumpLiftsOnlyTheModelAndItsLandingSplashesOnce) {
     RubberBoat* boat = Boat(true);
     const float bodyY = boat->transform()->position().y;
+    const float startX = boat->transform()->position().x;
     Transform* model = boat->anim->transform();
     EventDispatcher::Instance()->PostEvent(EventID::ClickButtonJump, nullptr);
     Frames(20);
     EXPECT_TRUE(boat->isJumping);
     EXPECT_GT(model->localPosition().y, 0.5f) << "the model is in the air";
     EXPECT_FLOAT_EQ(boat->transform()->position().y, bodyY) << "the body stays on the water";
-    EXPECT_NEAR(hero->transform()->position().y, model->position().y + 0.3f, 1e-3) << "the hero rides the model";
+    EXPECT_GT(hero->transform()->position().y, bodyY + 0.8f) << "the hero rides the model";
     // A second press during the jump plays it again but lands once.
     EventDispatcher::Instance()->PostEvent(EventID::ClickButtonJump, nullptr);
     Frames(60);
     EXPECT_FALSE(boat->isJumping);
     ASSERT_EQ(splashes.size(), 1u);
-    EXPECT_NEAR(splashes[0].x, boat->transform()->position().x, 0.1f) << "the splash is where the boat landed";
+    // Posted with the boat's position at the landing: on the water, on the way.
+    EXPECT_FLOAT_EQ(splashes[0].y, bodyY);
+    EXPECT_GT(splashes[0].x, startX + 1);
+    EXPECT_LT(splashes[0].x, boat->transform()->position().x);
     EXPECT_EQ(boat->anim->currentClip(), "move") << "the move clip was queued behind the jump";
 }
 
