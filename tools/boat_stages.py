@@ -159,6 +159,17 @@ def crossing_stage(template, layout):
                 part = dict(g, name=f"{g['name']} {'ab'[i]}", position={"x": round((p + q) / 2, 2), "y": g["position"]["y"]},
                             scale={"x": round(q - p, 2), "y": g["scale"]["y"]})
                 cut.append(part)
+    # The far shore is one piece: a gap of the stage's own just past the
+    # landing would swallow the hero as he steps off the boat.
+    shore = [g for g in cut if g["name"].startswith("Ground")]
+    for g in shore:
+        cx, w = g["position"]["x"], g["scale"]["x"]
+        a, b = cx - w / 2, cx + w / 2
+        if wb - 0.01 <= a <= wb + 3:
+            g["position"] = {"x": round((wb + b) / 2, 2), "y": g["position"]["y"]}
+            g["scale"] = {"x": round(b - wb, 2), "y": g["scale"]["y"]}
+    cut = [g for g in cut if not (g["name"].startswith("Ground") and g["position"]["x"] - g["scale"]["x"] / 2 > wb - 0.01
+                                  and g["position"]["x"] + g["scale"]["x"] / 2 < wb + 3)]
     # A shallow river bed: a hero who falls in climbs out again.
     cut.append(_box("River Bed", (wa + wb) / 2, GROUND_TOP - 1.0 - 0.5, wb - wa, 1, "#3A2C1AFF"))
     ground["children"] = cut
