@@ -84,7 +84,7 @@ def racing_stage(template, layout):
     # The land backdrop stays far behind; the front bands go under water.
     back["children"] = [c for c in back["children"] if not c["name"].startswith("Mid")]
     sub_x = end_x - 6
-    arena_left = end_x - 17
+    arena_left = end_x - 24
     arena = {"name": "Boss Arena", "position": {"x": round(arena_left + 2, 2), "y": GROUND_TOP + 1.5},
              "tag": "Untagged", "layer": "Trigger",
              "components": [{"type": "BoxCollider2D", "size": [0.6, 3], "isTrigger": True},
@@ -109,11 +109,11 @@ def racing_stage(template, layout):
         _box("Wall Start", START_X - 0.5, 0, 1, 20, "#2F4F1FFF"),
         _box("Wall End", end_x + 0.5, 0, 1, 20, "#2F4F1FFF"), arena]}
     mines = {"name": "Obstacles", "children": []}
-    for i, x in enumerate((6, 15, 25, 34, 42)):
+    for i, x in enumerate((8, 22, 38)):
         mines["children"].append({
             "name": f"Mine {i}", "tag": "Destructible Obstacle", "layer": "Trigger",
             "position": {"x": float(START_X + x), "y": WATER_Y + 0.05}, "scale": {"x": 0.7, "y": 0.7},
-            "components": [{"type": "SpriteRenderer", "sprite": MINE, "sortingOrder": 515},
+            "components": [{"type": "SpriteRenderer", "sprite": MINE, "sortingOrder": 525},
                            {"type": "BoxCollider2D", "size": [0.7, 0.7], "isTrigger": True}]})
     water = {"name": "Water", "children": [
         _water("Waves", START_X - 10, end_x + 10, WATER_Y - 0.1),

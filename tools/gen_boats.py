@@ -326,7 +326,7 @@ def write_templates():
                 {"type": "AnimationEventTrigger", "boat": "@"}],
              "children": [
                  {"name": "Hull", "components": [{"type": "SpriteRenderer", "sprite": P + "boat_hull",
-                                                  "sortingOrder": 510}]},
+                                                  "sortingOrder": 530}]},
                  {"name": "Seat", "position": {"x": 0.2, "y": 0.3}},
                  dict(particles("Move Splash", spray, 3, 1.2, 0.4, loop=True, rate=14), position={"x": -1.1, "y": -0.2})]},
             dict(particles("Drop Splash", spray, 24, 3, 0.6), position={"x": 0, "y": -0.2}),

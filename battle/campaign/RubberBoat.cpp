@@ -265,6 +265,9 @@ void RubberBoat::Move() {
         return;
     }
     if (isEmergencyStop) {
+        // Halts as the automatic ride does: a joystick boat would otherwise
+        // drift on at its last speed, out of the arena, while the hero is dead.
+        SetVelocity(Lerp(body->velocity(), {0, 0}, 5 * step));
         keepSeat();
         return;
     }

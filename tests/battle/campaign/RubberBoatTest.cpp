@@ -153,6 +153,16 @@ TEST_F(RubberBoatTest, WhileTheHeroIsDeadTheBoatHaltsAndTakesNothingUntilThreeSe
     EXPECT_FALSE(boat->isImmortal) << "hittable three seconds after the revive";
 }
 
+TEST_F(RubberBoatTest, AJoystickBoatAlsoHaltsWhileTheHeroIsDead) {
+    Stick(1, 0);
+    RubberBoat* boat = Boat(false);
+    Frames(5);
+    ASSERT_NEAR(Vx(boat), 5.6f, 1e-3);
+    EventDispatcher::Instance()->PostEvent(EventID::PlayerDie, nullptr);
+    Frames(120);
+    EXPECT_NEAR(Vx(boat), 0, 0.05f) << "no drifting on at full speed, out of the arena";
+}
+
 TEST_F(RubberBoatTest, TheGetOutTriggerGlidesToTheStopPointAndLetsTheHeroOffOnce) {
     RubberBoat* boat = Boat(true);
     GameObject* stop = GameObject::Create("Stop");
