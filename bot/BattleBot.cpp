@@ -233,6 +233,11 @@ void BattleBot::Play() {
                 h = dx > 11 ? 1.f : (dx < 5.5f ? -1.f : (axisH_ != 0 ? axisH_ : -1.f));
             }
         units_.clear();
+        // A marine alongside: hold the spot (the boat keeps its speed, so
+        // back and forth) for the splash of the landing to reach it.
+        const bool marineNear =
+            target.unit && !target.unit->IsFinalBoss() && std::fabs(target.position.x - me.x) < 2.5f;
+        if (marineNear) h = axisH_ > 0 ? -1.f : 1.f;
         // A rocket flies to where the boat was when it left: get off that spot.
         static std::vector<RocketBossSubmarine*> rockets;
         rockets.clear();
