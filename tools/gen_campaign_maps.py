@@ -37,6 +37,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_world_objects as world  # noqa: E402
 from picturekit import write_json  # noqa: E402
+import boat_stages  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
@@ -289,6 +290,7 @@ def main():
     for m in (1, 2, 3):
         for s in range(1, 9):
             sid, template, layout = stage(m, s)
+            template, layout = boat_stages.apply(sid, template, layout)
             write(os.path.join(ROOT, "Map", sid + ".json"), template)
             write(os.path.join(ROOT, "JSON", "Map Enemy Data", sid + ".json"), layout)
 

@@ -6,6 +6,7 @@
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
 #include "battle/ProgressTrackers.h"
+#include "battle/campaign/CustomMapRacingBoat.h"
 #include "battle/campaign/Map.h"
 #include "battle/campaign/TransportJet.h"
 #include "battle/hud/IBattleTutorial.h"
@@ -110,8 +111,15 @@ void CampaignModeController::OnSelectBoosterDone() {
     if (entered_ || !map_) return;
     entered_ = true;
     GameController::Instance()->SetIsPaused(false);
-    if (map_->controllerType == ControllerType::Boat)
-        DebugCustom::LogError("[Campaign] No boat on this map yet; the hero enters on foot");
+    if (map_->controllerType == ControllerType::Boat) {
+        if (auto* racing = map_->GetComponent<CustomMapRacingBoat>()) {
+            racing->Init(map_);
+            GameController::Instance()->SetIsGameStarted(true);
+            EventDispatcher::Instance()->PostEvent(EventID::GameStart, this);
+            return;
+        }
+        DebugCustom::LogError("[Campaign] A boat map without its boat; the hero enters on foot");
+    }
     if (map_->controllerType == ControllerType::Dudod && map_->isDudodStartOnJet && map_->jetStartPoint &&
         map_->jetDestination) {
         EnterByJet();

@@ -59,6 +59,12 @@ TEST(CampaignStageData, EveryStageIsStructurallyWinnable) {
             ASSERT_TRUE(kKinds.count(p.get<std::string>())) << p;
             kinds.insert(kKinds.at(p.get<std::string>()));
         }
+        // A boat stage is one ride with no zone lock to break: its boss ends it.
+        const bool boat = mapc->value("controllerType", 0) == 1;
+        if (boat) {
+            EXPECT_TRUE(layout.contains("bossData")) << "a boat stage is won by its boss";
+            continue;
+        }
         EXPECT_TRUE(kinds.count(0)) << "the rifle soldier exists today";
 
         const nlohmann::json* zones = Child(tmpl, "Zones");
@@ -213,10 +219,11 @@ TEST_F(CampaignStageBuildTest, EveryMapTemplateBuildsWithItsLayout) {
         map->Init();
         ASSERT_TRUE(map->mapData.enemyData);
         EXPECT_EQ(map->CurrentZoneId(), 1);
-        EXPECT_GT(map->remainingMainUnit, 0);
+        const bool boat = map->controllerType == ControllerType::Boat;
+        EXPECT_EQ(map->remainingMainUnit > 0, !boat) << "only a boat stage has no lock in its first zone";
         EXPECT_NE(map->GetCurrentZone(), nullptr);
         EXPECT_TRUE(map->playerSpawnPoint);
-        EXPECT_TRUE(map->FindEnemyPrefab(0));
+        EXPECT_EQ(static_cast<bool>(map->FindEnemyPrefab(0)), !boat);
         EXPECT_EQ(controller->CampaignMap(), map);
         engine::GameObject::Destroy(go);
         Frames(1);

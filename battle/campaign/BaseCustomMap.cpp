@@ -1,0 +1,3 @@
+#include "battle/campaign/BaseCustomMap.h"
+
+REGISTER_COMPONENT(BaseCustomMap)
