@@ -52,6 +52,7 @@ void EnemyMonkey::Attack() {
     const double now = engine::Time::time;
     if (now - lastTimeAttack > stats.AttackRate()) {
         flagAttack = true;
+        struckThisBlow = nullptr;
         lastTimeAttack = now;
         SetArm(true);
         PlayAnimationMeleeAttack();
@@ -94,7 +95,8 @@ void EnemyMonkey::HitByArm(engine::Collider2D* other) {
     if (!root || root->gameObject()->tag() != StaticValue::TAG_PLAYER) return;
     GameController* gc = GameController::Exists() ? GameController::Instance() : nullptr;
     BaseUnit* victim = gc ? gc->FindUnit(root->gameObject()) : nullptr;
-    if (!victim) return;
+    if (!victim || struckThisBlow.get() == victim) return;
+    struckThisBlow = victim;
     victim->TakeDamage(AttackData(this, stats.damage, 0, false, WeaponType::NormalGun, -1));
 }
 

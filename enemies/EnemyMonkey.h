@@ -17,6 +17,9 @@ public:
     std::string eventPunch = "punch", eventSmash = "smash";
 
     bool flagAttack = false;
+    // Who this strike already hit: a hero made of several colliders takes
+    // one blow per strike, not one per collider.
+    engine::Ref<BaseUnit> struckThisBlow;
 
     static void DeclareFields(engine::Fields<EnemyMonkey>& f) {
         BaseEnemy::DeclareFields(f);
