@@ -29,7 +29,10 @@ using engine::Vector2;
 
 constexpr float kFireRangeX = 11;  // about the width of the view
 constexpr float kFireRangeY = 4.5f;
-constexpr float kKeepDistance = 5;  // close in until this far, then stand and shoot
+constexpr float kKeepDistance = 5;       // close in until this far, then stand and shoot
+constexpr float kOverheadHeight = 1.8f;  // a target this far up flies
+constexpr float kUnderDistance = 0.6f;   // how close below a flyer the hero stands
+constexpr float kFlyerPenalty = 20;
 constexpr float kGrenadeRange = 7;
 constexpr float kGroupRadius = 3;
 constexpr int kGroupForGrenade = 3;
@@ -150,7 +153,10 @@ BattleBot::Target BattleBot::FindTarget(Vector2 hero) const {
         auto* enemy = dynamic_cast<BaseEnemy*>(ref.get());
         if (!enemy || enemy->isDead || !enemy->gameObject()->activeInHierarchy()) continue;
         const Vector2 p = Pos(enemy);
-        const float d = std::hypot(p.x - hero.x, p.y - hero.y);
+        float d = std::hypot(p.x - hero.x, p.y - hero.y);
+        // Those in the air come after those on the ground: a plane passing over
+        // must not hold the hero up while soldiers shoot at him.
+        if (p.y - hero.y > kOverheadHeight) d += kFlyerPenalty;
         if (best.unit && d >= best.distance) continue;
         // One behind a wall (a zone left behind) cannot be reached or shot.
         if (engine::Physics2D::Linecast({hero.x, hero.y + 0.8f}, {p.x, p.y + 0.3f}, walls).collider) continue;
@@ -203,7 +209,9 @@ void BattleBot::Play() {
         const float dy = target.position.y - me.y;
         const float dir = dx >= 0 ? 1.f : -1.f;
         const bool inRange = std::fabs(dx) <= kFireRangeX && std::fabs(dy) <= kFireRangeY;
-        if (std::fabs(dx) > kKeepDistance || !inRange)
+        // Something flying high is shot from right below it.
+        const bool overhead = dy > kOverheadHeight;
+        if (std::fabs(dx) > (overhead ? kUnderDistance : kKeepDistance) || !inRange)
             h = dir;
         else if (hero->IsFacingRight() != (dir > 0))
             h = dir * 0.5f;  // turn round
@@ -215,7 +223,7 @@ void BattleBot::Play() {
         } else if (dy < -0.8f && std::fabs(dx) < 4) {
             h = 1;  // below a platform we stand on: walk off it, on the way
         }
-        fire = inRange;
+        fire = inRange || (v > 0 && dy <= kFireRangeX);  // straight up the gun reaches as far
         if (inRange && target.groupSize >= kGroupForGrenade && std::fabs(dx) <= kGrenadeRange &&
             cooldownGrenade_ == 0 && hero->IsFacingRight() == (dir > 0)) {
             cooldownGrenade_ = 90;

@@ -42,7 +42,8 @@ import boat_stages  # noqa: E402
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
 KINDS = {0: "Enemy/Enemy Rifle", 1: "Enemy/Enemy General", 2: "Enemy/Enemy Grenade", 3: "Enemy/Enemy Knife",
-         4: "Enemy/Enemy Sniper", 5: "Enemy/Enemy Fire", 8: "Enemy/Enemy Monkey", 11: "Enemy/Enemy Bazooka"}
+         4: "Enemy/Enemy Sniper", 5: "Enemy/Enemy Fire", 7: "Enemy/Enemy Parachutist", 8: "Enemy/Enemy Monkey",
+         11: "Enemy/Enemy Bazooka", 20: "Enemy/Enemy Spider", 102: "Enemy/Enemy Tank", 103: "Enemy/Enemy Tank Cannon"}
 BOSSES = {"1.4": 1001, "1.8": 1000, "2.4": 1002, "2.8": 1004, "3.4": 1003, "3.8": 1005}
 PALETTES = {
     1: {"name": "desert", "sky": "#F2D7A0FF", "far": "#D9B77EFF", "mid": "#C99A5BFF", "ground": "#B07F45FF",
@@ -138,7 +139,9 @@ def stage(m, s):
     zones = min(6, 2 + (s + 1) // 2 + (m - 1) // 2)
     per_zone = 3 + s // 2 + (m - 1)
     mains = min(per_zone, 2 + s // 3)
-    kinds = [0, 1, 2, 3] + ([4, 11] if s >= 3 else []) + ([5, 8] if m >= 2 else [])
+    kinds = ([0, 1, 2, 3] + ([4, 11] if s >= 3 else []) + ([5, 8 if s >= 4 else 5] if m >= 2 else [])
+             + ([7] if m != 2 and s >= 4 else []) + ([20] if m >= 2 and s >= 4 else [])
+             + ([102] if s >= 4 + (m > 1) else []) + ([103] if s >= 6 else []))
     end_x = START_X + zones * ZONE_WIDTH
     on_jet = s in (3, 6)
     boat = sid == "3.4"

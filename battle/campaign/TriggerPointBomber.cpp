@@ -6,7 +6,7 @@
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
 #include "data/StaticCampaignStageData.h"
-#include "enemies/BaseEnemy.h"
+#include "enemies/EnemyBomber.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 
@@ -21,7 +21,7 @@ void TriggerPointBomber::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void TriggerPointBomber::SpawnBombardier() {
     engine::GameObject* go = bomberPrefab.empty() ? nullptr : bomberPrefab.Instantiate();
-    BaseEnemy* bomber = go ? go->GetComponent<BaseEnemy>() : nullptr;
+    EnemyBomber* bomber = go ? go->GetComponent<EnemyBomber>() : nullptr;
     if (!bomber) {
         DebugCustom::LogError("[TriggerPointBomber] No bomber kind: " + bomberPrefab.path);
         if (go) engine::GameObject::Destroy(go);
@@ -35,6 +35,8 @@ void TriggerPointBomber::SpawnBombardier() {
     if (GameData::mode == GameMode::Campaign && GameData::currentStage && GameData::campaignStageLevelData)
         level = _StaticCampaignStageData::GetLevelEnemy(GameData::currentStage->id, GameData::currentStage->difficulty,
                                                         *GameData::campaignStageLevelData);
+    // The side is set before the activation: the plane faces its flight then.
+    bomber->isFromLeft = isFromLeft;
     bomber->Active(bomber->id, level, {at.x, at.y});
     GameController::Instance()->AddUnit(go, bomber);
 }

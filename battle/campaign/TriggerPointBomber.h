@@ -1,7 +1,7 @@
 #pragma once
 // A trigger that sends a bomber across the screen when the hero walks in.
-// The bomber's template is named by path; until that kind exists the trigger
-// logs and does nothing.
+// The plane comes in at the camera's air point on its side; a template that
+// holds no bomber is logged and nothing comes.
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateRef.h"

@@ -10,7 +10,7 @@
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
-#include "enemies/BaseEnemy.h"
+#include "enemies/EnemyHelicopter.h"
 #include "engine/core/GameObject.h"
 
 REGISTER_COMPONENT(TriggerPointHelicopter)
@@ -37,7 +37,7 @@ void TriggerPointHelicopter::OnTriggerEnter2D(engine::Collider2D* other) {
 
 bool TriggerPointHelicopter::SpawnHelicopter() {
     engine::GameObject* go = helicopterPrefabs.empty() ? nullptr : helicopterPrefabs.Instantiate();
-    BaseEnemy* heli = go ? go->GetComponent<BaseEnemy>() : nullptr;
+    EnemyHelicopter* heli = go ? go->GetComponent<EnemyHelicopter>() : nullptr;
     if (!heli) {
         DebugCustom::LogError("[TriggerPointHelicopter] No helicopter kind: " + helicopterPrefabs.path);
         if (go) engine::GameObject::Destroy(go);
@@ -50,6 +50,7 @@ bool TriggerPointHelicopter::SpawnHelicopter() {
     engine::Transform* point = camera ? camera->pointAirSpawnRight.get() : nullptr;
     const engine::Vector3 at = point ? point->position() : transform()->position();
     heli->Active(heli->id, level, {at.x, at.y});
+    heli->GetNextDestination();
     GameController* controller = GameController::Instance();
     ICampaignMap* map = controller->CampaignMap();
     heli->isMainUnit = true;

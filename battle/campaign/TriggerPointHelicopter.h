@@ -1,8 +1,7 @@
 #pragma once
 // A trigger that calls in an attack helicopter and walls the hero in until it
-// is shot down. The walls close only when a helicopter came: until that kind
-// exists the trigger logs and leaves the way open, so the stage stays
-// winnable.
+// is shot down. The walls close only when a helicopter came: a template that
+// holds none is logged and the way stays open, so the stage stays winnable.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,8 @@
 #include "battle/survival/SurvivalUnitBridge.h"
 
 #include "core/DebugCustom.h"
+#include "enemies/EnemyBomber.h"
+#include "enemies/EnemyHelicopter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -61,8 +63,17 @@ void SurvivalUnitBridge::SetDestinationMove(BaseUnit*, engine::Vector2) {}
 void SurvivalUnitBridge::PlayAnimationMove(BaseUnit*) {}
 void SurvivalUnitBridge::PlayAnimationIdle(BaseUnit*) {}
 void SurvivalUnitBridge::SetInvisibleWhenActive(BaseUnit*) {}
-void SurvivalUnitBridge::SetFirstFlightTarget(BaseUnit*) {}
-void SurvivalUnitBridge::SetFlyFromRight(BaseUnit*) {}
+
+void SurvivalUnitBridge::SetFirstFlightTarget(BaseUnit* unit) {
+    if (auto* heli = dynamic_cast<EnemyHelicopter*>(unit)) heli->GetNextDestination();
+}
+
+void SurvivalUnitBridge::SetFlyFromRight(BaseUnit* unit) {
+    if (auto* bomber = dynamic_cast<EnemyBomber*>(unit)) {
+        bomber->isFromLeft = false;
+        bomber->FaceFlight();
+    }
+}
 
 void SurvivalUnitBridge::Face(BaseUnit* unit, bool right) {
     if (!unit) return;

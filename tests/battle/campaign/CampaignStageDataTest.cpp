@@ -19,8 +19,10 @@
 namespace {
 
 const std::map<std::string, int> kKinds = {
-    {"Enemy/Enemy Rifle", 0},  {"Enemy/Enemy General", 1}, {"Enemy/Enemy Grenade", 2}, {"Enemy/Enemy Knife", 3},
-    {"Enemy/Enemy Sniper", 4}, {"Enemy/Enemy Fire", 5},    {"Enemy/Enemy Monkey", 8},  {"Enemy/Enemy Bazooka", 11}};
+    {"Enemy/Enemy Rifle", 0},   {"Enemy/Enemy General", 1},  {"Enemy/Enemy Grenade", 2},
+    {"Enemy/Enemy Knife", 3},   {"Enemy/Enemy Sniper", 4},   {"Enemy/Enemy Fire", 5},
+    {"Enemy/Enemy Monkey", 8},  {"Enemy/Enemy Bazooka", 11}, {"Enemy/Enemy Parachutist", 7},
+    {"Enemy/Enemy Spider", 20}, {"Enemy/Enemy Tank", 102},   {"Enemy/Enemy Tank Cannon", 103}};
 
 nlohmann::json Read(const std::string& rel) {
     std::ifstream in(std::string(GAME_RESOURCES_DIR) + "/" + rel);
