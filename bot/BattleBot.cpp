@@ -4,10 +4,13 @@
 
 #include "battle/GameController.h"
 #include "battle/Shooter.h"
+#include "battle/hud/HudBoss.h"
 #include "battle/hud/HudSaveMe.h"
 #include "battle/hud/HudSelectBooster.h"
 #include "battle/hud/UIController.h"
 #include "core/EventDispatcher.h"
+#include "bosses/BossMegatank.h"
+#include "bosses/BossMegatankColliderWheel.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -123,6 +126,9 @@ bool BattleBot::PressScreenButtons() {
         // Unless told otherwise a tester picks no booster: the stage as it is.
         return Click(boosters->btnStart.get());
     }
+    // The mech boss's info panel: read, then fight.
+    if (HudBoss* boss = ui->hudBoss.get(); boss && boss->infoBossMegatron && boss->infoBossMegatron->activeInHierarchy())
+        return Click(boss->btnStartFight.get());
     if (HudSaveMe* saveMe = ui->hudSaveMe.get(); saveMe && saveMe->gameObject()->activeInHierarchy()) {
         ++saveMeFrames_;
         if (!options_.useSaveMe) return true;  // wait for the countdown
@@ -216,6 +222,10 @@ void BattleBot::Play() {
 
     // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
     bool jump = false;
+    // A charging tank boss is jumped over.
+    if (auto* tank = dynamic_cast<BossMegatank*>(target.unit); tank && tank->colWheel &&
+        tank->colWheel->gameObject()->activeInHierarchy() && std::fabs(target.position.x - me.x) < 4.5f)
+        jump = true;
     if (std::fabs(h) > 0.75f) {
         const float dir = h > 0 ? 1.f : -1.f;
         while (nextJumpPoint_ < options_.jumpPoints.size() && options_.jumpPoints[nextJumpPoint_] < me.x - 1)
