@@ -113,11 +113,14 @@ def boss_arena(sid, boss, x0, zone_objs, records, bombers, mapc):
         for k in PROFESSOR_CALL:
             if KINDS[k] not in mapc["enemyPrefabs"]:
                 mapc["enemyPrefabs"].append(KINDS[k])
-    # The sensor's children are placed relative to it (x0 + 4.5, ground).
+    # The sensor's children are placed relative to it (x0 + 4.5, ground);
+    # references name them from the map's root.
     ax = x0 + 4.5
+    here = f"@Zones/{last['name']}/Boss Arena/"
+    kind = {k: here + v[1:] if isinstance(v, str) and v.startswith("@") else v for k, v in kind.items()}
     kind.update({"bossPrefab": BOSS_TEMPLATES[boss], "bossId": boss, "levelInNormal": 1, "isAutoSpawnEnemy": False,
-                 "lockWallLeft": "@Wall Left", "lockWallRight": "@Wall Right",
-                 "spawnPosition": "@Spawn", "basePosition": "@Base"})
+                 "lockWallLeft": here + "Wall Left", "lockWallRight": here + "Wall Right",
+                 "spawnPosition": here + "Spawn", "basePosition": here + "Base"})
     arena = {"name": "Boss Arena", "tag": "Untagged", "layer": "Trigger",
              "position": {"x": round(ax, 2), "y": ground}, "components": [
                  {"type": "BoxCollider2D", "size": [0.6, 6], "offset": [0, 3], "isTrigger": True}, kind],
