@@ -220,6 +220,14 @@ void BattleBot::Play() {
         }
     }
 
+    // A jump over a gap is finished in the direction it started: turning to a
+    // target in mid-air drops the hero into the gap.
+    auto* shooterNow = dynamic_cast<Shooter*>(hero);
+    if (shooterNow && !shooterNow->IsGrounded() && airDirection_ != 0)
+        h = airDirection_;
+    else if (!shooterNow || shooterNow->IsGrounded())
+        airDirection_ = 0;
+
     // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
     bool jump = false;
     // A charging tank boss is jumped over.
@@ -253,6 +261,7 @@ void BattleBot::Play() {
     if (jump && cooldownJump_ == 0 && !jumpHeld_) {
         cooldownJump_ = 30;
         ++jumps_;
+        if (std::fabs(h) > 0.75f) airDirection_ = h > 0 ? 1.f : -1.f;
         Tap(Input::kJump, jumpHeld_);
     } else if (jumpHeld_) {
         Hold(Input::kJump, jumpHeld_, false);

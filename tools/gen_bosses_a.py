@@ -150,9 +150,9 @@ def tank_template():
         "aimPlasma": "@Aim Plasma", "firePointPlasma": "@Points/Plasma Fire", "firePointCannon": "@Points/Cannon Fire",
         "cannonFireDirection": [0.5, 0.866], "soundPregore": "sfx_military_alarm", "soundGore": "sfx_plane_move",
         "soundPlasma": "sfx_cartouche", "soundCannon": "sfx_explosive"}
-    muzzle = lambda name, sprite, x: {"name": name, "position": [x, 0], "active": False, "components": [  # noqa: E731
+    muzzle = lambda name, sprite, x, at: {"name": name, "position": [x, 0], "active": False, "components": [  # noqa
         {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 620},
-        {"type": "BaseMuzzle", "sprite": "@", "timeDeactive": 0.12}]}
+        {"type": "BaseMuzzle", "sprite": "@" + at, "timeDeactive": 0.12}]}
     t = {"name": "Boss Megatank", "tag": "Enemy", "layer": "Body Enemy", "components": [
         {"type": "Rigidbody2D", "bodyType": "Kinematic", "freezeRotation": True},
         {"type": "AudioSource"},
@@ -171,9 +171,9 @@ def tank_template():
                 {"name": "Body Center", "position": [0, 1.2]},
                 {"name": "Aim", "position": [0, 1.2], "children": [{"name": "Aim Point", "position": [1, 0]}]},
                 {"name": "Plasma Fire", "position": [2.3, 1.25], "children": [
-                    muzzle("Muzzle", "Sprites/Boss/muzzle_plasma", 0.1)]},
+                    muzzle("Muzzle", "Sprites/Boss/muzzle_plasma", 0.1, "Points/Plasma Fire/Muzzle")]},
                 {"name": "Cannon Fire", "position": [1.9, 2.6], "rotation": 30, "children": [
-                    muzzle("Dust", "Sprites/Boss/muzzle_dust", 0.2)]}]},
+                    muzzle("Dust", "Sprites/Boss/muzzle_dust", 0.2, "Points/Cannon Fire/Dust")]}]},
             {"name": "Damage Point", "position": [0, 2.6]}]}
     write_json(os.path.join(ROOT, "Boss", "Boss Megatank.json"), t)
 
@@ -323,7 +323,7 @@ def mech_template():
                                                                     "children": [{
                     "name": "Muzzle", "active": False, "components": [
                         {"type": "SpriteRenderer", "sprite": "Sprites/Boss/mech_muzzle", "sortingOrder": 620},
-                        {"type": "BaseMuzzle", "sprite": "@", "timeDeactive": 0.12}]}]}]}]},
+                        {"type": "BaseMuzzle", "sprite": "@Points/Aim/Aim Point/Muzzle", "timeDeactive": 0.12}]}]}]}]},
             {"name": "Damage Point", "position": [0, 4.6]}]}
     write_json(os.path.join(ROOT, "Boss", "Boss Megatron.json"), t)
 

@@ -125,6 +125,8 @@ def boss_arena(sid, boss, x0, zone_objs, records, bombers, mapc):
              "position": {"x": round(ax, 2), "y": ground}, "components": [
                  {"type": "BoxCollider2D", "size": [0.6, 6], "offset": [0, 3], "isTrigger": True}, kind],
              "children": [
+                 # A whole floor: the fight has no gap to fall into.
+                 box("Floor", ZONE_WIDTH / 2 - 4.5, -0.5, ZONE_WIDTH + 2, 1, "#6B5A48FF"),
                  box("Wall Left", x0 + 0.5 - ax, 10, 1, 26, None),
                  box("Wall Right", x1 - 0.5 - ax, 10, 1, 26, None),
                  marker("Spawn", spawn[0] - ax, spawn[1] - ground),
