@@ -19,7 +19,7 @@ Balance curves (k = level - 1; health and damage in tenths of what is shown)
   levels        minions and marines of a boss: the boss's level, at most 20
 Level-1 anchors: the rifle soldier (HP 60, D 30) is the yardstick; the hero
 starts at 1000 health, the first gun deals about 29 a second. Soldiers 40..140
-health, vehicles 300..600, bosses 3000..6000 (the first three 1400..1600).
+health, vehicles 300..600, bosses 3000..6000 (the first three 1300..1500).
 """
 import json
 import os
@@ -59,10 +59,10 @@ KINDS = [
     # fire each, and a hit rate he survives without dodging every shot.
     (BOSS + "Boss Megatron/boss_megatron", "SO_BossMegatronStats", 1500, 25, 1.5, 0.5, 8,
      {"_smashDamage": ("dmg", 60), "_jumpDamage": ("dmg", 80)}),
-    (BOSS + "Boss Megatank/boss_megatank", "SO_BossMegatankStats", 1600, 20, 1.0, 0.6, 8,
-     {"_plasmaDuration": ("fix", 2.5), "_rocketDamage": ("dmg", 50), "_rocketRadius": ("fix", 1.5),
-      "_goreDamage": ("dmg", 80), "_rageGunDamage": ("dmg", 28), "_rageRocketDamage": ("dmg", 65),
-      "_rageGoreDamage": ("dmg", 100), "_rageAttackTimeSecond": ("fix", 0.8), "_rageBulletSpeed": ("fix", 10)}),
+    (BOSS + "Boss Megatank/boss_megatank", "SO_BossMegatankStats", 1300, 16, 1.0, 0.6, 8,
+     {"_plasmaDuration": ("fix", 2.5), "_rocketDamage": ("dmg", 40), "_rocketRadius": ("fix", 1.5),
+      "_goreDamage": ("dmg", 70), "_rageGunDamage": ("dmg", 22), "_rageRocketDamage": ("dmg", 55),
+      "_rageGoreDamage": ("dmg", 90), "_rageAttackTimeSecond": ("fix", 0.8), "_rageBulletSpeed": ("fix", 10)}),
     (BOSS + "Boss Venom/boss_venom", "SO_BossVenomStats", 1400, 20, 1.5, 0.5, 7,
      {"_shootTimes": ("cnt", 3), "_delayShootTime": ("fix", 0.3), "_laserDamage": ("dmg", 8),
       "_rageLaserDamage": ("dmg", 12), "_rageShootTimes": ("cnt", 5), "_rageDamage": ("dmg", 28),
