@@ -6,8 +6,8 @@
 
 HudBoss* BossHud::Find() {
     // Never creates the HUD: a battle without one has no boss bar.
-    UIController* ui = UIController::Exists() ? UIController::Instance()
-                                              : engine::World::Get().FindObjectOfType<UIController>();
+    UIController* ui =
+        UIController::Exists() ? UIController::Instance() : engine::World::Get().FindObjectOfType<UIController>();
     return ui ? ui->hudBoss.get() : nullptr;
 }
 

@@ -46,8 +46,8 @@ void BossMegatank::Awake() {
 }
 
 void BossMegatank::LoadScriptableObject() {
-    baseStats = SO_BaseUnitStats::Load(
-        StatAssetCache::FormatPath(StaticValue::FORMAT_PATH_BASE_STATS_BOSS_MEGATANK, {level}));
+    baseStats =
+        SO_BaseUnitStats::Load(StatAssetCache::FormatPath(StaticValue::FORMAT_PATH_BASE_STATS_BOSS_MEGATANK, {level}));
 }
 
 void BossMegatank::Renew() {
@@ -180,7 +180,8 @@ void BossMegatank::ShootPlasma() {
     const engine::Vector3 from = point->position();
     const engine::Vector3 to = aimPlasma ? aimPlasma->position() : t->BodyCenterPoint()->position();
     point->SetRotation(std::atan2(to.y - from.y, to.x - from.x) * engine::Mathf::Rad2Deg);
-    BulletPlasma* bullet = PoolingController::Exists() ? PoolingController::Instance()->poolBulletPlasma.New() : nullptr;
+    BulletPlasma* bullet =
+        PoolingController::Exists() ? PoolingController::Instance()->poolBulletPlasma.New() : nullptr;
     if (!bullet) {
         engine::GameObject* go = bulletPlasmaPrefab.Instantiate();
         bullet = go ? go->GetComponent<BulletPlasma>() : nullptr;

@@ -11,7 +11,6 @@
 #include "engine/core/TemplateRef.h"
 #include "weapons/BaseMuzzle.h"
 
-
 class BossMegatank : public BaseEnemy {
 public:
     static constexpr float kEntranceTime = 3;

@@ -52,8 +52,8 @@ void BossMegatron::Awake() {
 }
 
 void BossMegatron::LoadScriptableObject() {
-    baseStats = SO_BaseUnitStats::Load(
-        StatAssetCache::FormatPath(StaticValue::FORMAT_PATH_BASE_STATS_BOSS_MEGATRON, {level}));
+    baseStats =
+        SO_BaseUnitStats::Load(StatAssetCache::FormatPath(StaticValue::FORMAT_PATH_BASE_STATS_BOSS_MEGATRON, {level}));
 }
 
 float BossMegatron::SmashDamage() const {
@@ -138,9 +138,9 @@ void BossMegatron::EndEntrance() {
     Shake(1.2f, 1);
     if (soundGrounded && SoundManager::Instance()) SoundManager::Instance()->PlaySfx(soundGrounded, 10);
     if (GameData::mode == GameMode::Campaign) {
-        StartCoroutine(DelayAction(
-            [this] { EventDispatcher::Instance()->PostEvent(EventID::ShowInfoBossMegatron, this); },
-            StaticValue::waitOneSec));
+        StartCoroutine(
+            DelayAction([this] { EventDispatcher::Instance()->PostEvent(EventID::ShowInfoBossMegatron, this); },
+                        StaticValue::waitOneSec));
     } else {
         ViewInfoBossDone();
     }
@@ -218,8 +218,7 @@ void BossMegatron::StepToTarget() {
         }
         UpdateTransformPoints();
         PlayAnimationMove();
-        if (engine::Rigidbody2D* body = rigid.get())
-            body->SetVelocity({(dx < 0 ? -1.0f : 1.0f) * stats.moveSpeed, 0});
+        if (engine::Rigidbody2D* body = rigid.get()) body->SetVelocity({(dx < 0 ? -1.0f : 1.0f) * stats.moveSpeed, 0});
         return;
     }
     flagSmash = false;

@@ -14,7 +14,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "weapons/BaseMuzzle.h"
 
-
 class BossMegatron : public BaseEnemy {
 public:
     static constexpr float kSmashRange = 3.5f;
@@ -33,8 +32,7 @@ public:
     engine::Ref<BaseMuzzle> muzzle;
     engine::Ref<engine::ParticleSystem> dustMove;
     engine::Ref<engine::GameObject> effectWarningPoint, effectTrailFire;
-    std::string idleToShoot = "idleToShoot", jumpToIdle = "jumpToIdle", jumpAttack = "jumpAttack",
-                landing = "landing";
+    std::string idleToShoot = "idleToShoot", jumpToIdle = "jumpToIdle", jumpAttack = "jumpAttack", landing = "landing";
     std::string skin25 = "skin25", skin50 = "skin50";
     std::string eventFootStep = "footStep", eventActiveTrail = "activeTrail", eventFly = "fly";
     engine::AudioClipPtr soundAppear, soundMove, soundShoot, soundPreSmash, soundSmash, soundJump, soundGrounded;

@@ -15,16 +15,18 @@
 #include "data/StatAssetCache.h"
 #include "engine/anim/BoneDriver.h"
 #include "engine/anim/Tween.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "weapons/BulletPoisonBossVenom.h"
 
 REGISTER_COMPONENT(BossVenom)
 
 namespace {
 
-const SO_BossVenomStats* AssetOf(const BaseUnit& u) { return dynamic_cast<const SO_BossVenomStats*>(u.baseStats.get()); }
+const SO_BossVenomStats* AssetOf(const BaseUnit& u) {
+    return dynamic_cast<const SO_BossVenomStats*>(u.baseStats.get());
+}
 
 engine::Vector2 Flat2(const engine::Vector3& p) { return {p.x, p.y}; }
 
@@ -266,8 +268,7 @@ void BossVenom::HandleAnimationEvent(engine::TrackEntry*, const engine::Skeleton
                 isScanningLaser = true;
                 engine::Transform* point = aimPoint.get();
                 BaseUnit* t = target.get();
-                const bool rightOfTarget =
-                    point && t && point->position().x > t->transform()->position().x;
+                const bool rightOfTarget = point && t && point->position().x > t->transform()->position().x;
                 pingPointLaser = rightOfTarget ? FurthestLaserPoint.get() : NearestLaserPoint.get();
                 pongPointLaser = rightOfTarget ? NearestLaserPoint.get() : FurthestLaserPoint.get();
             },

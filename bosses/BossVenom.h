@@ -4,13 +4,12 @@
 // leaving poison puddles where it meets the ground, and volleys of poison
 // shots at the hero. It fades in, can be hit on its head one second after
 // it starts, and when it dies it drops to the ground and explodes.
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "bosses/LaserBossVenom.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/core/TemplateRef.h"
-
 
 class BossVenom : public BaseEnemy {
 public:

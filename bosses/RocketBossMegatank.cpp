@@ -56,7 +56,8 @@ void RocketBossMegatank::Move() {
     const engine::Vector2 want = engine::Vector2{destinationRocket.x - p.x, destinationRocket.y - p.y}.Normalized();
     const engine::Vector2 right = transform()->right();
     const engine::Vector2 turned = engine::Vector2::MoveTowards(right, want, kTurnRate * engine::Time::deltaTime);
-    if (turned.SqrMagnitude() > 1e-6f) transform()->SetRotation(std::atan2(turned.y, turned.x) * engine::Mathf::Rad2Deg);
+    if (turned.SqrMagnitude() > 1e-6f)
+        transform()->SetRotation(std::atan2(turned.y, turned.x) * engine::Mathf::Rad2Deg);
     const engine::Vector2 r = transform()->right();
     const float d = moveSpeed * engine::Time::deltaTime;
     transform()->Translate({r.x * d, r.y * d, 0});

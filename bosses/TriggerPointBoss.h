@@ -4,8 +4,8 @@
 // (WarningBossDone), creates the stage's boss. The kinds that need extra
 // arena points override SpawnBoss: CreateBoss, hand the points, ActivateBoss.
 #include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"

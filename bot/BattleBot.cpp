@@ -8,9 +8,9 @@
 #include "battle/hud/HudSaveMe.h"
 #include "battle/hud/HudSelectBooster.h"
 #include "battle/hud/UIController.h"
-#include "core/EventDispatcher.h"
 #include "bosses/BossMegatank.h"
 #include "bosses/BossMegatankColliderWheel.h"
+#include "core/EventDispatcher.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -127,7 +127,8 @@ bool BattleBot::PressScreenButtons() {
         return Click(boosters->btnStart.get());
     }
     // The mech boss's info panel: read, then fight.
-    if (HudBoss* boss = ui->hudBoss.get(); boss && boss->infoBossMegatron && boss->infoBossMegatron->activeInHierarchy())
+    if (HudBoss* boss = ui->hudBoss.get();
+        boss && boss->infoBossMegatron && boss->infoBossMegatron->activeInHierarchy())
         return Click(boss->btnStartFight.get());
     if (HudSaveMe* saveMe = ui->hudSaveMe.get(); saveMe && saveMe->gameObject()->activeInHierarchy()) {
         ++saveMeFrames_;
@@ -232,7 +233,8 @@ void BattleBot::Play() {
     bool jump = false;
     // A charging tank boss is jumped over.
     if (auto* tank = dynamic_cast<BossMegatank*>(target.unit); tank && tank->colWheel &&
-        tank->colWheel->gameObject()->activeInHierarchy() && std::fabs(target.position.x - me.x) < 4.5f)
+                                                               tank->colWheel->gameObject()->activeInHierarchy() &&
+                                                               std::fabs(target.position.x - me.x) < 4.5f)
         jump = true;
     if (std::fabs(h) > 0.75f) {
         const float dir = h > 0 ? 1.f : -1.f;

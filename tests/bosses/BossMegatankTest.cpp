@@ -128,7 +128,8 @@ TEST_F(BossMegatankTest, APlasmaPhaseFiresAtItsIntervalThenTheCannonComesBack) {
     const float duration = Asset()->PlasmaDuration();
     const float interval = tank->PlasmaInterval();
     Seconds(1 + duration + 0.1f);
-    EXPECT_EQ(tank->plasmaShots(), 1 + static_cast<int>(duration / interval)) << "first shot at once, then each interval";
+    EXPECT_EQ(tank->plasmaShots(), 1 + static_cast<int>(duration / interval))
+        << "first shot at once, then each interval";
     EXPECT_FALSE(tank->isReadyAttack) << "the phase is over";
     EXPECT_GT(hero->hitsTaken, 0) << "the shots fly at the hero on its left";
     Seconds(2);

@@ -79,7 +79,8 @@ TEST_F(BossVenomTest, TheLaserSweepsOneWayOrThereAndBack) {
                 wasScanning = true;
                 const float x = venom->aimPoint->position().x;
                 for (float goal : {-6.0f, 2.0f}) {
-                    if (std::fabs(x - goal) < 1e-3f && (reached.empty() || reached.back() != goal)) reached.push_back(goal);
+                    if (std::fabs(x - goal) < 1e-3f && (reached.empty() || reached.back() != goal))
+                        reached.push_back(goal);
                 }
             } else if (wasScanning) {
                 break;

@@ -58,9 +58,9 @@ TEST_F(TriggerPointBossTest, TheLevelFollowsTheCampaignDifficultyWithinOneToTwen
         Difficulty difficulty;
         int levelInNormal, level;
     } cases[] = {
-        {GameMode::Campaign, Difficulty::Normal, 1, 1}, {GameMode::Campaign, Difficulty::Hard, 1, 3},
-        {GameMode::Campaign, Difficulty::Crazy, 1, 8},  {GameMode::Campaign, Difficulty::Crazy, 15, 20},
-        {GameMode::Campaign, Difficulty::Normal, 0, 1}, {GameMode::Survival, Difficulty::Crazy, 4, 4},
+        {GameMode::Campaign, Difficulty::Normal, 1, 1},   {GameMode::Campaign, Difficulty::Hard, 1, 3},
+        {GameMode::Campaign, Difficulty::Crazy, 1, 8},    {GameMode::Campaign, Difficulty::Crazy, 15, 20},
+        {GameMode::Campaign, Difficulty::Normal, 0, 1},   {GameMode::Survival, Difficulty::Crazy, 4, 4},
         {GameMode::Survival, Difficulty::Normal, 25, 20},
     };
     TriggerPointBoss* t = Arena(0);
@@ -68,8 +68,8 @@ TEST_F(TriggerPointBossTest, TheLevelFollowsTheCampaignDifficultyWithinOneToTwen
         GameData::mode = c.mode;
         GameData::currentStage = StageData("1.4", c.difficulty);
         t->levelInNormal = c.levelInNormal;
-        EXPECT_EQ(t->GetLevel(), c.level) << static_cast<int>(c.mode) << " " << static_cast<int>(c.difficulty) << " "
-                                          << c.levelInNormal;
+        EXPECT_EQ(t->GetLevel(), c.level)
+            << static_cast<int>(c.mode) << " " << static_cast<int>(c.difficulty) << " " << c.levelInNormal;
     }
 }
 
