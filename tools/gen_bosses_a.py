@@ -434,7 +434,7 @@ def venom_template():
         "children": [
             # Reaches down to the hero's gun height: the venom is shot from the ground.
             {"name": "Head", "layer": "Body Enemy", "components": [
-                {"type": "BoxCollider2D", "isTrigger": True, "size": [2.4, 3.2], "offset": [0, -0.4]}]},
+                {"type": "BoxCollider2D", "isTrigger": True, "size": [4.4, 3.2], "offset": [0, -0.4]}]},
             {"name": "Aim Group", "children": [{"name": "Aim Point", "position": [1.5, -2.5]}]},
             {"name": "Aim Bone", "components": [{"type": "BoneDriver", "skeletonAnimation": "@", "boneName": "aim"}]},
             {"name": "Points", "children": [{"name": "Body Center", "position": [0, 0.2]}]},

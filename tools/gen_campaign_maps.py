@@ -76,12 +76,23 @@ BOSS_TEMPLATES = {1000: "Boss/Boss Megatron", 1001: "Boss/Boss Megatank", 1002: 
 PROFESSOR_CALL = [0, 1, 2, 3]
 
 
-def boss_arena(sid, boss, x0, zone_objs, records, bombers, mapc):
+def boss_arena(sid, boss, x0, zone_objs, records, bombers, mapc, ground_pieces=None):
     """Turns the last zone of a boss stage into the boss's arena: no layout
     enemies or bombers there, the zone does not end the stage (the boss's
     death does), and an arena trigger of the kind the boss needs with its
     walls, spawn and base points (world positions, as the zone's own)."""
     x1 = x0 + ZONE_WIDTH
+    # The fight has no gap to fall into: a ground piece that ends inside the
+    # arena reaches on to the next one.
+    pieces = sorted((g for g in (ground_pieces or []) if g["name"].startswith("Ground ")),
+                    key=lambda g: g["position"]["x"])
+    for a, b in zip(pieces, pieces[1:]):
+        a_end = a["position"]["x"] + a["scale"]["x"] / 2
+        b_start = b["position"]["x"] - b["scale"]["x"] / 2
+        if x0 - 1 <= a_end <= x1 + 1 and b_start > a_end:
+            a_start = a_end - a["scale"]["x"]
+            a["scale"]["x"] = round(b_start - a_start, 2)
+            a["position"]["x"] = round((a_start + b_start) / 2, 2)
     last = zone_objs["children"][-1]
     zone_id = last["components"][0]["id"]
     last["components"][0]["isFinalZone"] = False
@@ -125,8 +136,6 @@ def boss_arena(sid, boss, x0, zone_objs, records, bombers, mapc):
              "position": {"x": round(ax, 2), "y": ground}, "components": [
                  {"type": "BoxCollider2D", "size": [0.6, 6], "offset": [0, 3], "isTrigger": True}, kind],
              "children": [
-                 # A whole floor: the fight has no gap to fall into.
-                 box("Floor", ZONE_WIDTH / 2 - 4.5, -0.5, ZONE_WIDTH + 2, 1, "#6B5A48FF"),
                  box("Wall Left", x0 + 0.5 - ax, 10, 1, 26, None),
                  box("Wall Right", x1 - 0.5 - ax, 10, 1, 26, None),
                  marker("Spawn", spawn[0] - ax, spawn[1] - ground),
@@ -262,7 +271,7 @@ def stage(m, s):
             "marginRight": "@Markers/Margin Right", "marginBottom": "@Markers/Margin Bottom",
             "mapEndPoint": "@Markers/End Point", "cameraInitialPoint": "@Markers/Camera Point"}
     if boss:
-        boss_arena(sid, boss, end_x - ZONE_WIDTH, zone_objs, records, bombers, mapc)
+        boss_arena(sid, boss, end_x - ZONE_WIDTH, zone_objs, records, bombers, mapc, ground["children"])
     template = {"name": f"Map {sid}", "components": [mapc], "children": children}
     layout = {"enemyData": records, "bomberData": bombers, "helicopterData": helis}
     if boss:
