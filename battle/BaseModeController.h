@@ -23,6 +23,9 @@ public:
     // The application went to the background in a started battle: the modes
     // open the pause popup (which pauses); without one the battle pauses.
     virtual void OpenPausePopup();
+    // Whether side enemies keep coming (the campaign's boss arena sets it);
+    // modes without side spawns ignore it.
+    virtual void SetAllowSpawnSideEnemy(bool allow) {}
 
     const char* TypeName() const override { return "BaseModeController"; }
 };

@@ -5,6 +5,7 @@
 // arena points override SpawnBoss: CreateBoss, hand the points, ActivateBoss.
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -23,7 +24,8 @@ public:
     engine::Ref<engine::Transform> basePosition;
     bool isAutoSpawnEnemy = false;
 
-    static void DeclareFields(engine::Fields<TriggerPointBoss>& f) {
+    template <class T>
+    static void DeclareFields(engine::Fields<T>& f) {
         f.Add("bossPrefab", &TriggerPointBoss::bossPrefab)
             .Add("bossId", &TriggerPointBoss::bossId)
             .Add("levelInNormal", &TriggerPointBoss::levelInNormal)
@@ -36,9 +38,19 @@ public:
     }
     const char* TypeName() const override { return "TriggerPointBoss"; }
 
+    void Awake() override;
+    void OnEnable() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     virtual void Lock();
     virtual void SpawnBoss();
+
+    // Switches the sensor on or off (for the scene; the battle never does).
+    void ActiveSensor(bool isActive);
+    // levelInNormal, raised by the campaign's difficulty, within 1..20.
+    int GetLevel() const;
+    engine::Collider2D* Sensor() const { return sensor_.get(); }
+    // Bosses this trigger has brought (0 or 1).
+    int spawnedBosses() const { return spawnedBosses_; }
 
 protected:
     // A fresh boss from bossPrefab, not yet active; null (logged) when the
@@ -47,5 +59,14 @@ protected:
     // Level by difficulty, target, registry, health bar, boss music.
     void ActivateBoss(BaseEnemy* boss);
 
+    // Fades the map music out and starts the boss music (campaign only).
+    void SwitchMusic();
+
     bool used_ = false;
+
+private:
+    engine::Coroutine FadeToBossMusic();
+    void OnWarningDone();
+    engine::Ref<engine::Collider2D> sensor_;
+    int spawnedBosses_ = 0;
 };

@@ -7,9 +7,12 @@
 #include "battle/Shooter.h"
 #include "battle/campaign/AutoMoveBar.h"
 #include "battle/campaign/RubberBoat.h"
+#include "battle/hud/HudBoss.h"
 #include "battle/hud/HudSaveMe.h"
 #include "battle/hud/HudSelectBooster.h"
 #include "battle/hud/UIController.h"
+#include "bosses/BossMegatank.h"
+#include "bosses/BossMegatankColliderWheel.h"
 #include "bosses/RocketBossSubmarine.h"
 #include "core/EventDispatcher.h"
 #include "enemies/BaseEnemy.h"
@@ -130,6 +133,10 @@ bool BattleBot::PressScreenButtons() {
         // Unless told otherwise a tester picks no booster: the stage as it is.
         return Click(boosters->btnStart.get());
     }
+    // The mech boss's info panel: read, then fight.
+    if (HudBoss* boss = ui->hudBoss.get();
+        boss && boss->infoBossMegatron && boss->infoBossMegatron->activeInHierarchy())
+        return Click(boss->btnStartFight.get());
     if (HudSaveMe* saveMe = ui->hudSaveMe.get(); saveMe && saveMe->gameObject()->activeInHierarchy()) {
         ++saveMeFrames_;
         if (!options_.useSaveMe) return true;  // wait for the countdown
@@ -232,8 +239,21 @@ void BattleBot::Play() {
         }
     }
 
+    // A jump over a gap is finished in the direction it started: turning to a
+    // target in mid-air drops the hero into the gap.
+    auto* shooterNow = dynamic_cast<Shooter*>(hero);
+    if (shooterNow && !shooterNow->IsGrounded() && airDirection_ != 0)
+        h = airDirection_;
+    else if (!shooterNow || shooterNow->IsGrounded())
+        airDirection_ = 0;
+
     // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
     bool jump = false;
+    // A charging tank boss is jumped over.
+    if (auto* tank = dynamic_cast<BossMegatank*>(target.unit); tank && tank->colWheel &&
+                                                               tank->colWheel->gameObject()->activeInHierarchy() &&
+                                                               std::fabs(target.position.x - me.x) < 4.5f)
+        jump = true;
     auto* boat = dynamic_cast<RubberBoat*>(hero);
     if (boat) {
         // A boat keeps its speed without input: hold a shooting distance
@@ -293,6 +313,7 @@ void BattleBot::Play() {
     if (jump && cooldownJump_ == 0 && !jumpHeld_) {
         cooldownJump_ = 30;
         ++jumps_;
+        if (std::fabs(h) > 0.75f) airDirection_ = h > 0 ? 1.f : -1.f;
         Tap(Input::kJump, jumpHeld_);
     } else if (jumpHeld_) {
         Hold(Input::kJump, jumpHeld_, false);

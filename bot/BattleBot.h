@@ -84,6 +84,7 @@ private:
     int cooldownClick_ = 0, cooldownJump_ = 0, cooldownGrenade_ = 0;
     engine::Vector2 lastPosition_;
     int stuckFrames_ = 0;
+    float airDirection_ = 0;  // the push of a jump under way
     size_t nextJumpPoint_ = 0;
     int jumps_ = 0, grenades_ = 0, clicks_ = 0, saveMeTaken_ = 0, saveMeFrames_ = 0;
     mutable std::vector<engine::Ref<BaseUnit>> units_;

@@ -132,6 +132,79 @@ def world_objects(m, s, zones, pal, gaps, boss, boat, platforms):
     return objects, cuts
 
 
+BOSS_TEMPLATES = {1000: "Boss/Boss Megatron", 1001: "Boss/Boss Megatank", 1002: "Boss/Boss Venom",
+                  1003: "Boss/Boss Submarine", 1004: "Boss/Boss Professor", 1005: "Boss/Boss Monkey"}
+# The kinds the professor calls when its satellites are gone.
+PROFESSOR_CALL = [0, 1, 2, 3]
+
+
+def boss_arena(sid, boss, x0, zone_objs, records, bombers, mapc, ground_pieces=None):
+    """Turns the last zone of a boss stage into the boss's arena: no layout
+    enemies or bombers there, the zone does not end the stage (the boss's
+    death does), and an arena trigger of the kind the boss needs with its
+    walls, spawn and base points (world positions, as the zone's own)."""
+    x1 = x0 + ZONE_WIDTH
+    # The fight has no gap to fall into: a ground piece that ends inside the
+    # arena reaches on to the next one.
+    pieces = sorted((g for g in (ground_pieces or []) if g["name"].startswith("Ground ")),
+                    key=lambda g: g["position"]["x"])
+    for a, b in zip(pieces, pieces[1:]):
+        a_end = a["position"]["x"] + a["scale"]["x"] / 2
+        b_start = b["position"]["x"] - b["scale"]["x"] / 2
+        if x0 - 1 <= a_end <= x1 + 1 and b_start > a_end:
+            a_start = a_end - a["scale"]["x"]
+            a["scale"]["x"] = round(b_start - a_start, 2)
+            a["position"]["x"] = round((a_start + b_start) / 2, 2)
+    last = zone_objs["children"][-1]
+    zone_id = last["components"][0]["id"]
+    last["components"][0]["isFinalZone"] = False
+    records[:] = [r for r in records if r["zoneId"] != zone_id]
+    bombers[:] = [b for b in bombers if not (x0 <= b["position"]["x"] < x1)]
+    ground = GROUND_TOP
+    spawn, base = (x1 - 4, ground), (x1 - 4, ground)
+    kind = {"type": "TriggerPointBoss"}
+    points = []
+    if boss == 1001:  # the tank drives in from behind the right wall
+        spawn = (x1 + 4, ground)
+    elif boss == 1000:  # the mech drops from above its base
+        spawn = (x1 - 5, ground + 9)
+        base = (x1 - 5, ground)
+    elif boss == 1002:  # the venom hovers; its laser sweeps the ground before it
+        spawn = base = (x1 - 3.5, ground + 2.4)
+        kind = {"type": "TriggerPointBossVenom", "furthestLaserPoint": "@Laser Far", "nearestLaserPoint": "@Laser Near"}
+        points = [marker("Laser Far", x0 + 2 - (x0 + 4.5), 0), marker("Laser Near", x1 - 6 - (x0 + 4.5), 0)]
+    elif boss == 1005:
+        kind = {"type": "TriggerPointBossMonkey", "minionSpawnPoint": "@Minion Spawn",
+                "minionMostLeftPoint": "@Minion Left", "minionMostRightPoint": "@Minion Right"}
+        points = [marker("Minion Spawn", x1 - 2 - (x0 + 4.5), 0.5), marker("Minion Left", x0 + 2 - (x0 + 4.5), 0.5),
+                  marker("Minion Right", x1 - 2 - (x0 + 4.5), 0.5)]
+    elif boss == 1004:
+        spawn = base = (x1 - 5, ground + 3.5)
+        kind = {"type": "TriggerPointBossProfessor", "minionSpawnLeftPoint": "@Minion Left",
+                "minionSpawnRightPoint": "@Minion Right"}
+        points = [marker("Minion Left", x0 + 1.5 - (x0 + 4.5), 0.5), marker("Minion Right", x1 - 1.5 - (x0 + 4.5), 0.5)]
+        for k in PROFESSOR_CALL:
+            if KINDS[k] not in mapc["enemyPrefabs"]:
+                mapc["enemyPrefabs"].append(KINDS[k])
+    # The sensor's children are placed relative to it (x0 + 4.5, ground);
+    # references name them from the map's root.
+    ax = x0 + 4.5
+    here = f"@Zones/{last['name']}/Boss Arena/"
+    kind = {k: here + v[1:] if isinstance(v, str) and v.startswith("@") else v for k, v in kind.items()}
+    kind.update({"bossPrefab": BOSS_TEMPLATES[boss], "bossId": boss, "levelInNormal": 1, "isAutoSpawnEnemy": False,
+                 "lockWallLeft": here + "Wall Left", "lockWallRight": here + "Wall Right",
+                 "spawnPosition": here + "Spawn", "basePosition": here + "Base"})
+    arena = {"name": "Boss Arena", "tag": "Untagged", "layer": "Trigger",
+             "position": {"x": round(ax, 2), "y": ground}, "components": [
+                 {"type": "BoxCollider2D", "size": [0.6, 6], "offset": [0, 3], "isTrigger": True}, kind],
+             "children": [
+                 box("Wall Left", x0 + 0.5 - ax, 10, 1, 26, None),
+                 box("Wall Right", x1 - 0.5 - ax, 10, 1, 26, None),
+                 marker("Spawn", spawn[0] - ax, spawn[1] - ground),
+                 marker("Base", base[0] - ax, base[1] - ground)] + points}
+    last["children"].append(arena)
+
+
 def stage(m, s):
     sid = f"{m}.{s}"
     rnd = random.Random(m * 100 + s)
@@ -200,9 +273,6 @@ def stage(m, s):
         if z > 1:
             zc.append(trigger("Enter", x0 + 1.0, {"type": "MapTriggerPoint", "triggerType": 0}))
             zc.append(trigger("Lock", x0 + 3.0, {"type": "MapTriggerPoint", "triggerType": 1}))
-        if final and boss:
-            zc.append(box("Boss Arena", x0 + ZONE_WIDTH / 2, GROUND_TOP + 1.5, 0.6, 3, None, layer="Trigger",
-                          tag="Untagged", trigger=True, comps=[{"type": "TriggerPointBoss", "bossId": boss}]))
         zone_objs["children"].append({"name": f"Zone {z}", "children": zc, "components": [{
             "type": "Zone", "id": z, "isFinalZone": final, "wallStart": f"@Zones/Zone {z}/Wall Start",
             "wallStartLockDir": 0, "wallEnd": f"@Zones/Zone {z}/Wall End", "wallEndLockDir": 1}]})
@@ -259,6 +329,8 @@ def stage(m, s):
             "marginLeft": "@Markers/Margin Left", "marginTop": "@Markers/Margin Top",
             "marginRight": "@Markers/Margin Right", "marginBottom": "@Markers/Margin Bottom",
             "mapEndPoint": "@Markers/End Point", "cameraInitialPoint": "@Markers/Camera Point"}
+    if boss:
+        boss_arena(sid, boss, end_x - ZONE_WIDTH, zone_objs, records, bombers, mapc, ground["children"])
     template = {"name": f"Map {sid}", "components": [mapc], "children": children}
     layout = {"enemyData": records, "bomberData": bombers, "helicopterData": helis}
     if boss:

@@ -372,7 +372,7 @@ def hud_boss():
     return node("HUD Boss", [rt(stretch=True),
                              under("HUD Boss", {"type": "HudBoss", "warning": "@Warning", "hpBoss": "@Bar/Fill", "iconBoss": "@Bar/Icon",
                               "infoBossMegatron": "@Info Megatron", "btnStartFight": "@Info Megatron/Box/Button Fight",
-                              "icons": []})], [bar, warning, info])
+                              "icons": [f"Sprites/HUD/Boss/{i}" for i in (1000, 1001, 1002)]})], [bar, warning, info])
 
 
 def hud_combo():

@@ -19,7 +19,7 @@ Balance curves (k = level - 1; health and damage in tenths of what is shown)
   levels        minions and marines of a boss: the boss's level, at most 20
 Level-1 anchors: the rifle soldier (HP 60, D 30) is the yardstick; the hero
 starts at 1000 health, the first gun deals about 29 a second. Soldiers 40..140
-health, vehicles 300..600, bosses 3000..6000.
+health, vehicles 300..600, bosses 3000..6000 (the first three 1300..1500).
 """
 import json
 import os
@@ -55,15 +55,17 @@ KINDS = [
     (ENEMY + "Enemy Monkey/enemy_monkey", "SO_BaseUnitStats", 40, 35, 3.0, 0.8, 0, {}),
     (ENEMY + "Enemy Spider/enemy_spider", "SO_BaseUnitStats", 140, 40, 2.2, 0.5, 7, {}),
     (ENEMY + "Enemy Bazooka/enemy_bazooka", "SO_BaseUnitStats", 80, 70, 1.2, 0.25, 6, {}),
-    (BOSS + "Boss Megatron/boss_megatron", "SO_BossMegatronStats", 5000, 60, 1.5, 0.5, 8,
-     {"_smashDamage": ("dmg", 150), "_jumpDamage": ("dmg", 200)}),
-    (BOSS + "Boss Megatank/boss_megatank", "SO_BossMegatankStats", 6000, 50, 1.0, 0.6, 8,
-     {"_plasmaDuration": ("fix", 2.5), "_rocketDamage": ("dmg", 120), "_rocketRadius": ("fix", 1.5),
-      "_goreDamage": ("dmg", 200), "_rageGunDamage": ("dmg", 70), "_rageRocketDamage": ("dmg", 160),
-      "_rageGoreDamage": ("dmg", 260), "_rageAttackTimeSecond": ("fix", 0.8), "_rageBulletSpeed": ("fix", 10)}),
-    (BOSS + "Boss Venom/boss_venom", "SO_BossVenomStats", 4500, 50, 1.5, 0.5, 7,
-     {"_shootTimes": ("cnt", 3), "_delayShootTime": ("fix", 0.3), "_laserDamage": ("dmg", 20),
-      "_rageLaserDamage": ("dmg", 30), "_rageShootTimes": ("cnt", 5), "_rageDamage": ("dmg", 70),
+    # The first three bosses meet a hero with the first gun: about a minute of
+    # fire each, and a hit rate he survives without dodging every shot.
+    (BOSS + "Boss Megatron/boss_megatron", "SO_BossMegatronStats", 1500, 25, 1.5, 0.5, 8,
+     {"_smashDamage": ("dmg", 60), "_jumpDamage": ("dmg", 80)}),
+    (BOSS + "Boss Megatank/boss_megatank", "SO_BossMegatankStats", 1300, 16, 1.0, 0.6, 8,
+     {"_plasmaDuration": ("fix", 2.5), "_rocketDamage": ("dmg", 40), "_rocketRadius": ("fix", 1.5),
+      "_goreDamage": ("dmg", 70), "_rageGunDamage": ("dmg", 22), "_rageRocketDamage": ("dmg", 55),
+      "_rageGoreDamage": ("dmg", 90), "_rageAttackTimeSecond": ("fix", 0.8), "_rageBulletSpeed": ("fix", 10)}),
+    (BOSS + "Boss Venom/boss_venom", "SO_BossVenomStats", 1400, 20, 1.5, 0.5, 7,
+     {"_shootTimes": ("cnt", 3), "_delayShootTime": ("fix", 0.3), "_laserDamage": ("dmg", 5),
+      "_rageLaserDamage": ("dmg", 8), "_rageShootTimes": ("cnt", 5), "_rageDamage": ("dmg", 28),
       "_rageBulletSpeed": ("fix", 9)}),
     (BOSS + "Boss Submarine/boss_submarine", "SO_BossSubmarineStats", 5500, 40, 1.0, 0.5, 7,
      {"_numberOfBullet": ("cnt", 5), "_numberOfRocket": ("cnt", 2), "_timeDelayRocket": ("fix", 0.5),

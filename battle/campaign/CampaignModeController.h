@@ -70,7 +70,7 @@ public:
     Map* GetMap() const { return map_; }
     TransportJet* Jet() const { return jet_; }
     bool IsAllowSpawnSideEnemy() const { return isAllowSpawnSideEnemy_; }
-    void SetAllowSpawnSideEnemy(bool allow) { isAllowSpawnSideEnemy_ = allow; }
+    void SetAllowSpawnSideEnemy(bool allow) override { isAllowSpawnSideEnemy_ = allow; }
     // The rewards the win paid (tests).
     const std::vector<RewardData>& PaidRewards() const { return paidRewards_; }
 

@@ -7,10 +7,11 @@
 
 namespace {
 
-const char* const kWon[] = {"1.1", "1.2", "1.3", "2.1", "2.2", "3.1", "3.2", "3.3"};
-// Stages 1.4-1.8, 2.3-2.8, 3.4-3.8: side spawns keep the hero busy in a
+const char* const kWon[] = {"1.1", "1.2", "1.3", "1.4", "2.1", "2.2", "3.1", "3.2", "3.3"};
+// Stages 1.5-1.8, 2.3-2.8, 3.4-3.8: side spawns keep the hero busy in a
 // locked zone, soldiers walk behind him out of a zone's wall, and the
-// helicopters, bombers and bosses of the later stages are not built yet.
+// helicopters, bombers and some bosses of the later stages are not built yet.
+// 1.4 ends with the tank boss.
 
 class AllStagesBotTest : public BotFixture {};
 

@@ -77,7 +77,15 @@ TEST(CampaignStageData, EveryStageIsStructurallyWinnable) {
         };
         std::map<int, Span> spans;
         int finals = 0;
+        int arenaZone = 0;  // a boss stage ends by its boss's death in the last zone
         for (const auto& z : (*zones)["children"]) {
+            if (const nlohmann::json* arena = Child(z, "Boss Arena")) {
+                arenaZone = z["components"][0]["id"];
+                const auto& trigger = (*arena)["components"][1];
+                EXPECT_TRUE(trigger["bossPrefab"].get<std::string>().starts_with("Boss/")) << trigger;
+                EXPECT_NE(Child(*arena, "Wall Left"), nullptr);
+                EXPECT_NE(Child(*arena, "Wall Right"), nullptr);
+            }
             const auto& zc = z["components"][0];
             const int zid = zc["id"];
             const float x0 = (*Child(z, "Wall Start"))["position"]["x"];
@@ -89,9 +97,13 @@ TEST(CampaignStageData, EveryStageIsStructurallyWinnable) {
                 EXPECT_EQ((*Child(z, "Enter"))["components"][1]["triggerType"], 0);
             }
         }
-        EXPECT_EQ(finals, 1);
+        EXPECT_EQ(finals, arenaZone ? 0 : 1);
         EXPECT_TRUE(spans.count(1));
-        EXPECT_TRUE(spans.rbegin()->second.final) << "the last zone ends the stage";
+        if (arenaZone) {
+            EXPECT_EQ(arenaZone, spans.rbegin()->first) << "the boss waits in the last zone";
+        } else {
+            EXPECT_TRUE(spans.rbegin()->second.final) << "the last zone ends the stage";
+        }
 
         std::map<int, int> mainsOfExistingKind;
         for (const auto& r : layout["enemyData"]) {
@@ -106,7 +118,11 @@ TEST(CampaignStageData, EveryStageIsStructurallyWinnable) {
             if (kind == 0) ++mainsOfExistingKind[zid];
         }
         // Each zone's lock can be broken with the kinds built so far.
-        for (const auto& [zid, span] : spans) EXPECT_GT(mainsOfExistingKind[zid], 0) << "zone " << zid;
+        for (const auto& [zid, span] : spans) {
+            if (zid != arenaZone) {
+                EXPECT_GT(mainsOfExistingKind[zid], 0) << "zone " << zid;
+            }
+        }
     }
 }
 
