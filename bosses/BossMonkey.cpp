@@ -141,6 +141,9 @@ void BossMonkey::Entrance() {
 
 void BossMonkey::AppearDone() {
     if (engine::Collider2D* body = bodyCollider.get()) body->SetEnabled(true);
+    // The fight starts here, as for the other final bosses (the stage's
+    // boss timer counts from it).
+    EventDispatcher::Instance()->PostEvent(EventID::FinalBossStart, this);
     if (engine::SkeletonAnimation* anim = skeletonAnimation.get()) anim->SetAnimation(0, idle, false);
     nextAction = NextAction::DropSpike;
     ActiveStone(2);

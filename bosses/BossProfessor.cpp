@@ -101,6 +101,8 @@ void BossProfessor::Entrance() {
         .OnComplete([this] {
             if (isDead) return;
             Init();
+            // The fight starts here, as for the other final bosses.
+            EventDispatcher::Instance()->PostEvent(EventID::FinalBossStart, this);
             isAtBase = true;
             ActiveImmortal(false);
             ActiveShoot(true);

@@ -640,10 +640,10 @@ def drill_scenes():
     ground = -3.0
     drills = {
         "Boss Monkey Drill": {"type": "BossDrill", "bossPrefab": "Boss/Boss Monkey", "bossId": ID_BOSS_MONKEY,
-                              "spawnPosition": [5, ground + 3], "basePosition": [5, ground],
-                              "minionSpawnPoint": [3.4, ground], "minionLeftPoint": [-1, ground],
-                              "minionRightPoint": [3, ground], "spikeTrapPrefab": "Boss/Boss Monkey Spike Trap",
-                              "spikeLeftPoint": [-8, ground + 7], "spikeRightPoint": [3, ground + 7]},
+                              "spawnPosition": [3, ground + 3], "basePosition": [3, ground],
+                              "minionSpawnPoint": [1.4, ground], "minionLeftPoint": [-3, ground],
+                              "minionRightPoint": [1, ground], "spikeTrapPrefab": "Boss/Boss Monkey Spike Trap",
+                              "spikeLeftPoint": [-9, ground + 7], "spikeRightPoint": [1, ground + 7]},
         "Boss Professor Drill": {"type": "BossDrill", "bossPrefab": "Boss/Boss Professor",
                                  "bossId": ID_BOSS_PROFESSOR, "spawnPosition": [2, ground + 9],
                                  "basePosition": [2, ground + 2.4], "minionLeftPoint": [-8, ground + 0.8],

@@ -61,6 +61,7 @@ protected:
         EventDispatcher* bus = EventDispatcher::Instance();
         bus->RegisterListener<UnitDieData>(EventID::UnitDie,
                                            [this](engine::Component*, UnitDieData& d) { deaths.push_back(d.unit); });
+        bus->RegisterListener(EventID::FinalBossStart, [this](engine::Component*) { ++fightStarts; });
         bus->RegisterListener<float>(EventID::FinishStage, [this](engine::Component*, float&) { ++finishes; });
         bus->RegisterListener<int>(EventID::FinalBossDie,
                                    [this](engine::Component*, int& id) { finalBossDeaths.push_back(id); });
@@ -192,4 +193,5 @@ protected:
     std::vector<BaseUnit*> deaths;
     std::vector<int> finalBossDeaths;
     int finishes = 0;
+    int fightStarts = 0;
 };

@@ -359,5 +359,6 @@ TEST_F(BossMonkeyTest, TheHeroStandingAndShootingBeatsTheApe) {
     Seconds(5);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(finalBossDeaths, std::vector<int>{StaticValue::ID_BOSS_MONKEY});
+    EXPECT_EQ(fightStarts, 1) << "the fight's start is posted once, when the entrance ends";
     EXPECT_TRUE(Living<BossMonkeyMinion>().empty());
 }

@@ -263,5 +263,6 @@ TEST_F(BossProfessorTest, TheHeroStandingAndShootingBeatsTheProfessor) {
     Seconds(5);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(finalBossDeaths, std::vector<int>{StaticValue::ID_BOSS_PROFESSOR});
+    EXPECT_EQ(fightStarts, 1) << "the fight's start is posted once, when the entrance ends";
     for (auto& s : professor->satellites) EXPECT_TRUE(s->isDead) << "the ring goes down with it";
 }
