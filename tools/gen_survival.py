@@ -373,7 +373,8 @@ def panel():
         node("Wave", [rt((220, 60), (0, -20), (0.5, 1)), image(None, "#1B222CC0", False)], [
             label("Title", "GamePlay.Survival.Wave", 22, (-40, 0), box=(120, 40)),
             value("Value", 30, (60, 0), box=(80, 40), color="#FFD54AFF")]),
-        node("Score", [rt((260, 60), (-30, -20), (1, 1)), image(None, "#1B222CC0", False)], [
+        # Left of the pause button that the battle HUD keeps top right.
+        node("Score", [rt((260, 60), (-140, -20), (1, 1)), image(None, "#1B222CC0", False)], [
             label("Title", "GamePlay.Survival.Score", 22, (-60, 0), box=(120, 40)),
             value("Value", 28, (60, 0), box=(140, 40), color="#FFFFFFFF")]),
         value("Notice", 64, (0, 60), box=(700, 100), color="#FFD54AFF", active=False),
