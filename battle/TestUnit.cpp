@@ -37,6 +37,13 @@ void TestUnit::TakeDamage(float damage) {
 void TestUnit::Hurt(float damage, const AttackData* attackData) {
     lastDamageTaken = damage;
     ++hitsTaken;
+    if (attackData) {
+        const auto kind = static_cast<size_t>(attackData->weapon);
+        if (kind < hitsBy.size()) {
+            lastDamageBy[kind] = damage;
+            ++hitsBy[kind];
+        }
+    }
     if (damage > 0) {
         if (attackData)
             ShowTextDamageTaken(*attackData);
@@ -62,4 +69,6 @@ void TestUnit::Renew() {
     BaseUnit::Renew();
     lastDamageTaken = 0;
     hitsTaken = 0;
+    lastDamageBy = {};
+    hitsBy = {};
 }

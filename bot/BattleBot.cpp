@@ -11,10 +11,18 @@
 #include "battle/hud/HudSaveMe.h"
 #include "battle/hud/HudSelectBooster.h"
 #include "battle/hud/UIController.h"
+#include "battle/survival/HudSurvivalGuide.h"
+#include "battle/survival/MapSurvival.h"
+#include "battle/survival/SupportBomb.h"
+#include "battle/survival/SupportBooster.h"
+#include "battle/survival/SupportRestoreHp.h"
+#include "battle/survival/SurvivalModeController.h"
+#include "battle/survival/UIModeSurvival.h"
 #include "bosses/BossMegatank.h"
 #include "bosses/BossMegatankColliderWheel.h"
 #include "bosses/RocketBossSubmarine.h"
 #include "core/EventDispatcher.h"
+#include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -42,6 +50,15 @@ constexpr int kGroupForGrenade = 3;
 constexpr int kStuckFrames = 24;  // pushing on without moving: jump
 constexpr int kClickInterval = 20;
 constexpr int kFireHoldFrames = 30;
+// Shooting at one enemy this long without hurting it (one standing on the
+// hero's head, one the shots pass under): step aside for a while.
+constexpr int kNoHarmFrames = 150;
+constexpr int kStepAsideFrames = 50;
+// Survival: a heal below this share of the hero's health, a bomb run on this
+// many enemies in view, and this far from the arena's side walls.
+constexpr float kHealBelow = 0.4f;
+constexpr int kCrowdForBomb = 4;
+constexpr float kArenaEdge = 2;
 
 // The scene's service of that kind, without making one where there is none.
 template <class T>
@@ -149,26 +166,71 @@ bool BattleBot::PressScreenButtons() {
         if (pick) Click(pick);
         return true;
     }
-    return false;
+    return PressSurvivalButtons();
+}
+
+// The guide that waits for the run's start.
+bool BattleBot::PressSurvivalButtons() {
+    if (GameData::mode != GameMode::Survival) return false;
+    HudSurvivalGuide* guide = engine::World::Get().FindObjectOfType<HudSurvivalGuide>(true);
+    if (!guide || !guide->IsOpen()) return false;
+    return Click(guide->buttonStart.get());
+}
+
+// The support item worth a press now, if the player can pay for it.
+engine::Component* BattleBot::WantedSupport(const BaseUnit* hero, int enemiesNear) const {
+    UIModeSurvival* panel = engine::World::Get().FindObjectOfType<UIModeSurvival>(true);
+    if (!panel) return nullptr;
+    const int gems = GameData::playerResources ? GameData::playerResources->gem : 0;
+    const bool low = hero->stats.MaxHp() > 0 && hero->stats.HP() < kHealBelow * hero->stats.MaxHp();
+    for (auto& ref : panel->supports) {
+        BaseSupportItem* item = ref.get();
+        if (!item || !item->IsActive() || item->priceUse > gems) continue;
+        if (dynamic_cast<SupportRestoreHp*>(item) && low) return item;
+        if (dynamic_cast<SupportBomb*>(item) && enemiesNear >= kCrowdForBomb) return item;
+        if (auto* booster = dynamic_cast<SupportBooster*>(item);
+            booster && !booster->isUsedCurrentWave && enemiesNear > 0)
+            return item;
+    }
+    return nullptr;
+}
+
+float BattleBot::KeepInArena(float h, Vector2 hero) const {
+    auto* mode = dynamic_cast<SurvivalModeController*>(Live<GameController>()->modeController.get());
+    MapSurvival* map = mode ? mode->Map() : nullptr;
+    if (!map) return h;
+    if (map->marginLeft && h < 0 && hero.x < map->marginLeft->position().x + kArenaEdge) return 0;
+    if (map->marginRight && h > 0 && hero.x > map->marginRight->position().x - kArenaEdge) return 0;
+    return h;
 }
 
 BattleBot::Target BattleBot::FindTarget(Vector2 hero) const {
     static const uint32_t walls = engine::Layers::GetMask({"Ground"});
     Target best;
+    int nearCount = 0;
     Live<GameController>()->CopyUnits(units_);
     for (auto& ref : units_) {
         auto* enemy = dynamic_cast<BaseEnemy*>(ref.get());
         if (!enemy || enemy->isDead || !enemy->gameObject()->activeInHierarchy()) continue;
         const Vector2 p = Pos(enemy);
+        if (std::fabs(p.x - hero.x) <= kFireRangeX && std::fabs(p.y - hero.y) <= kFireRangeY) ++nearCount;
         float d = std::hypot(p.x - hero.x, p.y - hero.y);
         // Those in the air come after those on the ground: a plane passing over
         // must not hold the hero up while soldiers shoot at him.
         if (p.y - hero.y > kOverheadHeight) d += kFlyerPenalty;
         if (best.unit && d >= best.distance) continue;
-        // One behind a wall (a zone left behind) cannot be reached or shot.
-        if (engine::Physics2D::Linecast({hero.x, hero.y + 0.8f}, {p.x, p.y + 0.3f}, walls).collider) continue;
-        best = {enemy, p, d, 0};
+        // One behind a wall (a zone left behind) cannot be reached or shot;
+        // a survival arena is closed, so there every enemy is on the way.
+        if (GameData::mode != GameMode::Survival &&
+            engine::Physics2D::Linecast({hero.x, hero.y + 0.8f}, {p.x, p.y + 0.3f}, walls).collider)
+            continue;
+        best = {enemy, p, d, 0, 0};
     }
+    best.nearCount = nearCount;
+    if (best.unit)
+        best.blocked = static_cast<bool>(
+            engine::Physics2D::Linecast({hero.x, hero.y + 0.8f}, {best.position.x, best.position.y + 0.3f}, walls)
+                .collider);
     if (best.unit) {
         for (auto& ref : units_) {
             auto* enemy = dynamic_cast<BaseEnemy*>(ref.get());
@@ -208,17 +270,41 @@ void BattleBot::Play() {
     const Vector2 me = Pos(hero);
     const Target target = FindTarget(me);
 
+    const bool survival = GameData::mode == GameMode::Survival;
     float h = 1;  // on to the right by default: the stages run that way
     float v = 0;
+    if (survival) {
+        // Between waves: back to the middle of the arena, where every side is in view.
+        auto* mode = dynamic_cast<SurvivalModeController*>(gc->modeController.get());
+        MapSurvival* map = mode ? mode->Map() : nullptr;
+        const float middle = map && map->cameraInitialPoint ? map->cameraInitialPoint->position().x : me.x;
+        h = std::fabs(middle - me.x) > 1 ? (middle > me.x ? 1.f : -1.f) : 0;
+        if (engine::Component* item = WantedSupport(hero, target.nearCount); item && cooldownClick_ == 0) {
+            UIModeSurvival* panel = engine::World::Get().FindObjectOfType<UIModeSurvival>(true);
+            if (panel && panel->groupSupportItems && !panel->groupSupportItems->activeSelf()) {
+                Click(panel->buttonToggleSupport.get());
+            } else {
+                ++supportsUsed_;
+                Click(item);
+            }
+        } else if (!item && cooldownClick_ == 0) {
+            // Nothing to call in: the group goes away again, clear of the view.
+            UIModeSurvival* panel = engine::World::Get().FindObjectOfType<UIModeSurvival>(true);
+            if (panel && panel->groupSupportItems && panel->groupSupportItems->activeSelf())
+                Click(panel->buttonToggleSupport.get());
+        }
+    }
     bool fire = false;
     if (target.unit) {
         const float dx = target.position.x - me.x;
         const float dy = target.position.y - me.y;
         const float dir = dx >= 0 ? 1.f : -1.f;
         const bool inRange = std::fabs(dx) <= kFireRangeX && std::fabs(dy) <= kFireRangeY;
-        // Something flying high is shot from right below it.
+        // Something flying high is shot from right below it; a ledge between,
+        // or an enemy up on one above the line of fire: walk up to it and climb.
         const bool overhead = dy > kOverheadHeight;
-        if (std::fabs(dx) > (overhead ? kUnderDistance : kKeepDistance) || !inRange)
+        const bool climb = !overhead && (target.blocked || (dy > 1.5f && std::fabs(dx) > 1));
+        if (std::fabs(dx) > (overhead ? kUnderDistance : kKeepDistance) || !inRange || climb)
             h = dir;
         else if (hero->IsFacingRight() != (dir > 0))
             h = dir * 0.5f;  // turn round
@@ -231,6 +317,17 @@ void BattleBot::Play() {
             h = 1;  // below a platform we stand on: walk off it, on the way
         }
         fire = inRange || (v > 0 && dy <= kFireRangeX);  // straight up the gun reaches as far
+        if (fire && target.unit == lastTarget_.get() && target.unit->stats.hp >= lastTargetHp_) {
+            if (++noHarmFrames_ >= kNoHarmFrames) {
+                noHarmFrames_ = 0;
+                stepAside_ = kStepAsideFrames;
+                stepAsideDir_ = dx >= 0 ? -1.f : 1.f;
+            }
+        } else {
+            noHarmFrames_ = 0;
+        }
+        lastTarget_ = target.unit;
+        lastTargetHp_ = target.unit->stats.hp;
         if (inRange && target.groupSize >= kGroupForGrenade && std::fabs(dx) <= kGrenadeRange &&
             cooldownGrenade_ == 0 && hero->IsFacingRight() == (dir > 0)) {
             cooldownGrenade_ = 90;
@@ -238,6 +335,12 @@ void BattleBot::Play() {
             Tap(Input::kGrenade, grenadeHeld_);
         }
     }
+    if (stepAside_ > 0) {
+        --stepAside_;
+        h = stepAsideDir_;
+        v = 0;
+    }
+    if (survival) h = KeepInArena(h, me);
 
     // A jump over a gap is finished in the direction it started: turning to a
     // target in mid-air drops the hero into the gap.
@@ -296,6 +399,9 @@ void BattleBot::Play() {
         auto* shooter = dynamic_cast<Shooter*>(hero);
         const bool grounded = !shooter || shooter->IsGrounded();
         if (grounded && GapOrObstacleAhead(me, dir)) jump = true;
+        if (grounded && target.unit && (target.blocked || target.position.y - me.y > 1.5f) &&
+            std::fabs(target.position.x - me.x) < 3)
+            jump = true;
         if (std::fabs(me.x - lastPosition_.x) < 0.01f)
             ++stuckFrames_;
         else

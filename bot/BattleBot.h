@@ -10,7 +10,10 @@
 // booster screen, walks on, faces and fires at the nearest enemy, looks up
 // at enemies above, throws a grenade at a group, jumps gaps, obstacles and
 // hint points, and on the save-me screen either takes the revive (when told
-// to) or waits for the countdown. The battle's result ends its play.
+// to) or waits for the countdown. In survival it starts the run from the
+// guide, keeps within the arena and calls in the support items (a heal when
+// low, a bomb on a crowd, the wave's booster). The battle's result ends its
+// play.
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +50,7 @@ public:
     int clicks() const { return clicks_; }
     int saveMeTaken() const { return saveMeTaken_; }
     int saveMeFrames() const { return saveMeFrames_; }  // frames the save-me screen was up
+    int supportsUsed() const { return supportsUsed_; }  // survival support items pressed
 
     void LateUpdate() override;
     void OnShutdown() override;
@@ -57,11 +61,16 @@ private:
         BaseUnit* unit = nullptr;
         engine::Vector2 position;
         float distance = 0;
-        int groupSize = 0;  // enemies within grenade reach of it
+        int groupSize = 0;     // enemies within grenade reach of it
+        int nearCount = 0;     // enemies within a view of the hero
+        bool blocked = false;  // ground between the hero and it
     };
 
     void ListenForResult();
     bool PressScreenButtons();
+    bool PressSurvivalButtons();
+    engine::Component* WantedSupport(const BaseUnit* hero, int enemiesNear) const;
+    float KeepInArena(float h, engine::Vector2 hero) const;
     void Play();
     Target FindTarget(engine::Vector2 hero) const;
     bool StandingOnCarrier(engine::Vector2 hero) const;
@@ -86,6 +95,10 @@ private:
     int stuckFrames_ = 0;
     float airDirection_ = 0;  // the push of a jump under way
     size_t nextJumpPoint_ = 0;
-    int jumps_ = 0, grenades_ = 0, clicks_ = 0, saveMeTaken_ = 0, saveMeFrames_ = 0;
+    int jumps_ = 0, grenades_ = 0, clicks_ = 0, saveMeTaken_ = 0, saveMeFrames_ = 0, supportsUsed_ = 0;
+    engine::Ref<BaseUnit> lastTarget_;
+    float lastTargetHp_ = 0;
+    int noHarmFrames_ = 0, stepAside_ = 0;
+    float stepAsideDir_ = 1;
     mutable std::vector<engine::Ref<BaseUnit>> units_;
 };

@@ -9,11 +9,16 @@
   ones, vehicles only where they can drive in);
 - the stand-in enemy the waves use while no enemy kind is in the game;
 - the survival HUD (resources/UI/HUD Survival.json): panel, support buttons,
-  wave-complete label, guide and result, 1280 x 720 reference.
+  wave-complete label, guide and result, 1280 x 720 reference;
+- the five enemy pools of the "GamePlay" scene's survival mode, written into
+  their own lines of resources/Scenes/GamePlay.json (the rest of the scene
+  is left as it is).
 
 Pure standard library. 100 pixels are one world unit.
 """
+import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -48,6 +53,18 @@ SOLDIERS = [RIFLE, GENERAL, GRENADE, KNIFE, SNIPER, FIRE, PARACHUTIST, MONKEY, B
 ALL = SOLDIERS + [HELICOPTER, BOMBER, TANK, TANK_CANNON]
 NOT_AIR = [HELICOPTER, BOMBER]
 ON_FOOT = [HELICOPTER, BOMBER, TANK, TANK_CANNON]
+
+
+# The five pools by template, drawn 50 / 25 / 10 / 10 / 5 %: the plain
+# soldiers most, then the tougher ones, the aircraft and the ape, the armour
+# least. Every survival kind once; bosses and the spider have no place here.
+POOLS = [
+    ["Enemy/Enemy Rifle", "Enemy/Enemy Knife"],
+    ["Enemy/Enemy General", "Enemy/Enemy Grenade", "Enemy/Enemy Parachutist"],
+    ["Enemy/Enemy Sniper", "Enemy/Enemy Fire", "Enemy/Enemy Bazooka"],
+    ["Enemy/Enemy Monkey", "Enemy/Enemy Helicopter", "Enemy/Enemy Bomber"],
+    ["Enemy/Enemy Tank", "Enemy/Enemy Tank Cannon"],
+]
 
 
 def only(kind):
@@ -244,21 +261,22 @@ def arena_dockyard():
 
 
 def arena_rooftops():
-    """Two terraces around a sunken middle, an elevator down each side."""
+    """Two terraces around a sunken middle, an elevator down each side.
+    The terraces stand 2 units high: the hero's jump (about 2.9) gets up."""
     a = Arena("Map Survival Rooftops")
     a.add(wall_block(0, 2, 52, 18))
     a.add(ground_block("Ground", 0, -6, 54, 4))
-    a.add(ground_block("Terrace Left", -19, -3, 14, 3))
-    a.add(ground_block("Terrace Right", 19, -3, 14, 3))
+    a.add(ground_block("Terrace Left", -19, -4, 14, 2))
+    a.add(ground_block("Terrace Right", 19, -4, 14, 2))
     a.add(ground_block("Wall Left", -26.5, 4, 1, 20))
     a.add(ground_block("Wall Right", 26.5, 4, 1, 20))
-    a.ground_location("Ground Left", -24, -3, -18)
-    a.ground_location("Ground Right", 24, -3, 18)
+    a.ground_location("Ground Left", -24, -4, -18)
+    a.ground_location("Ground Right", 24, -4, 18)
     a.house("House", 0, -6)
     a.elevator("Elevator Left", -9, 1.5)
     a.elevator("Elevator Right", 9, 1.5)
     common_air(a, 20)
-    return a.template(-26, 26, 10, -8, (-18, -2), (0, -1.5))
+    return a.template(-26, 26, 10, -8, (-18, -3), (0, -1.5))
 
 
 def stand_in_enemy():
@@ -355,7 +373,8 @@ def panel():
         node("Wave", [rt((220, 60), (0, -20), (0.5, 1)), image(None, "#1B222CC0", False)], [
             label("Title", "GamePlay.Survival.Wave", 22, (-40, 0), box=(120, 40)),
             value("Value", 30, (60, 0), box=(80, 40), color="#FFD54AFF")]),
-        node("Score", [rt((260, 60), (-30, -20), (1, 1)), image(None, "#1B222CC0", False)], [
+        # Left of the pause button that the battle HUD keeps top right.
+        node("Score", [rt((260, 60), (-140, -20), (1, 1)), image(None, "#1B222CC0", False)], [
             label("Title", "GamePlay.Survival.Score", 22, (-60, 0), box=(120, 40)),
             value("Value", 28, (60, 0), box=(140, 40), color="#FFFFFFFF")]),
         value("Notice", 64, (0, 60), box=(700, 100), color="#FFD54AFF", active=False),
@@ -417,6 +436,20 @@ def hud():
             "children": [panel(), guide(), result()]}
 
 
+def scene_pools():
+    """Rewrites only the five pool lines of the survival mode in the scene."""
+    path = os.path.join(ROOT, "Scenes", "GamePlay.json")
+    with open(path, encoding="utf-8") as f:
+        scene = f.read()
+    for i, pool in enumerate(POOLS, 1):
+        line = re.compile(r'^(\s*)"enemyType_%d": \[[^\]]*\](,?)$' % i, re.M)
+        if len(line.findall(scene)) != 1:
+            sys.exit("GamePlay.json: no single enemyType_%d line" % i)
+        scene = line.sub(lambda m: m.group(1) + '"enemyType_%d": ' % i + json.dumps(pool) + m.group(2), scene)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(scene)
+
+
 def dump(path, obj):
     write_json(path, obj, ensure_ascii=False)
 
@@ -428,6 +461,7 @@ def main():
     dump(os.path.join(OUT, "Map 1.json"), arena_rooftops())
     dump(os.path.join(OUT, "Stand-in Enemy.json"), stand_in_enemy())
     dump(os.path.join(ROOT, "UI", "HUD Survival.json"), hud())
+    scene_pools()
 
 
 if __name__ == "__main__":

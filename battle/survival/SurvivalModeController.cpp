@@ -7,6 +7,7 @@
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
+#include "battle/ProgressTrackers.h"
 #include "battle/hud/UIController.h"
 #include "battle/survival/HudSurvivalResult.h"
 #include "battle/survival/SurvivalUnitBridge.h"
@@ -489,6 +490,8 @@ void SurvivalModeController::EndGame(bool) {
         hud->ActiveIngameUI(false);
         if (hud->alarmRedScreen) hud->alarmRedScreen->SetActive(false);
     }
+    // The quests and achievements counted during the run.
+    ProgressTrackers::SaveAll();
     SurvivalResultData result = ResultData();
     if (totalScore > 0) GameData::playerTournamentData.score += totalScore;
     if (HudSurvivalResult* screen = engine::World::Get().FindObjectOfType<HudSurvivalResult>(true))

@@ -141,7 +141,8 @@ void Engine::Step() {
 
     if (s.platform) s.platform->BeginRender();
     for (size_t i = 0; i < s.systems.size(); ++i) s.systems[i]->Render();
-    if (s.platform && !s.options.screenshot.empty() && s.frames + 1 == s.options.frames) {
+    // The last frame: the one --frames counts to, or the one that asked to quit.
+    if (s.platform && !s.options.screenshot.empty() && (s.frames + 1 == s.options.frames || s.quit)) {
         if (!s.platform->SaveScreenshot(s.options.screenshot))
             Log::Error("[Engine] Could not write screenshot " + s.options.screenshot);
     }

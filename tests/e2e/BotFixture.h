@@ -30,6 +30,7 @@ protected:
         int coinsBefore = 0, coinsAfter = 0;
         int jumps = 0, grenades = 0, saveMeTaken = 0, saveMeFrames = 0;
         float heroHp = 0;
+        int supportsUsed = 0;
     };
 
     TempDataDir dir;
@@ -92,6 +93,7 @@ protected:
         run.grenades = bot.grenades();
         run.saveMeTaken = bot.saveMeTaken();
         run.saveMeFrames = bot.saveMeFrames();
+        run.supportsUsed = bot.supportsUsed();
         if (GameData::playerResources) run.coinsAfter = GameData::playerResources->coin;
         if (GameController::Exists() && GameController::Instance()->Player())
             run.heroHp = GameController::Instance()->Player()->stats.hp;

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "battle/GameController.h"
+#include "battle/ProgressTrackers.h"
 #include "battle/survival/HudSurvivalResult.h"
 #include "battle/survival/LocationElevator.h"
 #include "battle/survival/LocationGround.h"
@@ -27,6 +29,7 @@
 #include "core/TextFormat.h"
 #include "data/PlayerDataFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -277,6 +280,35 @@ TEST_F(SurvivalTest, ARunWithoutScoreStillEndsOnTheResultAndPaysNothing) {
     EXPECT_EQ(GameServicesLeaderboard::LastScore(), 0);
 }
 
+namespace {
+
+// Registered for its lifetime, as the real trackers are for theirs.
+struct CountingTracker : IProgressTracker {
+    int saves = 0;
+    CountingTracker() { ProgressTrackers::Register(this); }
+    ~CountingTracker() override { ProgressTrackers::Unregister(this); }
+    CountingTracker(const CountingTracker&) = delete;
+    CountingTracker& operator=(const CountingTracker&) = delete;
+    void Save() override { ++saves; }
+};
+
+}  // namespace
+
+// The quests and achievements counted during the run reach the store at its
+// end, once, however the end is announced again.
+TEST_F(SurvivalTest, TheRunsEndSavesTheProgressTrackersOnce) {
+    CountingTracker quests, achievements;
+    Init();
+    StartRun();
+    Seconds(5);
+    EXPECT_EQ(quests.saves, 0) << "nothing saved while the run goes on";
+    gc->PostGameEnd(false);
+    EventDispatcher::Instance()->PostEvent(EventID::GameEnd, nullptr, false);
+    Seconds(1);
+    EXPECT_EQ(quests.saves, 1);
+    EXPECT_EQ(achievements.saves, 1);
+}
+
 TEST_F(SurvivalTest, KillScoresByKindAndLevel) {
     Init();
     const struct { int id, level, score; } table[] = {{0, 1, 2}, {0, 3, 8}, {102, 2, 25}, {1000, 1, 75}, {6, 1, 0}};
@@ -405,6 +437,81 @@ TEST_F(SurvivalTest, UnitsFindingEveryLocationBusyComeLaterAndTheWaveStillComple
     mode->DropFromWave(SurvivalEnemy::Bomber);
     EXPECT_EQ(mode->totalEnemiesInWave, target - 1);
 }
+
+namespace {
+
+// The survival mode's settings in the shipped scene.
+const nlohmann::ordered_json* SceneMode(const nlohmann::ordered_json& j) {
+    if (j.is_object()) {
+        if (j.value("type", "") == "SurvivalModeController") return &j;
+        for (const auto& [key, v] : j.items())
+            if (const auto* found = SceneMode(v)) return found;
+    } else if (j.is_array()) {
+        for (const auto& v : j)
+            if (const auto* found = SceneMode(v)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Every kind a wave may hold is in exactly one pool, by the template its
+// maker ships; bosses, the spider and the marine are in none.
+TEST(SurvivalContent, TheScenesPoolsHoldEverySurvivalKindOnce) {
+    const auto scene = engine::Resources::LoadJson("Scenes/GamePlay");
+    ASSERT_TRUE(scene);
+    const nlohmann::ordered_json* mode = SceneMode(*scene);
+    ASSERT_NE(mode, nullptr);
+    std::map<std::string, int> pools;  // template -> times listed
+    for (int p = 1; p <= 5; ++p) {
+        const auto& list = (*mode)["enemyType_" + std::to_string(p)];
+        ASSERT_TRUE(list.is_array()) << p;
+        EXPECT_FALSE(list.empty()) << "pool " << p;
+        for (const auto& t : list) ++pools[t.get<std::string>()];
+    }
+    const char* kinds[] = {"Enemy Rifle",  "Enemy General",    "Enemy Grenade",    "Enemy Knife",       "Enemy Sniper",
+                           "Enemy Fire",   "Enemy Monkey",     "Enemy Bazooka",    "Enemy Parachutist", "Enemy Tank",
+                           "Enemy Bomber", "Enemy Helicopter", "Enemy Tank Cannon"};
+    for (const char* kind : kinds) EXPECT_EQ(pools[std::string("Enemy/") + kind], 1) << kind;
+    EXPECT_EQ(pools.size(), std::size(kinds)) << "nothing else: no boss, spider or marine";
+}
+
+// Pools name kinds by template while some kinds are still being made: an
+// entry whose template is missing or a template that makes no unit must not
+// stall a wave.
+struct PoolCase {
+    const char* what;
+    std::vector<engine::TemplateRef> pool1, pool2;
+    std::vector<int> ids1, ids2;  // what the pools hold after loading
+};
+
+class SurvivalPoolTest : public SurvivalTest, public ::testing::WithParamInterface<PoolCase> {};
+
+TEST_P(SurvivalPoolTest, EntriesThatCannotMakeAUnitAreSkippedAndTheWaveCompletes) {
+    const PoolCase& row = GetParam();
+    mode->enemyType_1 = row.pool1;
+    mode->enemyType_2 = row.pool2;
+    Init();
+    const auto ids = mode->PoolIds();
+    EXPECT_EQ(ids[0], row.ids1);
+    EXPECT_EQ(ids[1], row.ids2);
+    StartRun();
+    for (int s = 0; s < 90 && !mode->isPreparingNextWave; ++s) {
+        Seconds(1);
+        KillWaveUnits();
+    }
+    EXPECT_EQ(posted[EventID::CompleteWave], 1) << "after " << mode->timerPerWave << " s";
+    EXPECT_EQ(mode->PendingUnitCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, SurvivalPoolTest,
+    ::testing::Values(
+        PoolCase{
+            "MissingTemplate", {{"Enemy/No Such Kind"}, {"Survival/Stand-in Enemy"}}, {{"Enemy/Nor This"}}, {0}, {}},
+        // Carries an id but no unit: loaded, then every unit of it leaves the wave.
+        PoolCase{"TemplateWithoutAUnit", {{"Survival/Stand-in Enemy"}}, {{"Gun/gun_4"}}, {0}, {4}}),
+    [](const ::testing::TestParamInfo<PoolCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SurvivalTest, TheBombRunCrossesTheViewOneUnitApart) {
     Init();
