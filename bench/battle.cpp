@@ -330,40 +330,48 @@ public:
     Crowd(int units, int bullets) : wantUnits_(units), wantBullets_(bullets) {}
 
     void TopUp() {
-        GameController* gc = GameController::Exists() ? GameController::Instance() : nullptr;
+        GameController* gc = GameController::Exists() ? GameController::Instance()
+                                                      : engine::World::Get().FindObjectOfType<GameController>();
         auto* mode = dynamic_cast<SurvivalModeController*>(gc ? gc->modeController.get() : nullptr);
-        if (!gc || !mode || !gc->Player()) return;
+        if (!gc || !mode) return;
         // The survival guide waits for a press the bot does not make yet:
         // its start button is pressed here.
         if (!gc->IsGameStarted()) {
             if (++waited_ % 60 == 0)
-                if (auto* guide = engine::World::Get().FindObjectOfType<HudSurvivalGuide>(true); guide && guide->buttonStart)
+                if (auto* guide = engine::World::Get().FindObjectOfType<HudSurvivalGuide>(true);
+                    guide && guide->buttonStart)
                     guide->buttonStart->onClick.Invoke();
             return;
         }
+        if (!gc->Player()) return;
         const engine::Vector3 hero = gc->Player()->transform()->position();
         gc->CopyUnits(units_);
         int live = 0;
         for (auto& r : units_)
             if (r && !r->isDead && r.get() != gc->Player() && r->gameObject()->activeInHierarchy()) ++live;
-        for (int n = live; n < wantUnits_ && added_ < wantUnits_ * 20; ++n) {
+        // A few a frame, as a wave brings them in.
+        for (int n = live; n < wantUnits_ && n < live + 5 && added_ < wantUnits_ * 4; ++n) {
             BaseUnit* u = mode->TakeEnemy(0);
             if (!u) break;
             ++added_;
             const float side = (added_ % 2) ? 1.0f : -1.0f;
-            const float x = hero.x + side * (4.0f + static_cast<float>(added_ % 30) * 0.5f);
-            u->transform()->SetPosition({x, hero.y + 1.0f, 0});
+            const float x = hero.x + side * (3.0f + static_cast<float>(added_ % 75) * 0.25f);
+            u->Active(0, 1, {x, hero.y + 1.0f});
             SurvivalUnitBridge::SetSpawnFlags(u, true, false, false);
-            SurvivalUnitBridge::ActiveSensor(u, true);
+            // Their far sensors stay off: 150 of them over one another make
+            // every pair a contact, which no wave does.
+            SurvivalUnitBridge::ActiveSensor(u, false);
             SurvivalUnitBridge::Face(u, side < 0);
-            mode->AddUnit(u);
+            gc->AddUnit(u->gameObject(), u);
         }
-        PoolingController* pools = PoolingController::Exists() ? PoolingController::Instance() : nullptr;
+        PoolingController* pools = PoolingController::Exists()
+                                       ? PoolingController::Instance()
+                                       : engine::World::Get().FindObjectOfType<PoolingController>();
         if (!pools) return;
         std::erase_if(bullets_,
                       [](const engine::Ref<BaseBullet>& b) { return !b || !b->gameObject()->activeInHierarchy(); });
         if (!launch_) launch_ = engine::GameObject::Create("Crowd Launcher");
-        while (static_cast<int>(bullets_.size()) < wantBullets_) {
+        for (int k = 0; k < 10 && static_cast<int>(bullets_.size()) < wantBullets_; ++k) {
             BaseBullet* b = TakeBullet();
             if (!b) break;
             const float side = (shots_++ % 2) ? 1.0f : -1.0f;
