@@ -13,6 +13,7 @@
 #include "data/PlayerDudodData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -191,6 +192,10 @@ bool GameController::GetViewEdges(float& left, float& right, float& bottom, floa
 }
 
 void GameController::Awake() {
+    // A battle's random stream starts from the run's seed, whatever drew from
+    // it before (menus, loading tips, masks made on first use in this
+    // process): the same seed and input play the same battle.
+    engine::Random::InitState(engine::Random::Seed());
     // Units ask for the scene's controller from their first frame on.
     if (!Exists()) Instance();
     BattleTimeScale::Reset();

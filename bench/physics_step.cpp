@@ -7,8 +7,14 @@
 // contact dispatch to components) and a plain b2World cloned from the
 // engine's (same bodies, shapes and layer filter, no listener) stepped the
 // way a bare Box2D program would: shots moved with b2Body::SetTransform, then
-// b2World::Step. Counters: engine_us and raw_us per step, box2d_in_engine_us
-// (Box2D's own Step inside the engine's, from its profile), and the ratios.
+// b2World::Step. The bare units are steered by the same rule as the
+// engine's (each keeps its walking direction and turns only at the ends), so
+// both worlds carry the same contacts. Counters: engine_us and raw_us per
+// step, box2d_in_engine_us (Box2D's own Step inside the engine's, from its
+// profile), and the ratios. A second identical bare world (twin_us) shows how
+// far two equal worlds drift apart in timing: twin_per_raw is the noise
+// floor. The benchmark repeats, and the aggregates (median, stddev, cv) give
+// the spread of engine_per_raw across the runs.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -19,6 +25,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/support/BareWorld.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -126,70 +133,6 @@ struct Scene {
     }
 };
 
-// The engine's layer filter, for the bare world: fixtures carry their layer.
-class LayerFilter final : public b2ContactFilter {
-public:
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (a->GetBody() == b->GetBody()) return false;
-        int la = static_cast<int>(a->GetUserData().pointer), lb = static_cast<int>(b->GetUserData().pointer);
-        return (Physics2D::GetLayerCollisionMask(la) >> lb) & 1u;
-    }
-};
-
-// A bare copy of the engine's world; `map` takes each body to its copy.
-std::unique_ptr<b2World> Clone(b2World* from, std::map<const b2Body*, b2Body*>& map) {
-    auto to = std::make_unique<b2World>(from->GetGravity());
-    for (b2Body* b = from->GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef d;
-        d.type = b->GetType();
-        d.position = b->GetPosition();
-        d.angle = b->GetAngle();
-        d.linearVelocity = b->GetLinearVelocity();
-        d.angularVelocity = b->GetAngularVelocity();
-        d.linearDamping = b->GetLinearDamping();
-        d.angularDamping = b->GetAngularDamping();
-        d.gravityScale = b->GetGravityScale();
-        d.fixedRotation = b->IsFixedRotation();
-        d.allowSleep = b->IsSleepingAllowed();
-        d.awake = b->IsAwake();
-        d.enabled = b->IsEnabled();
-        b2Body* c = to->CreateBody(&d);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.isSensor = f->IsSensor();
-            auto* owner = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-            fd.userData.pointer = static_cast<uintptr_t>(owner->gameObject()->layer());
-            b2CircleShape circle;
-            b2PolygonShape polygon;
-            b2EdgeShape edge;
-            switch (f->GetType()) {
-                case b2Shape::e_circle:
-                    circle = *static_cast<b2CircleShape*>(f->GetShape());
-                    fd.shape = &circle;
-                    break;
-                case b2Shape::e_polygon:
-                    polygon = *static_cast<b2PolygonShape*>(f->GetShape());
-                    fd.shape = &polygon;
-                    break;
-                case b2Shape::e_edge:
-                    edge = *static_cast<b2EdgeShape*>(f->GetShape());
-                    fd.shape = &edge;
-                    break;
-                default: continue;
-            }
-            c->CreateFixture(&fd);
-        }
-        b2MassData md;
-        b->GetMassData(&md);
-        if (d.type == b2_dynamicBody) c->SetMassData(&md);
-        map[b] = c;
-    }
-    return to;
-}
-
 b2Body* BodyAt(b2World* w, Vector2 p, bool sensor) {
     for (b2Body* b = w->GetBodyList(); b; b = b->GetNext()) {
         b2Fixture* f = b->GetFixtureList();
@@ -204,72 +147,91 @@ void BM_PhysicsStep(benchmark::State& state) {
     Scene scene;
     scene.Build();
     PhysicsSystem& physics = PhysicsSystem::Get();
-    std::map<const b2Body*, b2Body*> map;
-    std::unique_ptr<b2World> bare = Clone(physics.world(), map);
-    LayerFilter filter;
-    bare->SetContactFilter(&filter);
-    std::vector<b2Body*> bareUnits, bareShots;
-    for (auto* rb : scene.units) bareUnits.push_back(map.at(BodyAt(physics.world(), rb->position(), false)));
-    for (auto* t : scene.shots) bareShots.push_back(map.at(BodyAt(physics.world(), t->position(), true)));
-    for (size_t i = 0; i < bareUnits.size(); ++i) bareUnits[i]->SetLinearVelocity({scene.unitSpeed[i], 0});
+    struct Bare {
+        std::unique_ptr<BareWorld> bare;
+        b2World* world = nullptr;
+        std::vector<b2Body*> units, shots;
+        std::vector<float> speed;  // each unit's walking direction, as the scene's
+    };
+    auto makeBare = [&] {
+        Bare b;
+        std::map<const b2Body*, b2Body*> map;
+        b.bare = std::make_unique<BareWorld>(physics.world(), &map);
+        b.world = b.bare->world();
+        for (auto* rb : scene.units) b.units.push_back(map.at(BodyAt(physics.world(), rb->position(), false)));
+        for (auto* t : scene.shots) b.shots.push_back(map.at(BodyAt(physics.world(), t->position(), true)));
+        b.speed = scene.unitSpeed;
+        return b;
+    };
+    Bare bare = makeBare(), twin = makeBare();
 
-    auto moveBare = [&] {
-        for (size_t i = 0; i < bareShots.size(); ++i) {
-            b2Vec2 p = bareShots[i]->GetPosition();
-            bareShots[i]->SetTransform({Wrap(p.x + scene.shotSpeed[i] * kStep), p.y}, 0);
+    auto moveBare = [&](Bare& b) {
+        for (size_t i = 0; i < b.shots.size(); ++i) {
+            b2Vec2 p = b.shots[i]->GetPosition();
+            b.shots[i]->SetTransform({Wrap(p.x + scene.shotSpeed[i] * kStep), p.y}, 0);
         }
     };
-    auto steerBare = [&] {
-        for (size_t i = 0; i < bareUnits.size(); ++i) {
-            float x = bareUnits[i]->GetPosition().x;
-            float v = x > kHalfWidth - 2    ? -2.0f
-                      : x < -kHalfWidth + 2 ? 2.0f
-                                            : (bareUnits[i]->GetLinearVelocity().x < 0 ? -2.0f : 2.0f);
-            bareUnits[i]->SetLinearVelocity({v, bareUnits[i]->GetLinearVelocity().y});
+    // Scene::MoveUnits' rule on the bare bodies.
+    auto steerBare = [&](Bare& b) {
+        for (size_t i = 0; i < b.units.size(); ++i) {
+            float x = b.units[i]->GetPosition().x;
+            if (x > kHalfWidth - 2) b.speed[i] = -2;
+            if (x < -kHalfWidth + 2) b.speed[i] = 2;
+            b.units[i]->SetLinearVelocity({b.speed[i], b.units[i]->GetLinearVelocity().y});
         }
     };
     for (int i = 0; i < 100; ++i) {  // drops land, contacts settle
         scene.MoveUnits();
         scene.MoveShots();
         physics.FixedStep(kStep);
-        steerBare();
-        moveBare();
-        bare->Step(kStep, 8, 3);
+        for (Bare* b : {&bare, &twin}) {
+            steerBare(*b);
+            moveBare(*b);
+            b->bare->Step(kStep);
+        }
     }
 
     int hitsBefore = scene.Hits();
-    double engineUs = 0, rawUs = 0, box2dMs = 0;
+    double engineUs = 0, rawUs = 0, twinUs = 0, box2dMs = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         state.PauseTiming();
         scene.MoveUnits();
         scene.MoveShots();
-        steerBare();
+        steerBare(bare);
+        steerBare(twin);
         state.ResumeTiming();
         auto t0 = Clock::now();
         physics.FixedStep(kStep);
         auto t1 = Clock::now();
-        moveBare();  // the bare program moves its shots itself
-        bare->Step(kStep, 8, 3);
+        moveBare(bare);  // the bare program moves its shots itself
+        bare.bare->Step(kStep);
         auto t2 = Clock::now();
+        moveBare(twin);
+        twin.bare->Step(kStep);
+        auto t3 = Clock::now();
         engineUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
         rawUs += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        twinUs += std::chrono::duration<double, std::micro>(t3 - t2).count();
         box2dMs += physics.world()->GetProfile().step;
     }
     double n = static_cast<double>(state.iterations());
     state.counters["engine_us"] = engineUs / n;
     state.counters["raw_us"] = rawUs / n;
+    state.counters["twin_us"] = twinUs / n;
     state.counters["box2d_in_engine_us"] = box2dMs * 1000.0 / n;
     state.counters["engine_per_raw"] = engineUs / rawUs;
     state.counters["overhead_per_raw"] = (engineUs - rawUs) / rawUs;
+    state.counters["twin_per_raw"] = twinUs / rawUs;
     state.counters["contacts"] = physics.world()->GetContactCount();
-    state.counters["raw_contacts"] = bare->GetContactCount();
+    state.counters["raw_contacts"] = bare.world->GetContactCount();
     state.counters["enters_per_step"] = (scene.Hits() - hitsBefore) / n;
     state.counters["bodies"] = physics.world()->GetBodyCount();
-    bare.reset();
+    bare.bare.reset();
+    twin.bare.reset();
     Engine::Shutdown();
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 

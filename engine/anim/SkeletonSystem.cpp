@@ -45,20 +45,27 @@ void SkeletonSystem::Remove(BoneDriver* d) { RemoveFrom(drivers_, d); }
 
 void SkeletonSystem::Update() {
     const float dt = Time::deltaTime;
-    // Copies: callbacks may create, enable or destroy skeletons.
-    const auto skeletons = skeletons_;
+    // Copies: callbacks may create, enable or destroy skeletons. Kept from
+    // frame to frame so that copying does not allocate.
+    static decltype(skeletons_) skeletons;
+    static decltype(drivers_) drivers;
+    static decltype(followers_) followers;
+    skeletons.assign(skeletons_.begin(), skeletons_.end());
     for (const auto& r : skeletons)
         if (SkeletonAnimation* s = r.get(); s && s->isActiveAndEnabled() && !IsGoingAway(s)) s->UpdateAnimation(dt);
-    const auto drivers = drivers_;
+    drivers.assign(drivers_.begin(), drivers_.end());
     for (const auto& r : drivers)
         if (BoneDriver* d = r.get(); d && d->isActiveAndEnabled()) d->Apply();
     ++pass_;
-    const auto followers = followers_;
+    followers.assign(followers_.begin(), followers_.end());
     for (const auto& r : followers)
         if (BoneFollower* f = r.get(); f && f->isActiveAndEnabled()) UpdateFollower(f);
     Sweep(skeletons_);
     Sweep(drivers_);
     Sweep(followers_);
+    skeletons.clear();  // holds no handles between frames
+    drivers.clear();
+    followers.clear();
 }
 
 void SkeletonSystem::UpdateFollower(BoneFollower* f) {

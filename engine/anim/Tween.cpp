@@ -8,6 +8,7 @@
 
 #include "engine/anim/TweenCore.h"
 #include "engine/anim/TweenSystem.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Liveness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -332,7 +333,7 @@ std::shared_ptr<C> NewCore(Transform* t, float duration, const char* op) {
         Log::Error(std::string("[Tween] ") + op + ": no transform");
         return nullptr;
     }
-    auto c = std::make_shared<C>();
+    auto c = std::allocate_shared<C>(BlockAllocator<C>{});  // tweens start every frame
     c->target = Ref<Object>(t);
     c->hasTarget = true;
     c->duration = duration;
@@ -342,7 +343,7 @@ std::shared_ptr<C> NewCore(Transform* t, float duration, const char* op) {
 
 template <class C>
 std::shared_ptr<C> NewValueCore(const Object* owner, float duration) {
-    auto c = std::make_shared<C>();
+    auto c = std::allocate_shared<C>(BlockAllocator<C>{});  // tweens start every frame
     if (owner) {
         c->owner = Ref<Object>(const_cast<Object*>(owner));
         c->hasOwner = true;

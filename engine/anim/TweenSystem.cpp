@@ -41,10 +41,8 @@ void TweenSystem::Update() {
 int TweenSystem::Kill(const Object* obj, bool complete) {
     if (!obj) return 0;
     int count = 0;
-    // A copy: completing a tween runs its callbacks, which may make or kill tweens.
-    const auto all = tweens_;
-    for (const auto& c : all) {
-        if (c->Done() || c->inSequence) continue;
+    auto kill = [&](const std::shared_ptr<TweenCore>& c) {
+        if (c->Done() || c->inSequence) return;
         if (c->Involves(obj)) {
             if (complete) c->Complete();
             c->killed = true;
@@ -52,7 +50,15 @@ int TweenSystem::Kill(const Object* obj, bool complete) {
         } else {
             c->KillParts(obj, complete, &count);
         }
+    };
+    if (!complete) {
+        // No callbacks run, so the list cannot change under the loop: no copy.
+        for (const auto& c : tweens_) kill(c);
+        return count;
     }
+    // A copy: completing a tween runs its callbacks, which may make or kill tweens.
+    const auto all = tweens_;
+    for (const auto& c : all) kill(c);
     return count;
 }
 

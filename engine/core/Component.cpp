@@ -47,11 +47,11 @@ CoroutineId Component::StartCoroutine(Coroutine routine) {
 void Component::StopCoroutine(CoroutineId id) { Scheduler::Get().Stop(id); }
 void Component::StopAllCoroutines() { Scheduler::Get().StopAll(this); }
 
-void Component::Invoke(std::string name, float delay, std::function<void()> fn) {
-    Scheduler::Get().Invoke(this, std::move(name), delay, -1, std::move(fn));
+void Component::Invoke(std::string_view name, float delay, std::function<void()> fn) {
+    Scheduler::Get().Invoke(this, name, delay, -1, std::move(fn));
 }
-void Component::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn) {
-    Scheduler::Get().Invoke(this, std::move(name), delay, rate, std::move(fn));
+void Component::InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> fn) {
+    Scheduler::Get().Invoke(this, name, delay, rate, std::move(fn));
 }
 void Component::CancelInvoke(std::string_view name) { Scheduler::Get().CancelInvoke(this, name); }
 void Component::CancelInvoke() { Scheduler::Get().CancelAllInvokes(this); }

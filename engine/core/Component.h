@@ -72,8 +72,8 @@ public:
     void StopAllCoroutines();
 
     // Delayed calls by name, on game time.
-    void Invoke(std::string name, float delay, std::function<void()> fn);
-    void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn);
+    void Invoke(std::string_view name, float delay, std::function<void()> fn);
+    void InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> fn);
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;

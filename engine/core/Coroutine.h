@@ -20,6 +20,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 class Component;
@@ -42,6 +44,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames come from the block pool: routines start every frame.
+        static void* operator new(std::size_t n) { return BlockPool::Allocate(n); }
+        static void operator delete(void* p, std::size_t n) noexcept { BlockPool::Free(p, n); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -132,8 +137,8 @@ struct WaitForFixedUpdate {
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const { return predicate && predicate(); }
-    void await_suspend(std::coroutine_handle<Coroutine::promise_type> h) const {
-        detail::SetWait(h, WaitKind::Until, 0, predicate);
+    void await_suspend(std::coroutine_handle<Coroutine::promise_type> h) {
+        detail::SetWait(h, WaitKind::Until, 0, std::move(predicate));
     }
     void await_resume() const noexcept {}
 };
@@ -141,8 +146,8 @@ struct WaitUntil {
 struct WaitWhile {
     std::function<bool()> predicate;
     bool await_ready() const { return !predicate || !predicate(); }
-    void await_suspend(std::coroutine_handle<Coroutine::promise_type> h) const {
-        detail::SetWait(h, WaitKind::While, 0, predicate);
+    void await_suspend(std::coroutine_handle<Coroutine::promise_type> h) {
+        detail::SetWait(h, WaitKind::While, 0, std::move(predicate));
     }
     void await_resume() const noexcept {}
 };

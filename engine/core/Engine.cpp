@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -100,6 +101,7 @@ void Engine::Step() {
     auto& s = S();
     World& world = World::Get();
     Scheduler& sched = Scheduler::Get();
+    FrameProfiler::Mark(FramePhase::Input);
     if (s.platform) {
         s.platform->PollEvents();
         if (s.platform->quitRequested) s.quit = true;
@@ -110,6 +112,7 @@ void Engine::Step() {
     // Index loops: a system may add or remove systems while it runs.
     for (size_t i = 0; i < s.systems.size(); ++i) s.systems[i]->BeginFrame();
 
+    FrameProfiler::Mark(FramePhase::Starts);
     world.RunPendingStarts();
 
     if (Time::fixedDeltaTime > 0) {
@@ -125,20 +128,30 @@ void Engine::Step() {
             s.fixedAccumulator -= Time::fixedDeltaTime;
             stepTime += Time::fixedDeltaTime;
             Time::fixedTime = static_cast<float>(stepTime);
+            FrameProfiler::Mark(FramePhase::FixedUpdate);
             world.RunFixedUpdate();
+            FrameProfiler::Mark(FramePhase::Physics);
             for (size_t i = 0; i < s.systems.size(); ++i) s.systems[i]->FixedStep(Time::fixedDeltaTime);
+            FrameProfiler::Mark(FramePhase::FixedRoutines);
             sched.RunFixedPhase();
+            FrameProfiler::Mark(FramePhase::Starts);
             world.RunPendingStarts();
         }
     }
 
     world.RunPendingStarts();
+    FrameProfiler::Mark(FramePhase::Update);
     world.RunUpdate();
+    FrameProfiler::Mark(FramePhase::Routines);
     sched.RunUpdatePhase();
+    FrameProfiler::Mark(FramePhase::Systems);
     for (size_t i = 0; i < s.systems.size(); ++i) s.systems[i]->Update();
+    FrameProfiler::Mark(FramePhase::LateUpdate);
     world.RunLateUpdate();
+    FrameProfiler::Mark(FramePhase::Systems);
     for (size_t i = 0; i < s.systems.size(); ++i) s.systems[i]->LateUpdate();
 
+    FrameProfiler::Mark(FramePhase::RenderWorld);
     if (s.platform) s.platform->BeginRender();
     for (size_t i = 0; i < s.systems.size(); ++i) s.systems[i]->Render();
     // The last frame: the one --frames counts to, or the one that asked to quit.
@@ -148,10 +161,12 @@ void Engine::Step() {
     }
     if (s.platform) s.platform->Present();
 
+    FrameProfiler::Mark(FramePhase::EndOfFrame);
     sched.RunEndOfFramePhase();
     world.FlushDestroyed();
     SceneManager::Process();
     ++s.frames;
+    FrameProfiler::Mark(FramePhase::Idle);
 }
 
 int Engine::Run() {

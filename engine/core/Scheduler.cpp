@@ -94,7 +94,16 @@ CoroutineId Scheduler::Start(Component* owner, Coroutine routine) {
         h.destroy();
         return {};
     }
-    auto r = std::make_unique<Routine>();
+    std::unique_ptr<Routine> r;
+    if (spareRoutines_.empty()) {
+        r = std::make_unique<Routine>();
+    } else {
+        r = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+        r->stack.clear();  // keeps its room
+        r->waitFrame = 0;
+        r->stopped = r->running = r->finished = r->pendingNested = false;
+    }
     r->id = nextId_++;
     r->owner = owner;
     r->ownerLife = owner->Life();
@@ -172,15 +181,31 @@ void Scheduler::RunPhase(WaitKind phase) {
 
 void Scheduler::Sweep() {
     if (depth_ > 0) return;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<Routine>& r) {
-                                       if (r->stopped && !r->finished && !r->running) Destroy(*r);
-                                       return r->finished;
-                                   }),
-                    routines_.end());
-    calls_.erase(
-        std::remove_if(calls_.begin(), calls_.end(), [](const std::unique_ptr<Call>& c) { return c->cancelled; }),
-        calls_.end());
+    size_t keep = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        Routine& r = *routines_[i];
+        if (r.stopped && !r.finished && !r.running) Destroy(r);
+        if (r.finished) {
+            r.ownerLife.reset();
+            spareRoutines_.push_back(std::move(routines_[i]));
+        } else {
+            if (keep != i) routines_[keep] = std::move(routines_[i]);
+            ++keep;
+        }
+    }
+    routines_.resize(keep);
+    keep = 0;
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        if (calls_[i]->cancelled) {
+            calls_[i]->ownerLife.reset();
+            calls_[i]->fn = nullptr;
+            spareCalls_.push_back(std::move(calls_[i]));
+        } else {
+            if (keep != i) calls_[keep] = std::move(calls_[i]);
+            ++keep;
+        }
+    }
+    calls_.resize(keep);
 }
 
 void Scheduler::RunUpdatePhase() {
@@ -200,8 +225,11 @@ void Scheduler::RunUpdatePhase() {
         } else {
             c.cancelled = true;
         }
-        auto fn = c.fn;  // the call may cancel itself
+        // Held aside while it runs: the call may cancel itself or clear all.
+        std::function<void()> fn = std::move(c.fn);
+        const uint64_t clears = clears_;
         if (fn) fn();
+        if (clears == clears_ && !c.cancelled) c.fn = std::move(fn);
     }
     Sweep();
 }
@@ -213,12 +241,20 @@ void Scheduler::RunEndOfFramePhase() {
 
 void Scheduler::RunFixedPhase() { RunPhase(WaitKind::FixedUpdate); }
 
-void Scheduler::Invoke(Component* owner, std::string name, float delay, float repeatRate, std::function<void()> fn) {
+void Scheduler::Invoke(Component* owner, std::string_view name, float delay, float repeatRate,
+                       std::function<void()> fn) {
     if (!owner || !owner->IsAlive()) return;
-    auto c = std::make_unique<Call>();
+    std::unique_ptr<Call> c;
+    if (spareCalls_.empty()) {
+        c = std::make_unique<Call>();
+    } else {
+        c = std::move(spareCalls_.back());
+        spareCalls_.pop_back();
+        c->cancelled = false;
+    }
     c->owner = owner;
     c->ownerLife = owner->Life();
-    c->name = std::move(name);
+    c->name.assign(name);  // keeps the room of the spare's name
     c->at = Time::time + std::max(0.0f, delay);
     c->repeat = repeatRate;
     c->fn = std::move(fn);
@@ -246,6 +282,9 @@ void Scheduler::Clear() {
         if (!r->finished) Destroy(*r);
     routines_.clear();
     calls_.clear();
+    spareRoutines_.clear();
+    spareCalls_.clear();
+    ++clears_;
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ public:
     size_t RunningCount(const Component* owner) const;
 
     // Delayed calls by name on game time; repeatRate > 0 repeats.
-    void Invoke(Component* owner, std::string name, float delay, float repeatRate, std::function<void()> fn);
+    void Invoke(Component* owner, std::string_view name, float delay, float repeatRate, std::function<void()> fn);
     void CancelInvoke(const Component* owner, std::string_view name);
     void CancelAllInvokes(const Component* owner);
     bool IsInvoking(const Component* owner, std::string_view name) const;
@@ -68,8 +68,11 @@ private:
     void Sweep();
     static void Destroy(Routine& r);
 
-    std::vector<std::unique_ptr<Routine>> routines_;
-    std::vector<std::unique_ptr<Call>> calls_;
+    // Finished routines and calls wait in the spares to be used again, so a
+    // steady frame starts them without the heap.
+    std::vector<std::unique_ptr<Routine>> routines_, spareRoutines_;
+    std::vector<std::unique_ptr<Call>> calls_, spareCalls_;
+    uint64_t clears_ = 0;
     Routine* current_ = nullptr;
     uint64_t nextId_ = 1;
     int depth_ = 0;

@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -60,10 +62,41 @@ void World::CallDisable(Component* c) {
 
 void World::DisableComponent(Component* c) { CallDisable(c); }
 
+namespace {
+// The lists of a walk over a tree, kept for the next walk: pooled objects are
+// switched on and off every frame. A walk started from inside another (an
+// OnEnable that activates something) takes the next level's lists.
+struct WalkLists {
+    std::vector<GameObject*> order;
+    std::vector<Transform*> stack;
+};
+class WalkScope {
+public:
+    WalkScope() {
+        static std::vector<std::unique_ptr<WalkLists>> levels;
+        if (depth_ >= levels.size()) levels.push_back(std::make_unique<WalkLists>());
+        lists_ = levels[depth_++].get();
+        lists_->order.clear();
+        lists_->stack.clear();
+    }
+    ~WalkScope() { --depth_; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+    std::vector<GameObject*>& order() { return lists_->order; }
+    std::vector<Transform*>& stack() { return lists_->stack; }
+
+private:
+    inline static size_t depth_ = 0;
+    WalkLists* lists_;
+};
+}  // namespace
+
 void World::Activate(GameObject* root) {
     // Pre-order: a parent wakes before its children.
-    std::vector<GameObject*> order;
-    std::vector<Transform*> stack{root->transform()};
+    WalkScope walk;
+    std::vector<GameObject*>& order = walk.order();
+    std::vector<Transform*>& stack = walk.stack();
+    stack.push_back(root->transform());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
@@ -89,8 +122,10 @@ void World::Activate(GameObject* root) {
 }
 
 void World::Deactivate(GameObject* root) {
-    std::vector<Transform*> stack{root->transform()};
-    std::vector<GameObject*> order;
+    WalkScope walk;
+    std::vector<GameObject*>& order = walk.order();
+    std::vector<Transform*>& stack = walk.stack();
+    stack.push_back(root->transform());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();

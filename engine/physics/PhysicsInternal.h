@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -51,7 +53,7 @@ struct Snapshot {
 struct PhysicsSystem::State final : public b2ContactListener, public b2ContactFilter {
     struct Pair {
         Ref<Collider2D> a, b;  // a has the lower instance id
-        std::vector<b2Contact*> touching;
+        std::vector<b2Contact*, BlockAllocator<b2Contact*>> touching;
         bool delivered = false;  // the enter went out, the exit has not
         bool trigger = false;
         int64_t enteredStep = -1;
@@ -81,7 +83,11 @@ struct PhysicsSystem::State final : public b2ContactListener, public b2ContactFi
     std::vector<Ref<Collider2D>> dirty;
     std::vector<b2Body*> pendingFree;
 
-    std::unordered_map<uint64_t, Pair> pairs;
+    // Pairs come and go with every shot that lands: their nodes and contact
+    // lists live in the block pool.
+    std::unordered_map<uint64_t, Pair, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       BlockAllocator<std::pair<const uint64_t, Pair>>>
+        pairs;
     std::vector<Event> events;
     std::vector<Provisional> provisional;
     std::vector<Pair*> stayOrder;  // entered pairs in the order they entered; null = gone

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/SdlPlatform.h"
@@ -97,7 +98,9 @@ void RenderSystem::Render() {
     }
 
     ctx.worldSpace = false;
+    const FramePhase previous = FrameProfiler::Mark(FramePhase::RenderUI);
     Canvas::RenderAll(ctx);
+    FrameProfiler::Mark(previous);
     be.SetClip(nullptr);
     ++framesDrawn_;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -8,10 +10,18 @@
 
 namespace engine {
 namespace {
+// Looked up by string_view: skeletons ask for their pictures every frame.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using PathMap = std::unordered_map<std::string, V, PathHash, std::equal_to<>>;
+
 struct Cache {
-    std::unordered_map<std::string, SpritePtr> found;         // path -> sprite (real pictures)
-    std::unordered_set<std::string> missing;                  // paths looked for and not found
-    std::unordered_map<std::string, SpritePtr> placeholders;  // path -> placeholder
+    PathMap<SpritePtr> found;                                            // path -> sprite (real pictures)
+    std::unordered_set<std::string, PathHash, std::equal_to<>> missing;  // paths looked for and not found
+    PathMap<SpritePtr> placeholders;                                     // path -> placeholder
 };
 Cache& C() {
     static Cache c;
@@ -35,9 +45,9 @@ SpritePtr FromTexture(TexturePtr t, std::string_view path) {
 
 SpritePtr Sprite::Find(std::string_view path) {
     auto& c = C();
+    if (auto it = c.found.find(path); it != c.found.end()) return it->second;
+    if (path.empty() || c.missing.count(path)) return nullptr;
     std::string key(path);
-    if (auto it = c.found.find(key); it != c.found.end()) return it->second;
-    if (key.empty() || c.missing.count(key)) return nullptr;
     auto file = Resources::Find(path, {".png", ".jpg", ".jpeg", ""});
     TexturePtr t = file ? Texture::FromFile(key, file->string()) : nullptr;
     if (!t) {
@@ -53,8 +63,8 @@ SpritePtr Sprite::Load(std::string_view path) {
     if (path.empty()) return nullptr;
     if (SpritePtr s = Find(path)) return s;
     auto& c = C();
+    if (auto it = c.placeholders.find(path); it != c.placeholders.end()) return it->second;
     std::string key(path);
-    if (auto it = c.placeholders.find(key); it != c.placeholders.end()) return it->second;
     Log::Warning("[Sprite] Missing picture " + key + ": drawing a placeholder");
     SpritePtr s = Placeholder(LastSegment(path).empty() ? "?" : LastSegment(path));
     s->path = key;

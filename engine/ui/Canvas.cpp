@@ -42,12 +42,42 @@ IClipper* ClipperOf(GameObject* go) {
     return nullptr;
 }
 
-void LayoutTree(Transform* t) {
-    for (Transform* c : t->children()) {
-        if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) rt->Apply();
-        LayoutTree(c);
-    }
+// The shown root canvases, back to front, into `out` (cleared first).
+void ListRootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : List())
+        if (c->gameObject() && !c->destroyed() && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    // Insertion sort: a handful of canvases, and stable_sort would allocate.
+    auto before = [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->creationIndex() < b->creationIndex();
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
+
+// The listing of every frame, kept so it does not allocate; a listing made
+// while another is being walked gets its own.
+class RootListing {
+public:
+    RootListing() {
+        static std::vector<Canvas*> shared;
+        static int users = 0;
+        users_ = &users;
+        list_ = users == 0 ? &shared : &own_;
+        ++users;
+        ListRootCanvases(*list_);
+    }
+    ~RootListing() { --*users_; }
+    RootListing(const RootListing&) = delete;
+    RootListing& operator=(const RootListing&) = delete;
+    const std::vector<Canvas*>& canvases() const { return *list_; }
+
+private:
+    std::vector<Canvas*> own_;
+    std::vector<Canvas*>* list_;
+    int* users_;
+};
 
 void DrawTree(GameObject* go, RenderContext& ctx, const Rect* clip) {
     if (!go->activeSelf() || go->destroyRequested()) return;
@@ -166,22 +196,65 @@ void Canvas::UpdateLayout() {
         rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
         rt->sizeDelta = size();
     }
-    LayoutTree(t);
+    // Top-down over the kept list: each element is placed on its parent's
+    // rectangle of this pass, so none walks up the tree or looks for
+    // components; only moved elements write their transforms.
+    if (!LayoutListValid()) BuildLayoutList();
+    for (size_t i = 0; i < layout_.size(); ++i) {
+        const LayoutNode& n = layout_[i];
+        if (!n.rect) continue;
+        if (i == 0) {
+            layoutRects_[0] = n.rect->rect();  // the canvas itself is placed above
+            continue;
+        }
+        layoutRects_[i] = n.rect->ApplyOn(n.parent >= 0 ? &layoutRects_[static_cast<size_t>(n.parent)] : nullptr);
+    }
+}
+
+bool Canvas::LayoutMatches(const Transform* t, size_t& index) const {
+    if (index >= layout_.size()) return false;
+    const LayoutNode& n = layout_[index];
+    if (n.transform != t || n.children != t->children().size()) return false;
+    if (n.rect && n.rect->destroyed()) return false;
+    ++index;
+    for (const Transform* c : t->children())
+        if (!LayoutMatches(c, index)) return false;
+    return true;
+}
+
+bool Canvas::LayoutListValid() const {
+    if (layout_.empty() || layoutElements_ != RectTransform::elementsVersion()) return false;
+    size_t index = 0;
+    return LayoutMatches(transform(), index) && index == layout_.size();
+}
+
+void Canvas::BuildLayoutList() {
+    layout_.clear();
+    layoutElements_ = RectTransform::elementsVersion();
+    // Preorder: an entry's parent is listed before it.
+    auto add = [this](auto& self, Transform* t, int parent) -> void {
+        const int me = static_cast<int>(layout_.size());
+        LayoutNode n;
+        n.transform = t;
+        n.rect = t->gameObject()->GetComponent<RectTransform>();
+        n.parent = parent;
+        n.children = t->children().size();
+        layout_.push_back(n);
+        for (Transform* c : t->children()) self(self, c, n.rect ? me : -1);
+    };
+    add(add, transform(), -1);
+    layoutRects_.assign(layout_.size(), Rect{});
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : List())
-        if (c->gameObject() && !c->destroyed() && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->creation_ < b->creation_;
-    });
+    ListRootCanvases(out);
     return out;
 }
 
 void Canvas::UpdateAllLayouts() {
-    for (Canvas* c : RootCanvases()) c->UpdateLayout();
+    RootListing roots;
+    for (Canvas* c : roots.canvases()) c->UpdateLayout();
 }
 
 Canvas* Canvas::RootOf(const GameObject* go) {
@@ -193,7 +266,8 @@ Canvas* Canvas::RootOf(const GameObject* go) {
 
 void Canvas::RenderAll(RenderContext& ctx) {
     ctx.worldSpace = false;
-    for (Canvas* c : RootCanvases()) {
+    RootListing roots;
+    for (Canvas* c : roots.canvases()) {
         c->UpdateLayout();
         DrawTree(c->gameObject(), ctx, nullptr);
     }
@@ -201,7 +275,8 @@ void Canvas::RenderAll(RenderContext& ctx) {
 
 GameObject* Canvas::Raycast(Vector2 screen) {
     GameObject* hit = nullptr;
-    for (Canvas* c : RootCanvases()) {
+    RootListing roots;
+    for (Canvas* c : roots.canvases()) {
         GameObject* h = nullptr;
         RaycastTree(c->gameObject(), screen, h);
         if (h) hit = h;  // later canvases are on top

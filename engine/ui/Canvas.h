@@ -19,6 +19,7 @@ namespace engine {
 class GameObject;
 class RenderContext;
 class RectTransform;
+class Transform;
 
 class Canvas : public Component {
 public:
@@ -66,9 +67,28 @@ public:
     // The topmost element under a screen point that takes pointers (a graphic
     // with raycastTarget, or a pointer-catching area), or nullptr.
     static GameObject* Raycast(Vector2 screen);
+    // Order of making, among canvases.
+    uint64_t creationIndex() const { return creation_; }
 
 private:
+    // The elements below the canvas in layout order (parents first), kept
+    // between frames so a steady frame lays out without lookups: each with
+    // its element (or none) and the index of its parent's entry (-1: the
+    // canvas's own children have the canvas as parent, entry 0).
+    struct LayoutNode {
+        Transform* transform = nullptr;
+        RectTransform* rect = nullptr;
+        int parent = -1;
+        size_t children = 0;  // the transform's child count when listed
+    };
+    bool LayoutMatches(const Transform* t, size_t& index) const;
+    bool LayoutListValid() const;
+    void BuildLayoutList();
+
     uint64_t creation_ = 0;
+    std::vector<LayoutNode> layout_;
+    std::vector<Rect> layoutRects_;  // each entry's rectangle, this layout
+    uint64_t layoutElements_ = 0;    // RectTransform::elementsVersion() at the last build
 };
 
 }  // namespace engine

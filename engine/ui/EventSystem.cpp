@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -90,7 +91,11 @@ void EventSystem::FeedTouches() {
     }
 }
 
-void EventSystem::BeginFrame() { FeedTouches(); }
+void EventSystem::BeginFrame() {
+    const FramePhase previous = FrameProfiler::Mark(FramePhase::UIEvents);
+    FeedTouches();
+    FrameProfiler::Mark(previous);
+}
 
 void EventSystem::OnShutdown() {
     pointers_.clear();

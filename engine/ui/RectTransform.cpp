@@ -7,6 +7,14 @@
 
 namespace engine {
 
+namespace {
+uint64_t g_elementsVersion = 0;
+}
+
+RectTransform::RectTransform() { ++g_elementsVersion; }
+RectTransform::~RectTransform() { ++g_elementsVersion; }
+uint64_t RectTransform::elementsVersion() { return g_elementsVersion; }
+
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform() ? transform()->parent() : nullptr;
     return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
@@ -52,23 +60,36 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float s) {
 }
 
 void RectTransform::Apply() {
+    RectTransform* p = parentRect();
+    if (!p) {
+        ApplyOn(nullptr);
+        return;
+    }
+    const Rect pr = p->rect();
+    ApplyOn(&pr);
+}
+
+Rect RectTransform::ApplyOn(const Rect* pr) {
+    const Vector2 ps = pr ? Vector2{pr->width, pr->height} : Vector2{};
+    const Vector2 s{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    const Rect mine{-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
     Transform* t = transform();
-    if (!t) return;
+    if (!t) return mine;
     Vector3 lp = t->localPosition();
     // Someone moved the Transform since we last placed it: follow.
     if (written_ && (lp.x != lastWritten_.x || lp.y != lastWritten_.y))
         anchoredPosition += Vector2{lp.x - lastWritten_.x, lp.y - lastWritten_.y};
     Vector2 target = anchoredPosition;
-    if (RectTransform* p = parentRect()) {
-        Rect pr = p->rect();
+    if (pr) {
         // The anchors' point, chosen along the anchors by our pivot.
-        float ax = pr.x + pr.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x);
-        float ay = pr.y + pr.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y);
+        float ax = pr->x + pr->width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x);
+        float ay = pr->y + pr->height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y);
         target = {ax + anchoredPosition.x, ay + anchoredPosition.y};
     }
     if (target.x != lp.x || target.y != lp.y) t->SetLocalPosition({target.x, target.y, lp.z});
     lastWritten_ = target;
     written_ = true;
+    return mine;
 }
 
 void RectTransform::GetWorldCorners(Vector2 out[4]) const {

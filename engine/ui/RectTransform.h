@@ -61,6 +61,15 @@ public:
     // Writes the local position into the Transform (the canvas does it every
     // frame for all its elements, top-down).
     void Apply();
+    // The canvas's pass: the same on a known parent rectangle (null: no
+    // parent element), without looking up the tree. Answers its rectangle.
+    Rect ApplyOn(const Rect* parentRect);
+
+    RectTransform();
+    ~RectTransform() override;
+    // Bumped whenever an element is made or destroyed (canvases then list
+    // their elements again).
+    static uint64_t elementsVersion();
 
     void Awake() override { Apply(); }
 

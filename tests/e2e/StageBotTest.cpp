@@ -70,4 +70,16 @@ TEST(StageBotDigest, TheDigestRepeatsForASeedAndChangesWithIt) {
     EXPECT_NE(a, c);
 }
 
+// Two battles in one process: nothing of the first may reach the second, so
+// the same seed ends in the same state and another seed in another.
+TEST_F(StageBotTest, BattlesInOneProcessRepeatForASeedAndChangeWithIt) {
+    auto digest = [this](uint64_t seed) {
+        TempDataDir fresh;  // each run a new player, as a fresh process is
+        return Play("1.2", "Normal", {}, seed, 40).digest;
+    };
+    const uint64_t a = digest(5), b = digest(5), c = digest(6);
+    EXPECT_EQ(BattleDigest::ToString(a), BattleDigest::ToString(b));
+    EXPECT_NE(a, c);
+}
+
 }  // namespace

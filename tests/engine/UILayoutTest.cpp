@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "UITestScene.h"
 #include "engine/core/Application.h"
@@ -104,4 +107,84 @@ TEST_F(UILayoutTest, NativeSizeIsThePicturesPixelSize) {
     img->SetNativeSize();
     EXPECT_FLOAT_EQ(rt->size().x, 100);
     EXPECT_TRUE(img->sprite->placeholder());
+}
+
+// The canvas keeps its list of elements between frames. Whatever changes in
+// the tree between two layouts, every element must end where laying it out
+// alone, from its own parent's rectangle up, puts it.
+TEST_F(UILayoutTest, TheKeptLayoutFollowsEveryChangeOfTheTree) {
+    const int screenW = Screen::width, screenH = Screen::height;
+    auto* canvas = MakeCanvas();
+    auto* panel = MakeElement("Panel", canvas, {0, 0}, {400, 200});
+    auto* a = MakeElement("A", panel, {10, 10}, {100, 50}, {0, 0});
+    auto* b = MakeElement("B", a, {5, 0}, {20, 20}, {1, 1});
+    auto* plain = GameObject::Create("Plain", panel->transform());  // no element of its own
+    auto* underPlain = MakeElement("UnderPlain", plain, {3, 4}, {10, 10}, {1, 1});
+    UI::UpdateLayout();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a field written directly",
+         [&] {
+             panel->GetComponent<RectTransform>()->sizeDelta = {600, 300};
+         }},
+        {"anchors of a middle element",
+         [&] {
+             a->GetComponent<RectTransform>()->anchorMax = {1, 1};
+         }},
+        {"a new child",
+         [&] {
+             MakeElement("C", b, {1, 1}, {5, 5}, {1, 0});
+         }},
+        {"a child moved to another parent", [&] { b->transform()->SetParent(canvas->transform(), false); }},
+        {"an element added to a plain object",
+         [&] {
+             auto* rt = plain->AddComponent<RectTransform>();
+             rt->anchorMin = {0, 0};
+             rt->anchorMax = {1, 1};
+             rt->sizeDelta = {-40, -40};
+         }},
+        {"siblings reordered", [&] { a->transform()->SetAsLastSibling(); }},
+        {"a transform moved by hand",
+         [&] {
+             a->transform()->SetLocalPosition({-30, 12, 0});
+         }},
+        {"an element destroyed",
+         [&] {
+             GameObject::Destroy(a);
+             Frames(1);
+         }},
+        {"the screen resized",
+         [&] {
+             Screen::width = 1920;
+             Screen::height = 1080;
+         }},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        UI::UpdateLayout();
+        std::vector<std::pair<RectTransform*, Vector3>> placed;
+        std::function<void(Transform*)> collect = [&](Transform* t) {
+            for (Transform* c : t->children()) {
+                if (auto* rt = c->gameObject()->GetComponent<RectTransform>())
+                    placed.emplace_back(rt, c->localPosition());
+                collect(c);
+            }
+        };
+        collect(canvas->transform());
+        ASSERT_FALSE(placed.empty()) << s.what;
+        // Laid out one by one the slow way, nothing may move.
+        for (auto& [rt, where] : placed) {
+            rt->Apply();
+            const Vector3 now = rt->transform()->localPosition();
+            EXPECT_FLOAT_EQ(now.x, where.x) << s.what << ": " << rt->gameObject()->name;
+            EXPECT_FLOAT_EQ(now.y, where.y) << s.what << ": " << rt->gameObject()->name;
+        }
+    }
+    EXPECT_TRUE(underPlain->transform()->parent() == plain->transform());
+    Screen::width = screenW;
+    Screen::height = screenH;
 }

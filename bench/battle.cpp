@@ -1,0 +1,469 @@
+// A whole battle played by the test bot, headless, as fast as the machine
+// allows, in this one process: boot, "Login" (the profile from a fresh data
+// folder), then the stage, until a second after its result.
+//
+// Printed per case: simulated seconds per wall-clock second, the frame's
+// median and 99th percentile, where the frame goes (physics, logic,
+// animation, UI), the HUD's share (the canvases' layout and drawing and the
+// pointer routing), heap allocations per frame after the battle's first
+// second (this program counts every operator new), and the same world's bare
+// Box2D step: every 30 frames the engine's world is copied into a plain
+// b2World (same bodies, shapes, filter and iterations) and stepped, so the
+// engine's physics step and the whole frame can be set against it.
+//
+// The crowded case is a survival battle topped up to 150 live enemies and
+// 200 flying bullets, held there for its measured seconds.
+//
+//   bench_battle [--stage 1.1] [--difficulty Normal] [--seed 1]
+//                [--case stage|crowded|all] [--seconds 30 (crowded)]
+//                [--trace-allocations]  (the call sites of steady-frame allocations)
+#include <execinfo.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "battle/BaseBullet.h"
+#include "battle/BattleStartOptions.h"
+#include "battle/GameController.h"
+#include "battle/PoolingController.h"
+#include "battle/survival/HudSurvivalGuide.h"
+#include "battle/survival/SurvivalModeController.h"
+#include "battle/survival/SurvivalUnitBridge.h"
+#include "bench/support/BareWorld.h"
+#include "bench/support/CountingAllocator.h"
+#include "bot/BattleBot.h"
+#include "data/GameData.h"
+#include "data/MapUtils.h"
+#include "data/ProfileManager.h"
+#include "engine/core/Core.h"
+#include "engine/core/FrameProfiler.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// ---------------------------------------------------------------- phases
+
+struct PhaseClock {
+    std::array<double, static_cast<size_t>(engine::FramePhase::Count)> us{};
+    engine::FramePhase phase = engine::FramePhase::Idle;
+    Clock::time_point since = Clock::now();
+
+    static void Sink(engine::FramePhase next, void* user) {
+        auto* self = static_cast<PhaseClock*>(user);
+        const auto now = Clock::now();
+        self->us[static_cast<size_t>(self->phase)] +=
+            std::chrono::duration<double, std::micro>(now - self->since).count();
+        self->phase = next;
+        self->since = now;
+    }
+    double Of(engine::FramePhase p) const { return us[static_cast<size_t>(p)]; }
+};
+
+// ---------------------------------------------------------------- allocation sites
+
+// Call sites of allocations, gathered without allocating: a fixed table of
+// stacks, printed at the end.
+struct AllocationTrace {
+    static constexpr int kDepth = 10;
+    static constexpr int kSlots = 512;
+    struct Site {
+        void* frames[kDepth];
+        int depth = 0;
+        uint64_t count = 0;
+    };
+    std::array<Site, kSlots> sites{};
+    bool on = false;
+
+    static AllocationTrace& Get() {
+        static AllocationTrace t;
+        return t;
+    }
+    static void Hook(size_t) {
+        AllocationTrace& t = Get();
+        if (!t.on) return;
+        void* frames[kDepth + 2];
+        const int n = backtrace(frames, kDepth + 2);
+        if (n <= 2) return;
+        uint64_t h = 1469598103934665603ull;
+        for (int i = 2; i < n; ++i) h = (h ^ reinterpret_cast<uintptr_t>(frames[i])) * 1099511628211ull;
+        for (int probe = 0; probe < kSlots; ++probe) {
+            Site& s = t.sites[(h + static_cast<uint64_t>(probe)) % kSlots];
+            if (s.count == 0) {
+                s.depth = n - 2;
+                std::memcpy(s.frames, frames + 2, sizeof(void*) * static_cast<size_t>(s.depth));
+            } else if (s.depth != n - 2 ||
+                       std::memcmp(s.frames, frames + 2, sizeof(void*) * static_cast<size_t>(s.depth))) {
+                continue;
+            }
+            ++s.count;
+            return;
+        }
+    }
+    void Print(int top) {
+        std::vector<Site*> all;
+        for (Site& s : sites)
+            if (s.count) all.push_back(&s);
+        std::sort(all.begin(), all.end(), [](Site* a, Site* b) { return a->count > b->count; });
+        for (size_t i = 0; i < static_cast<size_t>(top) && i < all.size(); ++i) {
+            std::printf("  -- %llu allocations from:\n", static_cast<unsigned long long>(all[i]->count));
+            std::fflush(stdout);
+            backtrace_symbols_fd(all[i]->frames, all[i]->depth, 1);
+        }
+    }
+};
+
+// ---------------------------------------------------------------- one run
+
+struct Figures {
+    std::vector<double> frameUs;
+    double wallUs = 0;
+    double simulatedSeconds = 0;
+    PhaseClock phases;
+    uint64_t steadyFrames = 0, steadyAllocations = 0, framesWithAllocations = 0, worstFrameAllocations = 0;
+    double physicsSteps = 0;
+    double bareStepUs = 0;       // per step, averaged over the samples
+    double engineStepUs = 0;     // the engine's physics phase per step
+    double box2dInEngineUs = 0;  // Box2D's own Step inside it
+    int bareSamples = 0;
+    size_t bodies = 0, contacts = 0, units = 0, bullets = 0;
+    const char* result = "none";
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+class BattleRun {
+public:
+    BattleRun(uint64_t seed) : folder_(MakeFolder()) {
+        engine::PlayerPrefs::SetDataDir(folder_);
+        GameData::ResetForTests();
+        MapUtils::ResetForTests();
+        ProfileManager::ResetForTests();
+        engine::EngineOptions o;
+        o.headless = true;
+        o.seed = seed;
+        engine::Engine::Init(o);
+        engine::Input::Reset();
+        GameScenes::RegisterAll();
+    }
+    ~BattleRun() {
+        engine::FrameProfiler::SetSink(nullptr, nullptr);
+        engine::Engine::ApplicationQuit();
+        engine::Engine::Shutdown();
+        engine::Input::Reset();
+        engine::PlayerPrefs::Close();
+        engine::PlayerPrefs::SetDataDir({});
+        GameController::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    bool Boot() {
+        engine::SceneManager::LoadNow("Boot");
+        for (int i = 0; i < 600 && engine::SceneManager::ActiveSceneName() != "Login"; ++i)
+            engine::Engine::StepFrames(1);
+        return engine::SceneManager::ActiveSceneName() == "Login";
+    }
+
+    // Plays until a second after the result, or `maxSeconds` of game time.
+    // `topUp` runs before every frame (the crowded case fills the battle).
+    template <class TopUp>
+    Figures Play(BattleBot& bot, double maxSeconds, TopUp&& topUp) {
+        Figures f;
+        engine::SceneManager::LoadNow("GamePlay");
+        GameController::Reset();
+        engine::FrameProfiler::SetSink(&PhaseClock::Sink, &f.phases);
+        const double start = engine::Time::time;
+        const int64_t startSteps = engine::PhysicsSystem::Get().stepCount();
+        const int maxFrames = static_cast<int>(maxSeconds * 60);
+        const auto wall0 = Clock::now();
+        int64_t measuredSteps = 0;
+        double enginePhysicsUs = 0, box2dMs = 0;
+        for (int i = 0; i < maxFrames && bot.framesSinceResult() < 60; ++i) {
+            topUp(i);
+            const bool steady = engine::Time::time - start > 1.0;
+            const double physicsBefore = f.phases.Of(engine::FramePhase::Physics);
+            const int64_t stepsBefore = engine::PhysicsSystem::Get().stepCount();
+            CountingAllocator::Scope allocations;
+            AllocationTrace::Get().on = steady && trace;
+            const auto t0 = Clock::now();
+            engine::Engine::Step();
+            const auto t1 = Clock::now();
+            AllocationTrace::Get().on = false;
+            f.frameUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            const int64_t steps = engine::PhysicsSystem::Get().stepCount() - stepsBefore;
+            if (steady) {
+                ++f.steadyFrames;
+                const uint64_t n = allocations.count();
+                f.steadyAllocations += n;
+                f.framesWithAllocations += n > 0;
+                f.worstFrameAllocations = std::max(f.worstFrameAllocations, n);
+                if (steps > 0) {
+                    measuredSteps += steps;
+                    enginePhysicsUs += f.phases.Of(engine::FramePhase::Physics) - physicsBefore;
+                    if (b2World* w = engine::PhysicsSystem::Get().world()) box2dMs += w->GetProfile().step;
+                }
+                if (i % 30 == 0) SampleBare(f);
+            }
+        }
+        f.wallUs = std::chrono::duration<double, std::micro>(Clock::now() - wall0).count();
+        f.simulatedSeconds = engine::Time::time - start;
+        f.physicsSteps = static_cast<double>(engine::PhysicsSystem::Get().stepCount() - startSteps);
+        if (measuredSteps > 0) {
+            f.engineStepUs = enginePhysicsUs / static_cast<double>(measuredSteps);
+            f.box2dInEngineUs = box2dMs * 1000.0 / static_cast<double>(measuredSteps);
+        }
+        if (f.bareSamples > 0) f.bareStepUs /= f.bareSamples;
+        if (b2World* w = engine::PhysicsSystem::Get().world()) {
+            f.bodies = static_cast<size_t>(w->GetBodyCount());
+            f.contacts = static_cast<size_t>(w->GetContactCount());
+        }
+        f.result = bot.result() == BattleBot::Result::Won    ? "won"
+                   : bot.result() == BattleBot::Result::Lost ? "lost"
+                                                             : "none";
+        engine::FrameProfiler::SetSink(nullptr, nullptr);
+        return f;
+    }
+
+    bool trace = false;
+
+private:
+    static std::filesystem::path MakeFolder() {
+        std::string t = (std::filesystem::temp_directory_path() / "bench-battle-XXXXXX").string();
+        if (!mkdtemp(t.data())) return std::filesystem::temp_directory_path() / "bench-battle";
+        return t;
+    }
+
+    // The same world stepped bare: copied (not timed), one step to build its
+    // contacts, then three timed steps.
+    static void SampleBare(Figures& f) {
+        b2World* w = engine::PhysicsSystem::Get().world();
+        if (!w || engine::Time::fixedDeltaTime <= 0) return;
+        const bool wasOn = AllocationTrace::Get().on;
+        AllocationTrace::Get().on = false;
+        BareWorld bare(w);
+        const float dt = engine::Time::fixedDeltaTime;
+        bare.Step(dt);
+        const auto t0 = Clock::now();
+        for (int i = 0; i < 3; ++i) bare.Step(dt);
+        f.bareStepUs += std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / 3;
+        ++f.bareSamples;
+        AllocationTrace::Get().on = wasOn;
+    }
+
+    std::filesystem::path folder_;
+};
+
+void Report(const char* name, const Figures& f) {
+    const double frames = static_cast<double>(f.frameUs.size());
+    if (frames == 0) {
+        std::printf("%s: no frames\n", name);
+        return;
+    }
+    double total = 0;
+    for (double v : f.phases.us) total += v;
+    using P = engine::FramePhase;
+    auto share = [&](std::initializer_list<P> ps) {
+        double s = 0;
+        for (P p : ps) s += f.phases.Of(p);
+        return total > 0 ? 100.0 * s / total : 0.0;
+    };
+    const double frameMean = f.wallUs / frames;
+    const double stepsPerFrame = f.physicsSteps / frames;
+    const double barePerFrame = f.bareStepUs * stepsPerFrame;
+    std::printf("== %s (%s, %.0f simulated s, %zu frames)\n", name, f.result, f.simulatedSeconds, f.frameUs.size());
+    std::printf("  speed              %8.1f simulated s per wall s (target >= 150)\n",
+                f.wallUs > 0 ? f.simulatedSeconds / (f.wallUs * 1e-6) : 0.0);
+    std::printf("  frame              median %.1f us, p99 %.1f us, mean %.1f us\n", Percentile(f.frameUs, 0.5),
+                Percentile(f.frameUs, 0.99), frameMean);
+    std::printf(
+        "  where              physics %.1f%%, logic %.1f%% (update %.1f, fixed %.1f, late %.1f, routines %.1f), "
+        "systems %.1f%%, world render %.1f%%, end of frame %.1f%%\n",
+        share({P::Physics}),
+        share({P::Update, P::FixedUpdate, P::LateUpdate, P::Routines, P::FixedRoutines, P::Starts}), share({P::Update}),
+        share({P::FixedUpdate}), share({P::LateUpdate}), share({P::Routines, P::FixedRoutines}), share({P::Systems}),
+        share({P::RenderWorld}), share({P::EndOfFrame}));
+    std::printf("  HUD share          %.1f%% (layout and drawing %.1f%%, pointers %.1f%%)\n",
+                share({P::RenderUI, P::UIEvents}), share({P::RenderUI}), share({P::UIEvents}));
+    std::printf("  allocations        %.2f per steady frame (%llu in %llu frames; %llu frames allocate, worst %llu)\n",
+                f.steadyFrames ? static_cast<double>(f.steadyAllocations) / static_cast<double>(f.steadyFrames) : 0.0,
+                static_cast<unsigned long long>(f.steadyAllocations), static_cast<unsigned long long>(f.steadyFrames),
+                static_cast<unsigned long long>(f.framesWithAllocations),
+                static_cast<unsigned long long>(f.worstFrameAllocations));
+    std::printf(
+        "  physics step       engine %.1f us, Box2D inside it %.1f us, bare world %.1f us (%d samples): "
+        "engine / bare %.2f (target <= 1.10)\n",
+        f.engineStepUs, f.box2dInEngineUs, f.bareStepUs, f.bareSamples,
+        f.bareStepUs > 0 ? f.engineStepUs / f.bareStepUs : 0.0);
+    std::printf(
+        "  frame / bare       %.2f (whole frame against the bare physics of a frame, %.2f steps; target <= 2)\n",
+        barePerFrame > 0 ? frameMean / barePerFrame : 0.0, stepsPerFrame);
+    std::printf("  world at the end   %zu bodies, %zu contacts\n", f.bodies, f.contacts);
+    std::fflush(stdout);
+}
+
+// ---------------------------------------------------------------- crowded
+
+// Keeps the survival battle at `units` live enemies and `bullets` flying
+// enemy bullets: enemies from the wave's own kinds taken through the
+// survival bridge and put on the ground around the hero, bullets from the
+// enemies' rifle pool fired across the arena.
+class Crowd {
+public:
+    Crowd(int units, int bullets) : wantUnits_(units), wantBullets_(bullets) {}
+
+    void TopUp() {
+        GameController* gc = GameController::Exists() ? GameController::Instance()
+                                                      : engine::World::Get().FindObjectOfType<GameController>();
+        auto* mode = dynamic_cast<SurvivalModeController*>(gc ? gc->modeController.get() : nullptr);
+        if (!gc || !mode) return;
+        // The survival guide waits for a press the bot does not make yet:
+        // its start button is pressed here.
+        if (!gc->IsGameStarted()) {
+            if (++waited_ % 60 == 0)
+                if (auto* guide = engine::World::Get().FindObjectOfType<HudSurvivalGuide>(true);
+                    guide && guide->buttonStart)
+                    guide->buttonStart->onClick.Invoke();
+            return;
+        }
+        if (!gc->Player()) return;
+        const engine::Vector3 hero = gc->Player()->transform()->position();
+        gc->CopyUnits(units_);
+        int live = 0;
+        for (auto& r : units_)
+            if (r && !r->isDead && r.get() != gc->Player() && r->gameObject()->activeInHierarchy()) ++live;
+        // A few a frame, as a wave brings them in.
+        for (int n = live; n < wantUnits_ && n < live + 5 && added_ < wantUnits_ * 4; ++n) {
+            BaseUnit* u = mode->TakeEnemy(0);
+            if (!u) break;
+            ++added_;
+            const float side = (added_ % 2) ? 1.0f : -1.0f;
+            const float x = hero.x + side * (3.0f + static_cast<float>(added_ % 75) * 0.25f);
+            u->Active(0, 1, {x, hero.y + 1.0f});
+            SurvivalUnitBridge::SetSpawnFlags(u, true, false, false);
+            // Their far sensors stay off: 150 of them over one another make
+            // every pair a contact, which no wave does.
+            SurvivalUnitBridge::ActiveSensor(u, false);
+            SurvivalUnitBridge::Face(u, side < 0);
+            gc->AddUnit(u->gameObject(), u);
+        }
+        PoolingController* pools = PoolingController::Exists()
+                                       ? PoolingController::Instance()
+                                       : engine::World::Get().FindObjectOfType<PoolingController>();
+        if (!pools) return;
+        std::erase_if(bullets_,
+                      [](const engine::Ref<BaseBullet>& b) { return !b || !b->gameObject()->activeInHierarchy(); });
+        if (!launch_) launch_ = engine::GameObject::Create("Crowd Launcher");
+        for (int k = 0; k < 10 && static_cast<int>(bullets_.size()) < wantBullets_; ++k) {
+            BaseBullet* b = TakeBullet();
+            if (!b) break;
+            const float side = (shots_++ % 2) ? 1.0f : -1.0f;
+            engine::Transform* from = launch_->transform();
+            from->SetPosition({hero.x + side * 12.0f, hero.y + 0.5f + static_cast<float>(shots_ % 5) * 0.3f, 0});
+            from->SetRotation(side > 0 ? 180.0f : 0.0f);
+            b->Active(nullptr, from, 10.0f, pools->groupBullet.get());
+            bullets_.emplace_back(b);
+        }
+    }
+    int liveBullets() const { return static_cast<int>(bullets_.size()); }
+
+private:
+    // An enemy rifle's bullet: one put away since, or a new one.
+    BaseBullet* TakeBullet() {
+        for (auto& r : made_)
+            if (r && !r->gameObject()->activeSelf() && std::find(bullets_.begin(), bullets_.end(), r) == bullets_.end())
+                return r.get();
+        engine::TemplateRef tpl;
+        tpl.path = "Gun Enemy/bullet_enemy_rifle";
+        engine::GameObject* go = tpl.Instantiate();
+        BaseBullet* b = go ? go->GetComponent<BaseBullet>() : nullptr;
+        if (b) made_.emplace_back(b);
+        return b;
+    }
+
+    int wantUnits_, wantBullets_;
+    int added_ = 0, shots_ = 0, waited_ = 0;
+    std::vector<engine::Ref<BaseUnit>> units_;
+    std::vector<engine::Ref<BaseBullet>> bullets_, made_;
+    engine::Ref<engine::GameObject> launch_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string stage = "1.1", difficulty = "Normal", which = "all";
+    uint64_t seed = 1;
+    double crowdedSeconds = 30;
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--stage")
+            stage = next();
+        else if (a == "--difficulty")
+            difficulty = next();
+        else if (a == "--seed")
+            seed = std::strtoull(next().c_str(), nullptr, 10);
+        else if (a == "--case")
+            which = next();
+        else if (a == "--seconds")
+            crowdedSeconds = std::atof(next().c_str());
+        else if (a == "--trace-allocations")
+            trace = true;
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", a.c_str());
+            return 2;
+        }
+    }
+    setenv("GAME_LOG_QUIET", "1", 0);
+    if (trace) {
+        void* warm[4];
+        backtrace(warm, 4);  // its first call loads what it needs
+        CountingAllocator::SetHook(&AllocationTrace::Hook);
+    }
+
+    if (which == "stage" || which == "all") {
+        BattleRun run(seed);
+        run.trace = trace;
+        if (!run.Boot()) return 1;
+        BattleStartOptions::Apply(stage, difficulty, "");
+        BattleBot bot({});
+        bot.Attach();
+        const Figures f = run.Play(bot, 600, [](int) {});
+        bot.Detach();
+        Report(("stage " + stage + " " + difficulty).c_str(), f);
+    }
+    if (which == "crowded" || which == "all") {
+        BattleRun run(seed);
+        run.trace = trace;
+        if (!run.Boot()) return 1;
+        BattleStartOptions::Apply("", "", "survival");
+        BattleBot::Options o;
+        o.idle = true;  // the crowd is the load; a moving hero would leave it
+        BattleBot bot(o);
+        bot.Attach();
+        Crowd crowd(150, 200);
+        const Figures f = run.Play(bot, crowdedSeconds, [&](int) { crowd.TopUp(); });
+        bot.Detach();
+        Report("crowded survival: 150 units, 200 bullets", f);
+    }
+    if (trace) AllocationTrace::Get().Print(25);
+    return 0;
+}

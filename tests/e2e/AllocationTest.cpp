@@ -1,0 +1,110 @@
+// Heap allocations, counted by the program's own operator new.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "bench/support/CountingAllocator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Core.h"
+
+namespace {
+
+// Kept where the optimiser can't see it, so no allocation below is elided.
+void* volatile g_sink = nullptr;
+
+// The counter sees every form of operator new; if it did not, the figures
+// below (and the battle benchmark's) would prove nothing.
+TEST(CountingAllocatorTest, EveryFormOfNewIsCounted) {
+    struct alignas(64) Wide {
+        char bytes[128];
+    };
+    struct Case {
+        const char* what;
+        void (*allocate)();
+        size_t atLeastBytes;
+    };
+    const Case cases[] = {
+        {"new",
+         [] {
+             auto* p = new std::string(100, 'x');
+             g_sink = p;
+             delete p;
+         },
+         100},
+        {"new[]",
+         [] {
+             auto* p = new char[300];
+             g_sink = p;
+             delete[] p;
+         },
+         300},
+        {"aligned new",
+         [] {
+             auto* p = new Wide;
+             g_sink = p;
+             delete p;
+         },
+         128},
+        {"nothrow new",
+         [] {
+             auto* p = new (std::nothrow) int[50];
+             g_sink = p;
+             delete[] p;
+         },
+         200},
+        {"a container",
+         [] {
+             std::vector<double> v(1000);
+             g_sink = v.data();
+         },
+         8000},
+    };
+    for (const Case& c : cases) {
+        CountingAllocator::Scope scope;
+        c.allocate();
+        EXPECT_GE(scope.count(), 1u) << c.what;
+        EXPECT_GE(scope.bytes(), c.atLeastBytes) << c.what;
+    }
+    CountingAllocator::Scope none;
+    int onTheStack[16] = {};
+    g_sink = onTheStack;
+    EXPECT_EQ(none.count(), 0u);
+}
+
+// What a unit does every few frames (a routine, a delayed call, a tween)
+// takes nothing from the heap once the first of each has been made.
+class Busy : public engine::Component {
+public:
+    int routines = 0, calls = 0;
+    engine::Coroutine Flash() {
+        ++routines;
+        co_await engine::NextFrame{};
+        co_await engine::WaitForSeconds{0.05f};
+    }
+    void Update() override {
+        StartCoroutine(Flash());
+        Invoke("Hide", 0.02f, [this] { ++calls; });
+        engine::Tween::MoveX(transform(), transform()->position().x + 1, 0.1f);
+    }
+};
+
+TEST(SteadyFrameTest, RoutinesDelayedCallsAndTweensDoNotAllocateOnceWarm) {
+    engine::EngineOptions o;
+    o.headless = true;
+    ASSERT_TRUE(engine::Engine::Init(o));
+    engine::SceneManager::Register("Busy", [] {
+        for (int i = 0; i < 20; ++i) engine::GameObject::Create("Busy")->AddComponent<Busy>();
+    });
+    engine::SceneManager::LoadNow("Busy");
+    engine::Engine::StepFrames(60);  // the pools and lists reach their size
+    CountingAllocator::Scope scope;
+    engine::Engine::StepFrames(120);
+    const uint64_t allocations = scope.count();
+    engine::Engine::Shutdown();
+    EXPECT_EQ(allocations, 0u);
+}
+
+}  // namespace
