@@ -158,6 +158,9 @@ void BaseEnemy::Renew() {
     if (engine::SkeletonAnimation* anim = skeletonAnimation.get()) anim->ClearTracks();
     nearbyVictims.clear();
     itemDropList.clear();
+    // A unit put away while idle starts its next life idle too: the entry
+    // action (its idle animation on the cleared tracks) must run again.
+    state = EnemyState::None;
     SwitchState(EnemyState::Idle);
 }
 

@@ -16,8 +16,8 @@ void EnemyFire::Start() {
     BaseEnemy::Start();
     if (listening_) return;
     listening_ = true;
-    EventDispatcher::Instance()->RegisterListener(EventID::PlayerDie, [this](engine::Component*) { FlameOff(); },
-                                                  this);
+    EventDispatcher::Instance()->RegisterListener(
+        EventID::PlayerDie, [this](engine::Component*) { FlameOff(); }, this);
 }
 
 void EnemyFire::LoadScriptableObject() {

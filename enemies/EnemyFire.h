@@ -5,8 +5,7 @@
 // hero leaves the far circle or dies, and with the soldier's own death or
 // putting away. Posts KillEnemyFire when killed.
 #include "enemies/BaseEnemy.h"
-
-class Fire;
+#include "enemies/Fire.h"
 
 class EnemyFire : public BaseEnemy {
 public:

@@ -100,7 +100,10 @@ void EnemyGeneral::Attack() {
 }
 
 void EnemyGeneral::ReleaseAttackAt(BaseUnit* victim) {
-    if (BaseGunEnemy* g = gun.get()) g->Attack(this, victim);
+    BaseGunEnemy* g = gun.get();
+    if (!g) return;
+    EnemyLoadout::AimAt(g->firePoint.get(), victim);
+    g->Attack(this, victim);
 }
 
 void EnemyGeneral::HandleAnimationEvent(engine::TrackEntry* entry, const engine::SkeletonEvent& e) {

@@ -130,8 +130,8 @@ void EnemyGrenade::ThrowAtDestination() {
     const float radius = asset ? asset->ProjectileDamageRadius() : 0.0f;
     const engine::Vector3 from = throwStartPoint ? throwStartPoint->position() : BodyCenterPoint()->position();
     const engine::Vector2 dir{IsFacingRight() ? throwDirection.x : -throwDirection.x, throwDirection.y};
-    if (EnemyLoadout::ThrowGrenade(this, grenadePrefab, from, {destinationThrow.x, destinationThrow.y, 0}, dir,
-                                   damage, radius))
+    if (EnemyLoadout::ThrowGrenade(this, grenadePrefab, from, {destinationThrow.x, destinationThrow.y, 0}, dir, damage,
+                                   radius))
         ++grenadesThrown_;
 }
 

@@ -11,9 +11,9 @@
 #include "enemies/BaseEnemy.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/render/Renderer.h"
+#include "weapons/WindBlade.h"
 
 class BaseMeleeWeaponEnemy;
-class WindBlade;
 
 class EnemyKnife : public BaseEnemy {
 public:

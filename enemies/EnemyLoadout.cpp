@@ -1,5 +1,7 @@
 #include "enemies/EnemyLoadout.h"
 
+#include <cmath>
+
 #include "battle/AttackData.h"
 #include "battle/BaseUnit.h"
 #include "battle/PoolingController.h"
@@ -37,6 +39,15 @@ void EnemyLoadout::SetSpriteOrder(engine::GameObject* weapon, int order) {
 
 void EnemyLoadout::LogMissing(const std::string& who, const std::string& path) {
     DebugCustom::LogError("[" + who + "] Weapon template missing or of another kind: " + path);
+}
+
+void EnemyLoadout::AimAt(engine::Transform* firePoint, BaseUnit* target) {
+    if (!firePoint || !target) return;
+    const engine::Vector3 from = firePoint->position();
+    const engine::Vector3 to = target->BodyCenterPoint()->position();
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    if (dx == 0 && dy == 0) return;
+    firePoint->SetRotation(std::atan2(dy, dx) * 57.29578f);
 }
 
 bool EnemyLoadout::ThrowGrenade(BaseUnit* thrower, const engine::TemplateRef& prefab, engine::Vector3 start,

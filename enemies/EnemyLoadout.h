@@ -37,6 +37,10 @@ public:
     // The sprite of a weapon object (on it or a child); nullptr when none.
     static void SetSpriteOrder(engine::GameObject* weapon, int order);
 
+    // Turns a gun's fire point toward the target's body centre, so the shot
+    // that leaves it flies at him wherever he stands.
+    static void AimAt(engine::Transform* firePoint, BaseUnit* target);
+
     // One enemy grenade by `thrower` from `start` onto `end`, launched along
     // `direction` (x already mirrored), from the pool or `prefab`. Plays the
     // throw sound. False (logged) when no grenade could be had.

@@ -158,7 +158,10 @@ void EnemySniper::Attack() {
 }
 
 void EnemySniper::ReleaseAttackAt(BaseUnit* victim) {
-    if (GunEnemyAWP* g = gun.get()) g->Attack(this, victim);
+    GunEnemyAWP* g = gun.get();
+    if (!g) return;
+    EnemyLoadout::AimAt(g->firePoint.get(), victim);
+    g->Attack(this, victim);
 }
 
 void EnemySniper::HandleAnimationEvent(engine::TrackEntry* entry, const engine::SkeletonEvent& e) {

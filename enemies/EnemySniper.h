@@ -10,10 +10,10 @@
 #include "enemies/BaseEnemy.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/render/Renderer.h"
+#include "weapons/WindBlade.h"
 
 class BaseMeleeWeaponEnemy;
 class GunEnemyAWP;
-class WindBlade;
 
 class EnemySniper : public BaseEnemy {
 public:

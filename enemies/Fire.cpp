@@ -74,8 +74,7 @@ void Fire::Update() {
     ++ticks_;
     for (size_t i = 0; i < victims.size(); ++i) {
         BaseUnit* unit = victims[i].get();
-        if (unit && !unit->isDead)
-            unit->TakeDamage(AttackData(soldier, damage, 0, false, WeaponType::NormalGun, -1));
+        if (unit && !unit->isDead) unit->TakeDamage(AttackData(soldier, damage, 0, false, WeaponType::NormalGun, -1));
     }
 }
 

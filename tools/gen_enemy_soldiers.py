@@ -219,7 +219,7 @@ def write_props():
     write_png(os.path.join(base, "Fire", "tank.png"), 26, 50, lambda x, y: (
         (200, 40, 30, 255) if 3 <= x <= 22 and 4 <= y <= 47 and math.hypot(x - 12.5, min(y, 12) - 12) <= 10 else
         (200, 200, 200, 255) if 9 <= x <= 15 and y < 5 else CLEAR))
-    write_png(os.path.join(base, "Fire", "flame.png"), 200, 64, flame_px)
+    write_png(os.path.join(base, "Fire", "flame.png"), 340, 64, flame_px)
     # Grenadier's short rifle and the grenade in hand and in flight.
     write_png(os.path.join(base, "Grenade", "rifle.png"), 54, 18, lambda x, y: (
         (56, 66, 48, 255) if 2 <= y <= 8 and 4 <= x <= 52 else
@@ -235,7 +235,7 @@ def write_props():
 
 def flame_px(x, y):
     # A cone widening away from the nozzle, white-yellow inside, red outside.
-    half = 6 + x * 0.13
+    half = 6 + x * 0.08
     d = abs(y - 32)
     if d > half or x < 2:
         return CLEAR
@@ -563,11 +563,12 @@ def write_templates():
         "throwGrenade": "throw", "eventThrowGrenade": "throw", "grenadePrefab": "Grenade/grenade_enemy",
         "throwStartPoint": "@Points/Throw Point", "throwDirection": [1, 1.2], "timeSwitchGrenade": 3,
         "dieAnimationNames": ["die", "die2"]}), far=7, add_points=[throw_point])
-    flame = {"name": "Fire", "layer": "Sensor Enemy", "active": False, "position": {"x": 1.3, "y": 0.3},
+    # The flame reaches past the farthest close range (3) it stops at.
+    flame = {"name": "Fire", "layer": "Sensor Enemy", "active": False, "position": {"x": 1.9, "y": 0.3},
              "components": [
-                 {"type": "BoxCollider2D", "isTrigger": True, "size": [2.0, 0.6]},
+                 {"type": "BoxCollider2D", "isTrigger": True, "size": [3.4, 0.7]},
                  {"type": "AudioSource", "clip": "sfx_enemy_flame", "loop": True},
-                 {"type": "Fire", "soundFire": "sfx_enemy_flame", "fireEffect": "@Effect"}],
+                 {"type": "Fire", "soundFire": "sfx_enemy_flame", "fireEffect": "@Points/Fire/Effect"}],
              "children": [{"name": "Effect", "components": [
                  {"type": "SpriteRenderer", "sprite": "Sprites/Enemy/Fire/flame", "sortingOrder": 950}]}]}
     out["Fire"] = unit_template(rifle, "Fire", "EnemyFire", dict(maps, **{
