@@ -193,6 +193,14 @@ void BaseEnemy::UnitUpdate() {
     Attack();
 }
 
+void BaseEnemy::UnitLateUpdate() {
+    if (isDead || isFinalBoss) return;
+    CameraFollow* cam = CameraFollow::Find();
+    if (!cam || transform()->position().y > cam->marginBottom - kFallOutDepth) return;
+    DebugCustom::LogWarning("[Enemy] Fell out of the world, dies: " + gameObject()->name);
+    ApplyHit(stats.hp > 0 ? stats.hp : 1, nullptr);
+}
+
 void BaseEnemy::SwitchState(EnemyState newState) {
     if (newState == state) return;
     state = newState;

@@ -461,7 +461,7 @@ def write_weapons():
         laser = {"name": "Laser", "active": False, "position": {"x": 0.5, "y": 0.03}, "components": [
             {"type": "LineRenderer", "startWidth": 0.03, "endWidth": 0.03, "startColor": [1, 0.1, 0.1, 0.8],
              "endColor": [1, 0.1, 0.1, 0.5], "useWorldSpace": True, "sprite": "Sprites/Enemy/Sniper/laser"},
-            {"type": "SniperLaser", "laserRender": "@", "collisionMask": ["Ground", "Obstacle", "Player"],
+            {"type": "SniperLaser", "laserRender": "@Laser", "collisionMask": ["Ground", "Obstacle", "Player"],
              "laserWidth": 0.03, "laserRange": 12}]}
         write_json(os.path.join(ge, f"gun_enemy_sniper_map{m}.json"),
                    gun_template(f"Gun Enemy Sniper Map {m}", "Sprites/Enemy/Sniper/sniper_rifle", "GunEnemyAWP",
@@ -501,7 +501,7 @@ def find(node, path):
 WIND = {"name": "Wind Blade", "position": {"x": 0.45, "y": 0.3}, "active": False, "components": [
     {"type": "SkeletonAnimation", "skeletonDataPath": "Skeletons/enemy_slash", "animationName": "", "loop": False},
     {"type": "SkeletonRenderer"},
-    {"type": "WindBlade", "skeletonAnimation": "@", "animAttack": "slash"}]}
+    {"type": "WindBlade", "skeletonAnimation": "@Points/Wind Blade", "animAttack": "slash"}]}
 
 DROP = ("gunPrefabs", "behindWeaponParts", "frontWeaponParts")
 
@@ -512,6 +512,7 @@ def unit_template(rifle, kind, comp_type, fields, far=None, near=None, add_point
     t["name"] = f"Enemy {kind}"
     comps = t["components"]
     comps[2]["skeletonDataPath"] = f"Skeletons/enemy_{kind.lower()}"
+    comps[2]["animationName"] = fields.get("idle", "idle")
     unit = comps[4]
     for k in DROP:
         unit.pop(k, None)
@@ -583,8 +584,11 @@ def write_templates():
         "idleNade": "idle_nade", "idleGun": "idle_gun", "throwGrenade": "throw", "eventThrowGrenade": "throw",
         "dieAnimationNames": ["die", "die2"]}), far=7.5,
         add_points=[dict(throw_point, children=[held])])
+    # The unit ids the stage layouts and survival lists name the kinds by.
+    ids = {"General": 1, "Grenade": 2, "Knife": 3, "Sniper": 4, "Fire": 5, "Bazooka": 11}
     for kind, t in out.items():
         unit = t["components"][4]
+        unit["id"] = ids[kind]
         if not unit.get("soundAttack"):
             unit.pop("soundAttack", None)
         if not unit.get("eventShoot", "x"):

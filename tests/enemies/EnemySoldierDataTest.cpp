@@ -51,11 +51,12 @@ std::vector<Played> PlayedBy(const BaseEnemy* e) {
 TEST_F(EnemySoldierDataTest, EachTemplateLoadsWithItsWeaponsStatsAndTheAnimationsAndEventsItsCodePlays) {
     struct Case {
         const char* path;
+        int id;  // what the stage layouts name it by
         const char* statsType;
     } cases[] = {
-        {"Enemy/Enemy Knife", "SO_BaseUnitStats"},     {"Enemy/Enemy Bazooka", "SO_BaseUnitStats"},
-        {"Enemy/Enemy Sniper", "SO_EnemySniperStats"}, {"Enemy/Enemy General", "SO_EnemyHasProjectileStats"},
-        {"Enemy/Enemy Fire", "SO_EnemyFireStats"},     {"Enemy/Enemy Grenade", "SO_EnemyHasProjectileStats"},
+        {"Enemy/Enemy Knife", 3, "SO_BaseUnitStats"},     {"Enemy/Enemy Bazooka", 11, "SO_BaseUnitStats"},
+        {"Enemy/Enemy Sniper", 4, "SO_EnemySniperStats"}, {"Enemy/Enemy General", 1, "SO_EnemyHasProjectileStats"},
+        {"Enemy/Enemy Fire", 5, "SO_EnemyFireStats"},     {"Enemy/Enemy Grenade", 2, "SO_EnemyHasProjectileStats"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -64,6 +65,7 @@ TEST_F(EnemySoldierDataTest, EachTemplateLoadsWithItsWeaponsStatsAndTheAnimation
         auto* e = go->GetComponent<BaseEnemy>();
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->prefab.path, c.path) << "a new copy is made from its own template";
+        EXPECT_EQ(e->id, c.id);
         ASSERT_TRUE(e->skeletonAnimation);
         const SkeletonData* data = e->skeletonAnimation->data();
         ASSERT_NE(data, nullptr);
