@@ -158,6 +158,9 @@ void BaseEnemy::Renew() {
     if (engine::SkeletonAnimation* anim = skeletonAnimation.get()) anim->ClearTracks();
     nearbyVictims.clear();
     itemDropList.clear();
+    // A unit put away while idle starts its next life idle too: the entry
+    // action (its idle animation on the cleared tracks) must run again.
+    state = EnemyState::None;
     SwitchState(EnemyState::Idle);
 }
 
@@ -188,6 +191,14 @@ void BaseEnemy::UnitUpdate() {
     Idle();
     Patrol();
     Attack();
+}
+
+void BaseEnemy::UnitLateUpdate() {
+    if (isDead || isFinalBoss) return;
+    CameraFollow* cam = CameraFollow::Find();
+    if (!cam || transform()->position().y > cam->marginBottom - kFallOutDepth) return;
+    DebugCustom::LogWarning("[Enemy] Fell out of the world, dies: " + gameObject()->name);
+    ApplyHit(stats.hp > 0 ? stats.hp : 1, nullptr);
 }
 
 void BaseEnemy::SwitchState(EnemyState newState) {

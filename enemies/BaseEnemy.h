@@ -31,6 +31,7 @@ public:
     static constexpr float kChaseDistance = 5.0f;
     static constexpr float kProbeLength = 0.15f;
     static constexpr float kMinCloseRange = 1.5f;
+    static constexpr float kFallOutDepth = 3.0f;
 
     // ---- template settings ----
     engine::Vector2 moveForce{1, 0};
@@ -224,6 +225,9 @@ public:
 
 protected:
     void UnitUpdate() override;
+    // A unit that fell out of the world (below the camera's lowest point by
+    // kFallOutDepth, into a pit) dies there, so its zone can still be cleared.
+    void UnitLateUpdate() override;
     // The kind's projectile for one released attack at a live target.
     virtual void ReleaseAttackAt(BaseUnit* victim) {}
     // Put away: the kind stores itself in its pool here.
