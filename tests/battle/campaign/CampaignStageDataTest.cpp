@@ -172,6 +172,18 @@ TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
         const nlohmann::json* back = Child(tmpl, "Background");
         ASSERT_NE(back, nullptr);
         EXPECT_EQ((*back)["components"][0]["type"], "ParalaxObject");
+        // A racing-boat stage has no walkway: its course is water.
+        if (tmpl["components"][0].value("controllerType", 0) == 1) continue;
+        ASSERT_NE(Child(tmpl, "Ground"), nullptr);
+        // A river is crossed by boat, from its dock to its stop.
+        std::vector<std::pair<float, float>> ferried;
+        if (const nlohmann::json* river = Child(tmpl, "River")) {
+            const nlohmann::json* dock = Child(*river, "Boat Dock");
+            const nlohmann::json* stop = Child(*river, "Boat Stop");
+            // The boat is about 2 long each way of its mark.
+            if (dock && stop)
+                ferried.push_back({(*dock)["position"]["x"].get<float>() - 2, (*stop)["position"]["x"].get<float>() + 2});
+        }
 
         // The walkway: its segments and the cuts between them.
         std::vector<std::pair<float, float>> walk;
@@ -190,6 +202,9 @@ TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
         for (size_t i = 1; i < walk.size(); ++i) {
             const float a = walk[i - 1].second, b = walk[i].first;
             if (b - a <= kJump) continue;
+            if (std::any_of(ferried.begin(), ferried.end(),
+                            [&](const auto& f) { return f.first <= a + 0.05f && f.second >= b - 0.05f; }))
+                continue;
             // A wide cut needs a floor under it that the hero climbs out of.
             bool floored = false;
             for (const Solid& s : solids)
