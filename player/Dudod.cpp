@@ -227,6 +227,8 @@ void Dudod::UnitUpdate() {
 
 bool Dudod::FallOutOfWorld() {
     if (isOnVehicle) return false;
+    // A won stage keeps its result, whatever happens to him afterwards.
+    if (GameController* controller = Live<GameController>(); controller && controller->IsStageFinished()) return false;
     CameraFollow* camera = Live<CameraFollow>();
     if (!camera || transform()->position().y > camera->marginBottom - kFallOutDepth) return false;
     // Nothing below the map's lowest edge holds him: he dies whatever shields
