@@ -208,10 +208,14 @@ void Dudod::Start() {
 // ---------------------------------------------------------------- per frame
 
 void Dudod::UnitUpdate() {
-    if (isDead || IsDisableAction()) return;
+    if (isDead || FallOutOfWorld() || IsDisableAction()) return;
     if (engine::Transform* check = groundCheck.get()) {
         isGrounded = static_cast<bool>(
             engine::Physics2D::Linecast(Pos2(transform()), Pos2(check), layerMaskCheckObstacle.value));
+    }
+    if (isGrounded) {
+        lastGroundPosition = Pos2(transform());
+        hasGroundPosition = true;
     }
     AvoidSlideOnInclinedPlane();
     ProcessInput();
@@ -219,6 +223,21 @@ void Dudod::UnitUpdate() {
     ActiveAim(!flagMeleeAttack && !flagThrowGrenade);
     UpdateDirection();
     TrackAimPoint();
+}
+
+bool Dudod::FallOutOfWorld() {
+    if (isOnVehicle) return false;
+    // A won stage keeps its result, whatever happens to him afterwards.
+    if (GameController* controller = Live<GameController>(); controller && controller->IsStageFinished()) return false;
+    CameraFollow* camera = Live<CameraFollow>();
+    if (!camera || transform()->position().y > camera->marginBottom - kFallOutDepth) return false;
+    // Nothing below the map's lowest edge holds him: he dies whatever shields
+    // him, and a revive puts him back on the last ground he stood on.
+    DebugCustom::LogWarning("[Player] Fell out of the world, dies");
+    ApplyDamage(stats.hp > 0 ? stats.hp : 1, false);
+    if (!isDead) Die();
+    if (hasGroundPosition) lastDiePosition = lastGroundPosition;
+    return true;
 }
 
 void Dudod::UnitFixedUpdate() {

@@ -48,6 +48,8 @@ public:
     static constexpr float kDeathSlowMotion = 3.5f;
     static constexpr float kVictoryEndWait = 0.5f;
     static constexpr float kLowHpAlarm = 0.2f;
+    // How far below the camera's lowest point a falling hero is lost.
+    static constexpr float kFallOutDepth = 3.0f;
     static constexpr int kSandboxGrenades = 5;
     // Body collider: offset y and size y, crouching and standing.
     static constexpr float kCrouchOffsetY = 0.4f, kCrouchSizeY = 0.6f;
@@ -65,6 +67,8 @@ public:
     float throwForceValue = 5;
     float fallForceValue = 3;
     engine::Vector2 lastDiePosition;
+    engine::Vector2 lastGroundPosition;
+    bool hasGroundPosition = false;
     engine::Ref<engine::Transform> straightAimPoint, upAimPoint, downAimPoint, crouchAimPoint;
     engine::Ref<BaseWeapon> currentWeapon;
     WeaponType currentWeaponType = WeaponType::None;
@@ -306,6 +310,8 @@ public:
 protected:
     void UnitUpdate() override;
     void UnitFixedUpdate() override;
+    // True when he fell below the map's lowest edge and died of it.
+    bool FallOutOfWorld();
     void OnBehaviourActiveChanged(bool active) override;
 
     bool IsMeleeInHand() const { return currentWeaponType == WeaponType::MeleeWeapon && meleeWeapon; }

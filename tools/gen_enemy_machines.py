@@ -674,8 +674,9 @@ def templates():
 
     ape_pts = [pt("Front Check", 0.45, -0.55), pt("Ground Check", 0.6, -0.95), pt("Body Center", 0, 0.15),
                pt("Aim", 0, 0.4, [pt("Aim Point", 1, 0)]),
-               {"name": "Arm", "layer": "Default", "position": {"x": 0.75, "y": 0.2}, "components": [
-                   {"type": "BoxCollider2D", "isTrigger": True, "size": [0.7, 0.8], "enabled": False},
+               # The arm's box reaches past the farthest stop (a 1.2 close range) so a strike always lands.
+               {"name": "Arm", "layer": "Default", "position": {"x": 0.85, "y": 0.2}, "components": [
+                   {"type": "BoxCollider2D", "isTrigger": True, "size": [0.9, 0.8], "enabled": False},
                    {"type": "EnemyMonkeyColliderArm"}]}]
     ape = walker("Enemy Monkey", "EnemyMonkey", {
         "id": 8, "moveForce": [0.8, 0], "jumpForce": [0, 7], "soundAttack": "sfx_ape_hit", "idle": "idle", "shoot": "",

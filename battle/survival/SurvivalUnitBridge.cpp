@@ -1,6 +1,7 @@
 #include "battle/survival/SurvivalUnitBridge.h"
 
 #include "core/DebugCustom.h"
+#include "enemies/BaseEnemy.h"
 #include "enemies/EnemyBomber.h"
 #include "enemies/EnemyHelicopter.h"
 #include "engine/core/GameObject.h"
@@ -56,13 +57,42 @@ bool SurvivalUnitBridge::IsEnemy(const BaseUnit* unit) {
     return root && root->gameObject()->tag() == "Enemy";
 }
 
-void SurvivalUnitBridge::SetSpawnFlags(BaseUnit*, bool, bool, bool) {}
-void SurvivalUnitBridge::ActiveSensor(BaseUnit*, bool) {}
-void SurvivalUnitBridge::SetFarSensorRadius(BaseUnit*, float) {}
-void SurvivalUnitBridge::SetDestinationMove(BaseUnit*, engine::Vector2) {}
-void SurvivalUnitBridge::PlayAnimationMove(BaseUnit*) {}
-void SurvivalUnitBridge::PlayAnimationIdle(BaseUnit*) {}
-void SurvivalUnitBridge::SetInvisibleWhenActive(BaseUnit*) {}
+void SurvivalUnitBridge::SetSpawnFlags(BaseUnit* unit, bool canMove, bool canJump, bool isRunPassArea) {
+    auto* enemy = dynamic_cast<BaseEnemy*>(unit);
+    if (!enemy) return;
+    enemy->canMove = canMove;
+    enemy->canJump = canJump;
+    enemy->isRunPassArea = isRunPassArea;
+}
+
+void SurvivalUnitBridge::ActiveSensor(BaseUnit* unit, bool isActive) {
+    if (auto* enemy = dynamic_cast<BaseEnemy*>(unit)) enemy->ActiveSensor(isActive);
+}
+
+void SurvivalUnitBridge::SetFarSensorRadius(BaseUnit* unit, float radius) {
+    auto* enemy = dynamic_cast<BaseEnemy*>(unit);
+    if (FarSensor* far = enemy ? enemy->farSensor.get() : nullptr) far->SetRadius(radius);
+}
+
+void SurvivalUnitBridge::SetDestinationMove(BaseUnit* unit, engine::Vector2 destination) {
+    if (auto* enemy = dynamic_cast<BaseEnemy*>(unit)) enemy->SetDestinationMove(destination);
+}
+
+void SurvivalUnitBridge::PlayAnimationMove(BaseUnit* unit) {
+    if (auto* enemy = dynamic_cast<BaseEnemy*>(unit)) enemy->PlayAnimationMove();
+}
+
+void SurvivalUnitBridge::PlayAnimationIdle(BaseUnit* unit) {
+    if (auto* enemy = dynamic_cast<BaseEnemy*>(unit)) enemy->PlayAnimationIdle();
+}
+
+void SurvivalUnitBridge::SetInvisibleWhenActive(BaseUnit* unit) {
+    auto* enemy = dynamic_cast<BaseEnemy*>(unit);
+    if (!enemy) return;
+    // The unit is already active here: it fades in from this moment.
+    enemy->isInvisibleWhenActive = true;
+    enemy->FadeIn();
+}
 
 void SurvivalUnitBridge::SetFirstFlightTarget(BaseUnit* unit) {
     if (auto* heli = dynamic_cast<EnemyHelicopter*>(unit)) heli->GetNextDestination();

@@ -123,6 +123,26 @@ TEST_F(SoldierKindsTest, TheApeWalksUpAndLandsItsBlowOnlyWhileAStrikePlays) {
     }
 }
 
+// Wherever in its reach the ape stops, its arm gets to the hero.
+TEST_F(SoldierKindsTest, TheApesBlowLandsFromEitherEndOfItsReach) {
+    const float reaches[] = {EnemyMonkey::kMinReach, EnemyMonkey::kMaxReach};
+    const float x = -3;
+    for (float reach : reaches) {
+        SCOPED_TRACE(reach);
+        TestUnit* hero = Hero({x + 4, -0.8f});
+        auto* ape = Make<EnemyMonkey>("Enemy/Enemy Monkey", {x, 0});
+        ASSERT_NE(ape, nullptr);
+        ape->closeUpRange = reach;
+        ape->nearSensor->SetRadius(reach);
+        Seconds(8);
+        EXPECT_GT(hero->hitsTaken, 0);
+        ape->Deactive();
+        hero->transform()->SetPosition({-200, 0, 0});
+        hero->gameObject()->SetActive(false);
+        Frames(1);
+    }
+}
+
 TEST_F(SoldierKindsTest, TheApesReachIsDrawnAnewEachLifeAndItsBarFollowsItsFacing) {
     TestUnit* hero = Hero({-50, 0});
     auto* ape = Make<EnemyMonkey>("Enemy/Enemy Monkey", {0, 0});

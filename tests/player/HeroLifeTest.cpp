@@ -54,6 +54,45 @@ TEST_F(HeroLifeTest, DeathSaveMeReviveDeathLoseWithOneResult) {
     EXPECT_EQ(gameEnds.size(), 1u);
 }
 
+TEST_F(HeroLifeTest, AHeroFallingIntoAGapDiesBelowTheMapAndComesBackOnTheLastGround) {
+    camera->marginBottom = -2;
+    ASSERT_TRUE(hero->isGrounded);
+    const float groundX = hero->transform()->position().x;
+    // Past the end of the ground, with nothing below.
+    auto fallIntoTheGap = [&] {
+        hero->transform()->SetPosition({50, 0, 0});
+        Frames(10);
+        EXPECT_FALSE(hero->isDead) << "still above the map's lowest edge";
+        ASSERT_TRUE(FramesUntil([&] { return hero->isDead; }, 60 * 5)) << "y=" << hero->transform()->position().y;
+        EXPECT_LT(hero->transform()->position().y, camera->marginBottom);
+        EXPECT_NEAR(hero->lastDiePosition.x, groundX, 0.1f);
+        Frames(60 * 8);
+    };
+    fallIntoTheGap();
+    EXPECT_EQ(hero->saveMeOffers(), 1) << "the fall is a death like any other";
+    EXPECT_TRUE(gameEnds.empty());
+
+    ReviveByGem();
+    Frames(30);
+    EXPECT_FALSE(hero->isDead) << "back on solid ground, not in the gap";
+    EXPECT_NEAR(hero->transform()->position().x, groundX, 0.1f);
+    EXPECT_GT(hero->transform()->position().y, -0.5f);
+
+    // The revive's immortality does not hold him up either; the second death loses.
+    ASSERT_TRUE(hero->isImmortal);
+    fallIntoTheGap();
+    ASSERT_EQ(gameEnds.size(), 1u);
+    EXPECT_FALSE(gameEnds[0]);
+}
+
+TEST_F(HeroLifeTest, AFallingHeroLivesWhileAboveTheMapsLowestEdge) {
+    camera->marginBottom = -40;
+    hero->transform()->SetPosition({50, 0, 0});
+    Frames(60);
+    EXPECT_LT(hero->transform()->position().y, -3.0f) << "he falls";
+    EXPECT_FALSE(hero->isDead);
+}
+
 TEST_F(HeroLifeTest, ReviveByAdsGivesThirtyPercentAndTheAlarmFollowsTheHealth) {
     KillAndWaitForDeathEnd();
     EventDispatcher::Instance()->PostEvent(EventID::ReviveByAds, nullptr);
