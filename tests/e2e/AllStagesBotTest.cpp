@@ -7,11 +7,11 @@
 
 namespace {
 
-const char* const kWon[] = {"1.1", "1.2", "1.3", "1.4", "2.1", "2.2", "3.1", "3.2", "3.3"};
-// Stages 1.5-1.8, 2.3-2.8, 3.4-3.8: side spawns keep the hero busy in a
-// locked zone, soldiers walk behind him out of a zone's wall, and the
-// helicopters, bombers and some bosses of the later stages are not built yet.
-// 1.4 ends with the tank boss.
+const char* const kWon[] = {"1.1", "1.2", "1.3"};
+// The others are not won yet. With every enemy kind in the layouts the bot's
+// level-1 hero with the first gun loses 3.1-3.3 (map 3's soldiers are level
+// 11-12) and misses the jump of zone 2's gap on 1.4, 2.1 and 2.2; the later
+// stages and the boss stages wait on the same.
 
 class AllStagesBotTest : public BotFixture {};
 

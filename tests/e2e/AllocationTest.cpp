@@ -92,6 +92,9 @@ public:
 };
 
 TEST(SteadyFrameTest, RoutinesDelayedCallsAndTweensDoNotAllocateOnceWarm) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer build hands pooled blocks to the heap so that it sees each one";
+#endif
     engine::EngineOptions o;
     o.headless = true;
     ASSERT_TRUE(engine::Engine::Init(o));
