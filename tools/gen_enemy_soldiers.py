@@ -176,12 +176,12 @@ def rect_px(w, h, body, extra=None):
     return w, h, px
 
 
-def write_pictures(kind, spec):
+def write_pictures(kind, look):
     spr = os.path.join(ROOT, "Sprites", "Enemy", kind)
     os.makedirs(spr, exist_ok=True)
     band = GOLD if kind == "General" else RED
-    for skin, cloth in spec["skins"].items():
-        for part, (w, h, px) in (("head", head_px(spec["head"], cloth)), ("torso", torso_px(spec["torso"], cloth)),
+    for skin, cloth in look["skins"].items():
+        for part, (w, h, px) in (("head", head_px(look["head"], cloth)), ("torso", torso_px(look["torso"], cloth)),
                                  ("arm", arm_px(cloth, band)), ("leg", leg_px(cloth))):
             write_png(os.path.join(spr, f"{skin}_{part}.png"), w, h, px)
 
@@ -333,7 +333,7 @@ def throw_anim(dur=0.6, at=0.35):
         "events": [{"time": at, "name": "throw"}]}}
 
 
-def write_skeleton(kind, spec, extra_slots, extra_att, map2_extra, animations, events):
+def write_skeleton(kind, look, extra_slots, extra_att, map2_extra, animations, events):
     bones = [
         {"name": "root"},
         {"name": "hip", "parent": "root", "x": 0, "y": -0.12},
