@@ -11,7 +11,6 @@ class EnemyBomber : public BaseEnemy {
 public:
     static constexpr const char* kStatsPath = "Scriptable Object/Enemy/Enemy Bomber/enemy_bomber_lv{0}";
     static constexpr float kScreenMargin = 2;
-    static constexpr float kTumbleForce = 10000, kTumbleTorque = 30000;
     // A wreck that never meets the ground is put away after this long.
     static constexpr float kWreckTimeOut = 6;
     // Bombs drift as they tumble: none is released this close to the edge.

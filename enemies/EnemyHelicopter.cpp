@@ -11,6 +11,7 @@
 #include "core/SoundManager.h"
 #include "data/SO_EnemyHelicopterStats.h"
 #include "data/StatAssetCache.h"
+#include "enemies/AircraftWreck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -188,28 +189,19 @@ void EnemyHelicopter::HandleAnimationCompleted(engine::TrackEntry* entry) {
     if (!entry) return;
     const std::string& name = entry->animationName();
     if (std::find(dieAnimationNames.begin(), dieAnimationNames.end(), name) == dieAnimationNames.end()) return;
-    if (engine::Rigidbody2D* body = rigid.get()) {
-        body->SetBodyType(engine::RigidbodyType2D::Dynamic);
-        const float a = engine::Random::Range(0.0f, 6.2831853f);
-        body->AddForce({kTumbleForce * std::cos(a), kTumbleForce * std::sin(a)});
-        body->AddTorque(kTumbleTorque);
-    }
+    AircraftWreck::Tumble(rigid.get());
 }
 
 void EnemyHelicopter::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!isDead || !gameObject()->activeSelf()) return;
-    if (collision.layer != engine::Layers::NameToLayer("Ground")) return;
-    if (EffectController* fx = EffectController::Instance())
-        fx->SpawnParticleEffect(EffectObjectName::ExplosionBomb, transform()->position());
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_explosive", 0);
+    if (!AircraftWreck::IsGround(collision)) return;
+    AircraftWreck::Blast(transform()->position());
     Deactive();
 }
 
 void EnemyHelicopter::StartDie() {
     BaseEnemy::StartDie();
-    if (EffectController* fx = EffectController::Instance())
-        fx->SpawnParticleEffect(EffectObjectName::ExplosionBomb, transform()->position());
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_explosive", 0);
+    AircraftWreck::Blast(transform()->position());
 }
 
 void EnemyHelicopter::Die() {

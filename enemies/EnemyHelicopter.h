@@ -16,7 +16,6 @@ public:
     static constexpr float kArriveDistance = 0.05f;
     static constexpr float kTilt = 15;
     static constexpr float kMinHover = 5, kMaxHover = 7;
-    static constexpr float kTumbleForce = 10000, kTumbleTorque = 30000;
     static constexpr float kWreckTimeOut = 6;
 
     engine::TemplateRef bombPrefab;  // a HomingMissile
