@@ -15,23 +15,12 @@ void EnemyBazooka::LoadScriptableObject() {
 }
 
 void EnemyBazooka::InitWeapon() {
-    if (gunPrefabs.empty()) {
-        DebugCustom::LogError("Gun prefabs length = 0");
-        return;
-    }
-    const int index = EnemyLoadout::MapIndex(static_cast<int>(gunPrefabs.size()));
-    BaseGunEnemy* made =
-        EnemyLoadout::Make<BaseGunEnemy>(gunPrefabs[static_cast<size_t>(index)], transform(), "EnemyBazooka");
-    if (!made) return;
-    gun = made;
-    made->Active(skeletonAnimation.get(), gunBone);
+    if (BaseGunEnemy* made = EnemyLoadout::MakeGun(gunPrefabs, this, "EnemyBazooka")) gun = made;
 }
 
 void EnemyBazooka::InitSortingLayerSkeleton() {
     const int order = engine::Random::Range(200, 699);
-    if (BaseGunEnemy* g = gun.get()) {
-        if (engine::SpriteRenderer* s = g->spr.get()) s->sortingOrder = order;
-    }
+    EnemyLoadout::SetGunOrder(gun.get(), order);
     EnemyLoadout::SetOrder(frontWeaponParts, order + 1);
     // The launcher rests on the shoulder: the parts behind it share its order.
     EnemyLoadout::SetOrder(behindWeaponParts, order);

@@ -26,23 +26,12 @@ void EnemyGeneral::LoadScriptableObject() {
 }
 
 void EnemyGeneral::InitWeapon() {
-    if (gunPrefabs.empty()) {
-        DebugCustom::LogError("Gun prefabs length = 0");
-        return;
-    }
-    const int index = EnemyLoadout::MapIndex(static_cast<int>(gunPrefabs.size()));
-    BaseGunEnemy* made =
-        EnemyLoadout::Make<BaseGunEnemy>(gunPrefabs[static_cast<size_t>(index)], transform(), "EnemyGeneral");
-    if (!made) return;
-    gun = made;
-    made->Active(skeletonAnimation.get(), gunBone);
+    if (BaseGunEnemy* made = EnemyLoadout::MakeGun(gunPrefabs, this, "EnemyGeneral")) gun = made;
 }
 
 void EnemyGeneral::InitSortingLayerSkeleton() {
     const int order = engine::Random::Range(200, 699);
-    if (BaseGunEnemy* g = gun.get()) {
-        if (engine::SpriteRenderer* s = g->spr.get()) s->sortingOrder = order;
-    }
+    EnemyLoadout::SetGunOrder(gun.get(), order);
     EnemyLoadout::SetOrder(frontWeaponParts, order + 1);
     EnemyLoadout::SetOrder(behindWeaponParts, order - 1);
 }

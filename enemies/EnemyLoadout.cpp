@@ -9,9 +9,11 @@
 #include "core/SoundManager.h"
 #include "data/GameData.h"
 #include "data/MapUtils.h"
+#include "enemies/BaseEnemy.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/BaseGrenadeEnemy.h"
+#include "weapons/BaseGunEnemy.h"
 
 int EnemyLoadout::MapIndex(int count) {
     int index = 0;
@@ -23,6 +25,23 @@ int EnemyLoadout::MapIndex(int count) {
         index = engine::Random::Range(0, count - 1);
     }
     return index >= 0 && index < count ? index : 0;
+}
+
+BaseGunEnemy* EnemyLoadout::MakeGun(const std::vector<engine::TemplateRef>& prefabs, BaseEnemy* owner,
+                                    const std::string& who) {
+    if (prefabs.empty()) {
+        DebugCustom::LogError("Gun prefabs length = 0");
+        return nullptr;
+    }
+    const int index = MapIndex(static_cast<int>(prefabs.size()));
+    BaseGunEnemy* made = Make<BaseGunEnemy>(prefabs[static_cast<size_t>(index)], owner->transform(), who);
+    if (made) made->Active(owner->skeletonAnimation.get(), owner->gunBone);
+    return made;
+}
+
+void EnemyLoadout::SetGunOrder(BaseGunEnemy* gun, int order) {
+    if (!gun) return;
+    if (engine::SpriteRenderer* s = gun->spr.get()) s->sortingOrder = order;
 }
 
 void EnemyLoadout::SetOrder(std::vector<engine::Ref<engine::Renderer>>& parts, int order) {

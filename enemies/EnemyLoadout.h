@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
+class BaseEnemy;
+class BaseGunEnemy;
 class BaseUnit;
 
 class EnemyLoadout {
@@ -32,6 +34,14 @@ public:
         }
         return made;
     }
+
+    // The gun soldier's gun for this battle's map, one of `prefabs`, made
+    // under `owner` and held on its gun bone; nullptr (logged with `who`)
+    // when there is none.
+    static BaseGunEnemy* MakeGun(const std::vector<engine::TemplateRef>& prefabs, BaseEnemy* owner,
+                                 const std::string& who);
+    // The gun's own sprite at `order`; nothing without a gun.
+    static void SetGunOrder(BaseGunEnemy* gun, int order);
 
     static void SetOrder(std::vector<engine::Ref<engine::Renderer>>& parts, int order);
     // The sprite of a weapon object (on it or a child); nullptr when none.

@@ -58,5 +58,4 @@ protected:
 
 private:
     void CheckLanding();
-    int GunIndex() const;
 };

@@ -3,9 +3,8 @@
 #include "battle/PoolingController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
-#include "data/GameData.h"
-#include "data/MapUtils.h"
 #include "data/StatAssetCache.h"
+#include "enemies/EnemyLoadout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -17,45 +16,18 @@ void EnemyRifle::LoadScriptableObject() {
     baseStats = SO_BaseUnitStats::Load(StatAssetCache::FormatPath(kStatsPath, {level}));
 }
 
-int EnemyRifle::GunIndex() const {
-    const int count = static_cast<int>(gunPrefabs.size());
-    int index = 0;
-    if (GameData::mode == GameMode::Campaign) {
-        if (GameData::currentStage) {
-            if (const auto number = MapUtils::ParseStageId(GameData::currentStage->id)) index = number->map - 1;
-        }
-    } else if (GameData::mode == GameMode::Survival) {
-        index = engine::Random::Range(0, count - 1);
-    }
-    return index >= 0 && index < count ? index : 0;
-}
+int EnemyRifle::GunIndex() const { return EnemyLoadout::MapIndex(static_cast<int>(gunPrefabs.size())); }
 
 void EnemyRifle::InitWeapon() {
-    if (gunPrefabs.empty()) {
-        DebugCustom::LogError("Gun prefabs length = 0");
-        return;
-    }
-    engine::GameObject* go = gunPrefabs[static_cast<size_t>(GunIndex())].Instantiate(transform());
-    BaseGunEnemy* made = go ? go->GetComponent<BaseGunEnemy>() : nullptr;
-    if (!made) {
-        DebugCustom::LogError("[EnemyRifle] Gun template has no enemy gun: " + gameObject()->name);
-        if (go) engine::GameObject::Destroy(go);
-        return;
-    }
-    gun = made;
-    made->Active(skeletonAnimation.get(), gunBone);
+    if (BaseGunEnemy* made = EnemyLoadout::MakeGun(gunPrefabs, this, "EnemyRifle")) gun = made;
 }
 
 void EnemyRifle::InitSortingLayerSkeleton() {
     // Soldiers drawn at random orders keep overlapping soldiers' parts apart.
     const int order = engine::Random::Range(200, 699);
-    if (BaseGunEnemy* g = gun.get()) {
-        if (engine::SpriteRenderer* s = g->spr.get()) s->sortingOrder = order;
-    }
-    for (auto& part : frontWeaponParts)
-        if (engine::Renderer* r = part.get()) r->sortingOrder = order + 1;
-    for (auto& part : behindWeaponParts)
-        if (engine::Renderer* r = part.get()) r->sortingOrder = order - 1;
+    EnemyLoadout::SetGunOrder(gun.get(), order);
+    EnemyLoadout::SetOrder(frontWeaponParts, order + 1);
+    EnemyLoadout::SetOrder(behindWeaponParts, order - 1);
 }
 
 void EnemyRifle::UnitUpdate() {

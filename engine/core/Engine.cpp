@@ -37,6 +37,7 @@ struct State {
     bool quit = false;
     bool quitDone = false;
     bool paused = false;
+    std::string requestedScreenshot;
 };
 State& S() {
     static State s;
@@ -159,6 +160,11 @@ void Engine::Step() {
         if (!s.platform->SaveScreenshot(s.options.screenshot))
             Log::Error("[Engine] Could not write screenshot " + s.options.screenshot);
     }
+    if (s.platform && !s.requestedScreenshot.empty()) {
+        if (!s.platform->SaveScreenshot(s.requestedScreenshot))
+            Log::Error("[Engine] Could not write screenshot " + s.requestedScreenshot);
+        s.requestedScreenshot.clear();
+    }
     if (s.platform) s.platform->Present();
 
     FrameProfiler::Mark(FramePhase::EndOfFrame);
@@ -217,5 +223,7 @@ void Engine::StepSeconds(float seconds) {
 }
 
 int64_t Engine::framesRun() { return S().frames; }
+
+void Engine::RequestScreenshot(const std::string& path) { S().requestedScreenshot = path; }
 
 }  // namespace engine

@@ -72,6 +72,9 @@ public:
     // Steps until `seconds` of real time have been simulated (tests).
     static void StepSeconds(float seconds);
     static int64_t framesRun();
+    // Writes a PNG of the next frame drawn (windowed runs only: pictures for
+    // a person to look at).
+    static void RequestScreenshot(const std::string& path);
 };
 
 }  // namespace engine

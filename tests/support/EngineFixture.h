@@ -1,5 +1,7 @@
 #pragma once
-// Starts a headless engine for a test and tears it down after.
+// Starts a headless engine for a test and tears it down after. A fixture
+// that sets `windowed` before SetUp gets a window instead (pictures to look
+// at under a display).
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
@@ -8,7 +10,7 @@ class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::EngineOptions o;
-        o.headless = true;
+        o.headless = !windowed;
         o.seed = 7;
         ASSERT_TRUE(engine::Engine::Init(o));
         engine::SceneManager::Register("Test", [] {});
@@ -16,4 +18,6 @@ protected:
     }
     void TearDown() override { engine::Engine::Shutdown(); }
     static void Frames(int n) { engine::Engine::StepFrames(n); }
+
+    bool windowed = false;
 };

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "data/GameResourcesUtils.h"
 #include "data/StaticGunData.h"
 #include "engine/anim/BoneFollower.h"
+#include "engine/platform/Platform.h"
 #include "tests/player/HeroFixture.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/BaseGun.h"
@@ -210,4 +213,61 @@ TEST_F(WeaponStageTest, EachMeleeWeaponStrikesTheEnemyAtHandForItsStats) {
             << dealt << " is neither " << attack << " nor " << critical;
         for (int i = 1; i < kRow; ++i) EXPECT_EQ(row[i]->hitsBy[strike], 0) << "out of reach";
     }
+}
+
+namespace {
+
+// Pictures of the weapons at work for a person to look at: the spread gun's
+// volley, the laser's beam and a grenade's blast. Written when GAME_SHOT_DIR
+// names a folder and a display is there (xvfb-run); skipped otherwise.
+class WeaponPictureTest : public WeaponStageTest {
+protected:
+    WeaponPictureTest() {
+        const char* dir = std::getenv("GAME_SHOT_DIR");
+        windowed = dir && *dir && engine::DisplayAvailable();
+        if (windowed) folder = dir;
+    }
+    // The next frame as `name` in the folder; true when it was written.
+    bool Shot(const std::string& name) {
+        const std::string path = folder + "/" + name;
+        std::filesystem::remove(path);
+        engine::Engine::RequestScreenshot(path);
+        Frames(1);
+        return std::filesystem::exists(path);
+    }
+    std::string folder;
+};
+
+}  // namespace
+
+TEST_F(WeaponPictureTest, AVolleyABeamAndABlast) {
+    if (!windowed) GTEST_SKIP() << "set GAME_SHOT_DIR and run under a display";
+    // The volley in flight, before it reaches the row.
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i]->transform()->SetPosition({6.0f + kRowStep * static_cast<float>(i), 0.8f, 0});
+    ASSERT_NE(Equip(100), nullptr);
+    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, true);
+    Frames(8);
+    EXPECT_TRUE(Shot("weapons-volley.png"));
+    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, false);
+    Frames(60);
+
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i]->transform()->SetPosition({kRowStart + kRowStep * static_cast<float>(i), 0.8f, 0});
+    ASSERT_NE(Equip(103), nullptr);
+    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, true);
+    Frames(40);
+    EXPECT_TRUE(Shot("weapons-beam.png"));
+    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, false);
+    Frames(60);
+
+    ResetRow();
+    hero->grenadePrefab = GameResourcesUtils::GetGrenadePrefab(500);
+    hero->numberOfGrenade = 1;
+    hero->isCooldownGrenade = false;
+    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonThrowGrenade, nullptr);
+    // The blast is drawn from the frame its damage lands.
+    ASSERT_TRUE(FramesUntil([&] { return row[0]->hitsTaken > 0 || row[1]->hitsTaken > 0; }, 60 * 4));
+    Frames(3);
+    EXPECT_TRUE(Shot("weapons-blast.png"));
 }
