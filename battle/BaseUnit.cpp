@@ -85,12 +85,20 @@ void BaseUnit::PlaySoundDie() {
         SoundManager::Instance()->PlaySfx(clip);
 }
 
+namespace {
+// A kill blow can carry any damage: the shown number stops at what an int holds.
+int ShownNumber(float value) {
+    constexpr float kMost = 2.0e9f;
+    return engine::Mathf::RoundToInt(std::clamp(value, -kMost, kMost));
+}
+}  // namespace
+
 int BaseUnit::DamageNumberOf(const AttackData& attackData) {
     const float factor = engine::Random::Range(0.85f, 1.15f);
-    return engine::Mathf::RoundToInt(attackData.damage * 10.0f * factor);
+    return ShownNumber(attackData.damage * 10.0f * factor);
 }
 
-int BaseUnit::PlainDamageNumberOf(float damage) { return engine::Mathf::RoundToInt(damage * 10.0f); }
+int BaseUnit::PlainDamageNumberOf(float damage) { return ShownNumber(damage * 10.0f); }
 
 void BaseUnit::ShowTextDamageTaken(const AttackData& attackData) {
     engine::Transform* point = showDamagePoint.get();

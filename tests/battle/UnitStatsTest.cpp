@@ -90,6 +90,8 @@ TEST_F(BaseUnitTest, APooledUnitComesBackAliveAtItsNewLevel) {
 
 TEST_F(BaseUnitTest, DamageNumbersShowTenthsTimesTen) {
     EXPECT_EQ(BaseUnit::PlainDamageNumberOf(2.25f), 22);  // 22.5 to the even neighbour
+    // A kill blow far past any health shows the largest number, not garbage.
+    EXPECT_EQ(BaseUnit::PlainDamageNumberOf(1e10f), 2000000000);
     AttackData hit(nullptr, 2.25f, 0, false, WeaponType::NormalGun, -1);
     for (int i = 0; i < 50; ++i) {
         const int n = BaseUnit::DamageNumberOf(hit);
