@@ -52,7 +52,21 @@ TEST(BattleStartOptions, TheEngineCommandLineCarriesTheGameOptions) {
     EXPECT_FALSE(engine::CommandLine::Parse({"--stage", "1.1"}).error.empty());
 }
 
-class BattleSceneTest : public EngineFixture {};
+// Each battle starts from no chosen stage (the scene's own default), whatever
+// an earlier test left in the hub.
+class BattleSceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        GameData::currentStage.reset();
+        GameData::mode = GameMode::Campaign;
+        EngineFixture::SetUp();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        GameData::currentStage.reset();
+        GameData::mode = GameMode::Campaign;
+    }
+};
 
 // The campaign brings the hero in once the boosters are chosen, the survival
 // once its guide's start is pressed.
