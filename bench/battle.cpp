@@ -17,6 +17,7 @@
 //   bench_battle [--stage 1.1] [--difficulty Normal] [--seed 1]
 //                [--case stage|crowded|all] [--seconds 30 (crowded)]
 //                [--trace-allocations]  (the call sites of steady-frame allocations)
+//                [--steady-after 1]  (seconds before frames count as steady)
 #include <execinfo.h>
 #include <stdlib.h>
 
@@ -77,8 +78,8 @@ struct PhaseClock {
 // Call sites of allocations, gathered without allocating: a fixed table of
 // stacks, printed at the end.
 struct AllocationTrace {
-    static constexpr int kDepth = 10;
-    static constexpr int kSlots = 512;
+    static constexpr int kDepth = 16;
+    static constexpr int kSlots = 8192;
     struct Site {
         void* frames[kDepth];
         int depth = 0;
@@ -198,7 +199,7 @@ public:
         double enginePhysicsUs = 0, box2dMs = 0;
         for (int i = 0; i < maxFrames && bot.framesSinceResult() < 60; ++i) {
             topUp(i);
-            const bool steady = engine::Time::time - start > 1.0;
+            const bool steady = engine::Time::time - start > steadyAfter;
             const double physicsBefore = f.phases.Of(engine::FramePhase::Physics);
             const int64_t stepsBefore = engine::PhysicsSystem::Get().stepCount();
             CountingAllocator::Scope allocations;
@@ -215,6 +216,9 @@ public:
                 f.steadyAllocations += n;
                 f.framesWithAllocations += n > 0;
                 f.worstFrameAllocations = std::max(f.worstFrameAllocations, n);
+                if (trace && n >= 20)
+                    std::printf("  frame %d (%.2f s): %llu allocations\n", i, engine::Time::time - start,
+                                static_cast<unsigned long long>(n));
                 if (steps > 0) {
                     measuredSteps += steps;
                     enginePhysicsUs += f.phases.Of(engine::FramePhase::Physics) - physicsBefore;
@@ -243,6 +247,7 @@ public:
     }
 
     bool trace = false;
+    double steadyAfter = 1.0;  // seconds of the battle before frames count as steady
 
 private:
     static std::filesystem::path MakeFolder() {
@@ -412,6 +417,7 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     double crowdedSeconds = 30;
     bool trace = false;
+    double steadyAfter = 1.0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -425,6 +431,8 @@ int main(int argc, char** argv) {
             which = next();
         else if (a == "--seconds")
             crowdedSeconds = std::atof(next().c_str());
+        else if (a == "--steady-after")
+            steadyAfter = std::atof(next().c_str());
         else if (a == "--trace-allocations")
             trace = true;
         else {
@@ -442,6 +450,7 @@ int main(int argc, char** argv) {
     if (which == "stage" || which == "all") {
         BattleRun run(seed);
         run.trace = trace;
+        run.steadyAfter = steadyAfter;
         if (!run.Boot()) return 1;
         BattleStartOptions::Apply(stage, difficulty, "");
         BattleBot bot({});
@@ -453,6 +462,7 @@ int main(int argc, char** argv) {
     if (which == "crowded" || which == "all") {
         BattleRun run(seed);
         run.trace = trace;
+        run.steadyAfter = steadyAfter;
         if (!run.Boot()) return 1;
         BattleStartOptions::Apply("", "", "survival");
         BattleBot::Options o;
@@ -464,6 +474,6 @@ int main(int argc, char** argv) {
         bot.Detach();
         Report("crowded survival: 150 units, 200 bullets", f);
     }
-    if (trace) AllocationTrace::Get().Print(25);
+    if (trace) AllocationTrace::Get().Print(AllocationTrace::kSlots);
     return 0;
 }

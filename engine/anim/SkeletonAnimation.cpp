@@ -6,6 +6,7 @@
 #include "engine/anim/BoneDriver.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonSystem.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Liveness.h"
 #include "engine/core/Log.h"
@@ -89,11 +90,16 @@ const SkeletonData::Animation* SkeletonAnimation::FindAnimationOrWarn(std::strin
     return a;
 }
 
+const std::string& TrackEntry::EmptyName() {
+    static const std::string name = kEmptyName;
+    return name;
+}
+
 TrackEntryPtr SkeletonAnimation::NewEntry(int track, const SkeletonData::Animation* anim, bool loopIt) {
-    auto e = std::make_shared<TrackEntry>();
+    auto e = std::allocate_shared<TrackEntry>(BlockAllocator<TrackEntry>{});
     e->data_ = data_;
     e->animation_ = anim;
-    e->name_ = anim ? anim->name : TrackEntry::kEmptyName;
+    if (anim) e->name_ = &anim->name;
     e->track_ = track;
     e->loop = loopIt;
     e->mixDuration = data_ ? data_->defaultMix : 0.0f;
@@ -101,8 +107,9 @@ TrackEntryPtr SkeletonAnimation::NewEntry(int track, const SkeletonData::Animati
 }
 
 TrackEntryPtr SkeletonAnimation::Detached(std::string_view animName) {
-    auto e = std::make_shared<TrackEntry>();
-    e->name_ = std::string(animName);
+    auto e = std::allocate_shared<TrackEntry>(BlockAllocator<TrackEntry>{});
+    e->ownName_.assign(animName);
+    e->name_ = &e->ownName_;
     e->detached_ = true;
     return e;
 }
@@ -191,12 +198,12 @@ TrackEntry* SkeletonAnimation::GetCurrent(int track) const {
 
 std::string SkeletonAnimation::CurrentAnimationName(int track) const {
     const TrackEntry* e = GetCurrent(track);
-    return e && !e->IsEmptyAnimation() ? e->name_ : std::string();
+    return e && !e->IsEmptyAnimation() ? *e->name_ : std::string();
 }
 
 bool SkeletonAnimation::IsPlaying(int track, std::string_view animName) const {
     const TrackEntry* e = GetCurrent(track);
-    return e && !e->IsEmptyAnimation() && e->name_ == animName;
+    return e && !e->IsEmptyAnimation() && *e->name_ == animName;
 }
 
 void SkeletonAnimation::ClearTrack(int track) {

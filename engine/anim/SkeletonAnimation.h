@@ -49,7 +49,11 @@ class TrackEntry {
 public:
     static constexpr const char* kEmptyName = "<empty>";
 
-    const std::string& animationName() const { return name_; }
+    TrackEntry() = default;
+    TrackEntry(const TrackEntry&) = delete;  // name_ may point into the entry itself
+    TrackEntry& operator=(const TrackEntry&) = delete;
+
+    const std::string& animationName() const { return *name_; }
     const SkeletonData::Animation* animation() const { return animation_; }
     bool IsEmptyAnimation() const { return animation_ == nullptr; }
     int trackIndex() const { return track_; }
@@ -83,7 +87,11 @@ private:
     friend class SkeletonAnimation;
     std::shared_ptr<const SkeletonData> data_;  // keeps animation_ valid while the handle lives
     const SkeletonData::Animation* animation_ = nullptr;
-    std::string name_ = kEmptyName;
+    // The animation's own name (kept alive by data_), or ownName_: entries are
+    // made every few frames and must not copy names onto the heap.
+    const std::string* name_ = &EmptyName();
+    std::string ownName_;
+    static const std::string& EmptyName();
     int track_ = -1;
     float delay_ = 0;
     float trackTime_ = 0;

@@ -102,16 +102,19 @@ int AudioSystem::StartVoice(const AudioClipPtr& clip, AudioGroup group, float ba
     int id = nextVoice_++;
     if (!backend_->Start(id, *clip, FinalGain(base, group), loop)) return 0;
     voices_[id] = Voice{clip, group, base, loop, oneShot};
-    AudioPlayRecord r;
-    r.clipName = clip->name();
+    // The oldest record is written over in place, keeping its name's room.
+    if (history_.size() >= kHistory)
+        std::rotate(history_.begin(), history_.begin() + 1, history_.end());
+    else
+        history_.emplace_back();
+    AudioPlayRecord& r = history_.back();
+    r.clipName.assign(clip->name());
     r.group = group;
     r.decibels = Decibels(group);
     r.volume = base;
     r.oneShot = oneShot;
     r.loop = loop;
     r.frame = Engine::framesRun();
-    history_.push_back(std::move(r));
-    if (history_.size() > kHistory) history_.erase(history_.begin());
     return id;
 }
 

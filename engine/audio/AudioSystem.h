@@ -15,6 +15,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/BlockPool.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Engine.h"
 
@@ -66,7 +67,8 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     Platform* backendPlatform_ = nullptr;
     Platform* retired_ = nullptr;  // the platform being shut down
-    std::map<int, Voice> voices_;
+    // Nodes from the block pool: a sound starts every few frames.
+    std::map<int, Voice, std::less<int>, BlockAllocator<std::pair<const int, Voice>>> voices_;
     int nextVoice_ = 1;
     std::array<float, 2> decibels_{0, 0};
     std::vector<AudioPlayRecord> history_;

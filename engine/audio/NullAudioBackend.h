@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ private:
         double endsAt = 0;
         bool loop = false;
     };
-    std::map<int, Voice> voices_;
+    // Nodes from the block pool: a sound starts every few frames.
+    std::map<int, Voice, std::less<int>, BlockAllocator<std::pair<const int, Voice>>> voices_;
 };
 
 }  // namespace engine

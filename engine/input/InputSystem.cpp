@@ -69,12 +69,15 @@ void InputSystem::BeginFrame() {
 
     // What the UI wrote during the last frame shows from now on, so every
     // phase of this frame sees it, live and replayed alike.
-    auto axes = std::move(virtualAxisQueue_);
+    virtualAxisScratch_.swap(virtualAxisQueue_);
     virtualAxisQueue_.clear();
-    for (auto& [name, value] : axes) ApplyVirtualAxis(name, value);
-    auto queued = std::move(virtualButtonQueue_);
+    // In name order, as they are recorded.
+    std::sort(virtualAxisScratch_.begin(), virtualAxisScratch_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [name, value] : virtualAxisScratch_) ApplyVirtualAxis(name, value);
+    virtualButtonScratch_.swap(virtualButtonQueue_);
     virtualButtonQueue_.clear();
-    for (auto& [name, down] : queued) SetButtonLayer(name, true, down);
+    for (auto& [name, down] : virtualButtonScratch_) SetButtonLayer(name, true, down);
 
     auto live = std::move(liveQueue_);
     liveQueue_.clear();
@@ -124,7 +127,13 @@ float InputSystem::Axis(std::string_view name) const {
 void InputSystem::SetVirtualAxis(std::string_view name, float value) {
     if (name.empty()) return;
     if (!std::isfinite(value)) value = 0;
-    virtualAxisQueue_[std::string(name)] = std::clamp(value, -1.0f, 1.0f);
+    value = std::clamp(value, -1.0f, 1.0f);
+    for (auto& [queued, v] : virtualAxisQueue_)
+        if (queued == name) {
+            v = value;
+            return;
+        }
+    virtualAxisQueue_.emplace_back(std::string(name), value);
 }
 
 void InputSystem::ApplyVirtualAxis(std::string_view name, float value) {

@@ -119,8 +119,10 @@ private:
     std::vector<Touch> touchView_;
     bool touchViewDirty_ = true;
     std::vector<LiveEvent> liveQueue_;
-    std::map<std::string, float, std::less<>> virtualAxisQueue_;
-    std::vector<std::pair<std::string, bool>> virtualButtonQueue_;
+    // Last value per axis name; the queues and their scratch copies are
+    // swapped each frame so that they keep their storage.
+    std::vector<std::pair<std::string, float>> virtualAxisQueue_, virtualAxisScratch_;
+    std::vector<std::pair<std::string, bool>> virtualButtonQueue_, virtualButtonScratch_;
     int64_t lateFrame_ = -1;  // frame whose systems' Update has run
     std::function<bool(const std::string&)> clickHandler_;
     bool inClick_ = false;

@@ -190,7 +190,31 @@ const TextLayoutResult& TextLayoutCache::Get(const std::string& text, Color base
     if (valid_ && text == text_ && baseColor == color_ && rich == rich_ && &font == font_ && px == px_ &&
         style == style_ && wrapWidth == wrap_ && lineSpacing == spacing_)
         return result_;
-    result_ = TextLayout::Build(RichText::Parse(text, baseColor, rich), font, px, style, wrapWidth, lineSpacing);
+    // One line of one piece: no break, no tag, and nothing to wrap (no space
+    // to wrap at, and wider than the box only as one unbreakable word is not).
+    bool plain = !text.empty() && text.find_first_of(rich ? "\n\r<" : "\n\r") == std::string::npos;
+    if (plain && wrapWidth > 0)
+        plain = text.find(' ') == std::string::npos && font.Width(text, px, style) <= wrapWidth;
+    if (plain) {
+        // One line of one piece (a damage number): laid out into the storage
+        // of the last layout, so a changing number allocates nothing.
+        result_.lines.resize(1);
+        LaidOutLine& line = result_.lines[0];
+        line.pieces.resize(1);
+        LaidOutPiece& p = line.pieces[0];
+        p.text.assign(text);
+        p.color = baseColor;
+        p.style = style;
+        p.x = 0;
+        p.width = font.Width(p.text, px, p.style);
+        line.width = p.width;
+        result_.width = p.width;
+        result_.lineHeight = font.LineHeight(px);
+        result_.lineStep = result_.lineHeight * lineSpacing;
+        result_.height = result_.lineHeight;
+    } else {
+        result_ = TextLayout::Build(RichText::Parse(text, baseColor, rich), font, px, style, wrapWidth, lineSpacing);
+    }
     text_ = text;
     color_ = baseColor;
     rich_ = rich;

@@ -115,3 +115,45 @@ TEST_F(UITextTest, PersianArrivesShapedAndIsKeptInTheGivenOrder) {
     EXPECT_GT(layout.width, 40);
     EXPECT_TRUE(Font::Get("DejaVuSans")->available());
 }
+
+// The cache lays a plain one-line text out by itself; whatever it takes that
+// way must come out as the full layout does, and what it may not take (tags,
+// breaks, a wrap that bites) must still be laid out in full.
+TEST_F(UITextTest, CachedLayoutMatchesTheFullLayout) {
+    auto* canvas = uitest::MakeCanvas();
+    auto* go = uitest::MakeElement("Label", canvas, {}, {400, 100});
+    const Font& f = go->AddComponent<Text>()->fontOrDefault();
+    const float narrow = f.Width("abcd", 20) + 1;
+    struct Row {
+        const char* text;
+        bool rich;
+        float wrap;
+    };
+    const Row rows[] = {
+        {"1250", true, 0},          {"  12 ", true, 0},       {"a<b", false, 0},
+        {"<b>7</b>", true, 0},      {"one\ntwo", true, 0},    {"99", true, narrow},
+        {"abcdefghij", true, narrow}, {"ab cd ef", true, narrow}, {"x", true, 0},
+    };
+    TextLayoutCache cache;
+    for (const Row& r : rows) {
+        const auto want = TextLayout::Build(RichText::Parse(r.text, Y, r.rich), f, 20, FontStyle::Bold, r.wrap, 1.5f);
+        const auto& got = cache.Get(r.text, Y, r.rich, f, 20, FontStyle::Bold, r.wrap, 1.5f);
+        ASSERT_EQ(got.lines.size(), want.lines.size()) << r.text;
+        EXPECT_FLOAT_EQ(got.width, want.width) << r.text;
+        EXPECT_FLOAT_EQ(got.height, want.height) << r.text;
+        EXPECT_FLOAT_EQ(got.lineStep, want.lineStep) << r.text;
+        for (size_t i = 0; i < want.lines.size(); ++i) {
+            ASSERT_EQ(got.lines[i].pieces.size(), want.lines[i].pieces.size()) << r.text;
+            EXPECT_FLOAT_EQ(got.lines[i].width, want.lines[i].width) << r.text;
+            for (size_t k = 0; k < want.lines[i].pieces.size(); ++k) {
+                const LaidOutPiece& a = got.lines[i].pieces[k];
+                const LaidOutPiece& b = want.lines[i].pieces[k];
+                EXPECT_EQ(a.text, b.text) << r.text;
+                EXPECT_EQ(a.color, b.color) << r.text;
+                EXPECT_EQ(a.style, b.style) << r.text;
+                EXPECT_FLOAT_EQ(a.x, b.x) << r.text;
+                EXPECT_FLOAT_EQ(a.width, b.width) << r.text;
+            }
+        }
+    }
+}
