@@ -48,6 +48,12 @@ constexpr float kGrenadeRange = 7;
 constexpr float kGroupRadius = 3;
 constexpr int kGroupForGrenade = 3;
 constexpr int kStuckFrames = 24;  // pushing on without moving: jump
+constexpr int kJumpCooldown = 30;
+// A press reaches the hero a frame or two later; he is off the ground soon after.
+constexpr int kTakeOffFrames = 8;
+constexpr int kLevelFrames = 4;     // longer than a jump's top
+constexpr float kEdgeLook = 0.45f;  // a step ahead at the walkway's end
+constexpr float kFloorDepth = 30;   // deeper than any drop between floors
 constexpr int kClickInterval = 20;
 constexpr int kFireHoldFrames = 30;
 // Shooting at one enemy this long without hurting it (one standing on the
@@ -254,6 +260,14 @@ bool BattleBot::GapOrObstacleAhead(Vector2 hero, float dir) const {
     return static_cast<bool>(engine::Physics2D::Raycast(knee, {dir, 0}, 0.9f, obstacle).collider);
 }
 
+// A gap right in front: one more step and he drops with nothing below to
+// land on. A drop to a lower floor (off a platform or a ledge) is no gap.
+bool BattleBot::EdgeAhead(Vector2 hero, float dir) const {
+    static const uint32_t ground = engine::Layers::GetMask({"Ground", "Obstacle"});
+    const Vector2 ahead{hero.x + dir * kEdgeLook, hero.y + 0.5f};
+    return !engine::Physics2D::Raycast(ahead, {0, -1}, kFloorDepth, ground).collider;
+}
+
 bool BattleBot::StandingOnCarrier(Vector2 hero) const {
     static const uint32_t ground = engine::Layers::GetMask({"Ground"});
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast({hero.x, hero.y + 0.1f}, {0, -1}, 0.3f, ground);
@@ -343,12 +357,41 @@ void BattleBot::Play() {
     if (survival) h = KeepInArena(h, me);
 
     // A jump over a gap is finished in the direction it started: turning to a
-    // target in mid-air drops the hero into the gap.
+    // target in mid-air drops the hero into the gap. The press reaches him a
+    // frame or two later, so the push holds from the press on.
     auto* shooterNow = dynamic_cast<Shooter*>(hero);
-    if (shooterNow && !shooterNow->IsGrounded() && airDirection_ != 0)
+    const bool groundedNow = !shooterNow || shooterNow->IsGrounded();
+    if (!groundedNow) takeOffFrames_ = 0;
+    if (takeOffFrames_ > 0) --takeOffFrames_;
+    // Off the ground and no longer rising or falling: the jump landed on
+    // something that is no ground (an enemy, a tank), and is over.
+    levelFrames_ = !groundedNow && std::fabs(me.y - lastPosition_.y) < 0.003f ? levelFrames_ + 1 : 0;
+    if (levelFrames_ >= kLevelFrames) airDirection_ = 0;
+    if ((!groundedNow || takeOffFrames_ > 0) && airDirection_ != 0)
         h = airDirection_;
-    else if (!shooterNow || shooterNow->IsGrounded())
+    else if (groundedNow)
         airDirection_ = 0;
+
+    auto* boat = dynamic_cast<RubberBoat*>(hero);
+    // Resting on something that is not ground (an enemy's head, a tank) he
+    // has no jump and his shots pass over what he stands on: he gets off it,
+    // the other way at each try, in case one side is closed.
+    if (!boat && !groundedNow && std::fabs(me.x - lastPosition_.x) < 0.01f &&
+        std::fabs(me.y - lastPosition_.y) < 0.01f) {
+        if (++restFrames_ >= kStuckFrames) {
+            restFrames_ = 0;
+            backOff_ = kStepAsideFrames;
+            backOffDir_ =
+                backOffTries_++ == 0 ? (h > 0 || (h == 0 && hero->IsFacingRight()) ? -1.f : 1.f) : -backOffDir_;
+        }
+    } else if (groundedNow) {
+        restFrames_ = 0;
+        backOffTries_ = 0;
+    }
+    if (backOff_ > 0) {
+        --backOff_;
+        h = backOffDir_;
+    }
 
     // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
     bool jump = false;
@@ -357,7 +400,6 @@ void BattleBot::Play() {
                                                                tank->colWheel->gameObject()->activeInHierarchy() &&
                                                                std::fabs(target.position.x - me.x) < 4.5f)
         jump = true;
-    auto* boat = dynamic_cast<RubberBoat*>(hero);
     if (boat) {
         // A boat keeps its speed without input: hold a shooting distance
         // behind the boss, and jump (landing splashes) on marines alongside.
@@ -416,10 +458,18 @@ void BattleBot::Play() {
     // Riding a lift or a bar: wait for it rather than jump out of it.
     if (jump && StandingOnCarrier(me)) jump = false;
     lastPosition_ = me;
-    if (jump && cooldownJump_ == 0 && !jumpHeld_) {
-        cooldownJump_ = 30;
+    const bool jumpNow = jump && cooldownJump_ == 0 && !jumpHeld_;
+    // Never a step over a gap without a jump under way: a turn's slow step,
+    // a jump cooling down or held back on a carrier, or a walk over enemies'
+    // heads (no jump from there) waits at the edge instead of dropping in.
+    if (!boat && !jumpNow && airDirection_ == 0 && h != 0 && EdgeAhead(me, h > 0 ? 1.f : -1.f)) h = 0;
+    if (jumpNow) {
+        cooldownJump_ = kJumpCooldown;
         ++jumps_;
-        if (std::fabs(h) > 0.75f) airDirection_ = h > 0 ? 1.f : -1.f;
+        if (std::fabs(h) > 0.75f) {
+            airDirection_ = h > 0 ? 1.f : -1.f;
+            takeOffFrames_ = kTakeOffFrames;
+        }
         Tap(Input::kJump, jumpHeld_);
     } else if (jumpHeld_) {
         Hold(Input::kJump, jumpHeld_, false);

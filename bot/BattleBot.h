@@ -75,6 +75,7 @@ private:
     Target FindTarget(engine::Vector2 hero) const;
     bool StandingOnCarrier(engine::Vector2 hero) const;
     bool GapOrObstacleAhead(engine::Vector2 hero, float dir) const;
+    bool EdgeAhead(engine::Vector2 hero, float dir) const;
     void Tap(const char* button, bool& held);
     void Hold(const char* button, bool& held, bool down);
     void ReleaseAll();
@@ -94,6 +95,11 @@ private:
     engine::Vector2 lastPosition_;
     int stuckFrames_ = 0;
     float airDirection_ = 0;  // the push of a jump under way
+    int takeOffFrames_ = 0;   // a jump pressed, the hero not yet off the ground
+    // Off the ground and neither rising nor falling: on something that is no
+    // ground; stuck there, he backs off it.
+    int levelFrames_ = 0, restFrames_ = 0, backOff_ = 0, backOffTries_ = 0;
+    float backOffDir_ = -1;
     size_t nextJumpPoint_ = 0;
     int jumps_ = 0, grenades_ = 0, clicks_ = 0, saveMeTaken_ = 0, saveMeFrames_ = 0, supportsUsed_ = 0;
     engine::Ref<BaseUnit> lastTarget_;

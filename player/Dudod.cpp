@@ -237,6 +237,13 @@ bool Dudod::FallOutOfWorld() {
     ApplyDamage(stats.hp > 0 ? stats.hp : 1, false);
     if (!isDead) Die();
     if (hasGroundPosition) lastDiePosition = lastGroundPosition;
+    // He stays where he died: left to fall through the save-me's countdown
+    // the body ends up a thousand units down, far from every collider.
+    if (engine::Rigidbody2D* body = rigid.get(); body && !heldAfterFall) {
+        body->SetVelocity({0, 0});
+        body->SetSimulated(false);
+        heldAfterFall = true;
+    }
     return true;
 }
 
@@ -1081,6 +1088,8 @@ void Dudod::Revive(float hpPercent, engine::Vector2 position) {
     UpdateHealthBar(false);
     ActiveSoundLowHp(HpPercent() < kLowHpAlarm);
     transform()->SetPosition({position.x, position.y, 0});
+    if (engine::Rigidbody2D* body = rigid.get(); body && heldAfterFall) body->SetSimulated(true);
+    heldAfterFall = false;
     isFiring = false;
     if (engine::BoxCollider2D* box = colliderBody.get()) {
         box->SetEnabled(false);

@@ -69,6 +69,7 @@ public:
     engine::Vector2 lastDiePosition;
     engine::Vector2 lastGroundPosition;
     bool hasGroundPosition = false;
+    bool heldAfterFall = false;  // the body stopped where he fell out, until a revive
     engine::Ref<engine::Transform> straightAimPoint, upAimPoint, downAimPoint, crouchAimPoint;
     engine::Ref<BaseWeapon> currentWeapon;
     WeaponType currentWeaponType = WeaponType::None;

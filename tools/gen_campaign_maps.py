@@ -27,7 +27,7 @@ Balance (all stages grow with map m = 1..3 and stage s = 1..8):
                      over a trench on stages 2, 5, 8; a lift on 1.3 and every
                      stage 6; a shuttle on stages 1, 4, 7; a carrying bar over
                      zone 2's gap and a poison puddle on stages 4 and 7 (the
-                     bar also on 5 and 8); see tools/gen_world_objects.py
+                     bar also on 5 and 8); nothing hangs low over a gap's jump; see tools/gen_world_objects.py
 Randomness comes from a fixed seed per stage, so the output never changes.
 """
 import os
@@ -56,6 +56,24 @@ PALETTES = {
 GROUND_TOP = -3.0
 ZONE_WIDTH = 18.0
 START_X = -8.0
+
+
+GAP_WIDTH = 1.2
+PLATFORM_WIDTH = 3.0
+# A gap's jump takes off up to a unit before its edge and lands past its far
+# one; nothing may hang low over that stretch, or the hero's head meets it
+# and the jump falls short.
+JUMP_BEFORE = 2.0
+JUMP_AFTER = 2.5
+
+
+def off_the_jumps(x, half, gaps):
+    """x, or the nearest place past a gap's jump for a thing half that wide."""
+    for g in gaps:
+        a, b = g - JUMP_BEFORE, g + GAP_WIDTH + JUMP_AFTER
+        if x + half > a and x - half < b:
+            x = b + half
+    return x
 
 
 def box(name, x, y, w, h, color, sprite="Demo/stripes", layer="Ground", tag="Map", trigger=False, comps=None):
@@ -95,7 +113,7 @@ def world_objects(m, s, zones, pal, gaps, boss, boat, platforms):
     def clear_of(x, half=0.8):
         # Off the cuts, and never under a platform (the hero on top would be wedged).
         # A cut needs a run-up: the hero clears an obstacle, lands, then jumps the cut.
-        far = [(a - 1.6, b + 1.6) for a, b in cuts + [(g, g + 1.2) for g in gaps]]
+        far = [(a - 1.6, b + 1.6) for a, b in cuts + [(g, g + GAP_WIDTH) for g in gaps]]
         return all(x + half < a - 0.4 or x - half > b + 0.4 for a, b in far + overhead)
 
     if s in (2, 5, 8):
@@ -118,9 +136,12 @@ def world_objects(m, s, zones, pal, gaps, boss, boat, platforms):
         if z == 2 and s in (4, 7):
             add(world.puddle(m, f"Puddle {z}", x0 + 5.2, GROUND_TOP, 1.6))
         if z == 2 and s in (4, 5, 7, 8):
+            # High enough to jump the gap under it, low enough to reach
+            # from the platform past the gap, which it runs on over.
             g = gaps[0]
-            add(world.moving_bar(m, f"Bar {z}", [(g - 1.5, GROUND_TOP + 2.3), (g + 2.7, GROUND_TOP + 2.3)]))
-            overhead.append((g - 2.6, g + 3.8))
+            end = max(g + 2.7, platforms[z - 1])
+            add(world.moving_bar(m, f"Bar {z}", [(g - 1.5, GROUND_TOP + 4.0), (end, GROUND_TOP + 4.0)]))
+            overhead.append((g - 2.6, end + 1.1))
         bx = x0 + 8.5 + wrnd.uniform(-1, 1)
         if not clear_of(bx):
             bx = x0 + 13.6
@@ -237,8 +258,9 @@ def stage(m, s):
     # Cuts in the walkway: the jumpable gaps, and where the world objects sink
     # into it (a bridge's trench, a lift's shaft).
     platforms = [START_X + (z - 1) * ZONE_WIDTH + 12 + rnd.uniform(-2, 2) for z in range(1, zones + 1)]
+    platforms = [off_the_jumps(px, PLATFORM_WIDTH / 2, gaps) for px in platforms]
     objects, cuts = world_objects(m, s, zones, pal, gaps, boss, boat, platforms)
-    cuts = sorted([(g, g + 1.2) for g in gaps] + cuts)
+    cuts = sorted([(g, g + GAP_WIDTH) for g in gaps] + cuts)
     a = START_X - 10
     for i, (c0, c1) in enumerate(cuts + [(end_x + 10, end_x + 10)]):
         ground["children"].append(box(f"Ground {i}", (a + c0) / 2, GROUND_TOP - 0.5, c0 - a, 1, None))

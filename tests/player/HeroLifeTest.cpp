@@ -64,9 +64,12 @@ TEST_F(HeroLifeTest, AHeroFallingIntoAGapDiesBelowTheMapAndComesBackOnTheLastGro
         Frames(10);
         EXPECT_FALSE(hero->isDead) << "still above the map's lowest edge";
         ASSERT_TRUE(FramesUntil([&] { return hero->isDead; }, 60 * 5)) << "y=" << hero->transform()->position().y;
-        EXPECT_LT(hero->transform()->position().y, camera->marginBottom);
+        const float diedAt = hero->transform()->position().y;
+        EXPECT_LT(diedAt, camera->marginBottom);
+        EXPECT_GT(diedAt, camera->marginBottom - Dudod::kFallOutDepth - 0.5f) << "dies as soon as he is that far down";
         EXPECT_NEAR(hero->lastDiePosition.x, groundX, 0.1f);
         Frames(60 * 8);
+        EXPECT_NEAR(hero->transform()->position().y, diedAt, 0.01f) << "the body stays where he fell";
     };
     fallIntoTheGap();
     EXPECT_EQ(hero->saveMeOffers(), 1) << "the fall is a death like any other";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -162,9 +163,87 @@ void CollectSolids(const nlohmann::json& node, const std::string& path, float px
         CollectSolids(child, me, x, y, out, closedAtStart);
 }
 
+// The hero's jump, from his template and his first-level stats: how far he
+// flies with nothing over his head, and with a ceiling that stops his rise.
+struct HeroJump {
+    float speed = 0, lift = 0, gravity = 0, height = 0, width = 0;
+
+    float Apex() const { return lift * lift / (2 * gravity); }
+    // `room`: from the top of his head, standing, to the ceiling over him.
+    float Reach(float room) const {
+        if (room <= 0) return 0;
+        if (room >= Apex()) return speed * 2 * lift / gravity;
+        const float up = (lift - std::sqrt(lift * lift - 2 * gravity * room)) / gravity;
+        return speed * (up + std::sqrt(2 * room / gravity));
+    }
+};
+
+HeroJump ReadHeroJump() {
+    HeroJump j;
+    const nlohmann::json hero = Read("Dudod/dudod_0.json");
+    const nlohmann::json stats = Read("Scriptable Object/Dudod/0/dudod_0_lv1.json");
+    const nlohmann::json physics = Read("Settings/physics.json");
+    if (!hero.is_object() || !stats.is_object() || !physics.is_object()) return j;
+    float mass = 1, scale = 1;
+    for (const auto& c : hero["components"]) {
+        if (c["type"] == "Rigidbody2D") {
+            mass = c.value("mass", 1.f);
+            scale = c.value("gravityScale", 1.f);
+        } else if (c["type"] == "BoxCollider2D") {
+            j.height = c["offset"][1].get<float>() + c["size"][1].get<float>() / 2;
+            j.width = c["size"][0].get<float>();
+        } else if (c.contains("jumpForce")) {
+            j.lift = c["jumpForce"]["y"].get<float>() / mass;  // an impulse
+        }
+    }
+    j.gravity = -physics["gravity"]["y"].get<float>() * scale;
+    j.speed = stats["_moveSpeed"];
+    return j;
+}
+
+// Where a thing moving by waypoints sweeps: its box stretched over the
+// waypoints it names (siblings in its group).
+void AddSweeps(const nlohmann::json& group, float px, float py, std::vector<Solid>& out) {
+    const float gx = px + Num(group, "position", "x", 0), gy = py + Num(group, "position", "y", 0);
+    for (const auto& node : group.value("children", nlohmann::json::array())) {
+        float w = 0, h = 0;
+        const nlohmann::json* route = nullptr;
+        for (const auto& c : node.value("components", nlohmann::json::array())) {
+            if (c["type"] == "BoxCollider2D" && !c.value("isTrigger", false)) {
+                w = Num(c, "size", "x", 1) * Num(node, "scale", "x", 1);
+                h = Num(c, "size", "y", 1) * Num(node, "scale", "y", 1);
+            }
+            if (c["type"] == "MoveByWaypoints") route = &c["waypoints"];
+        }
+        if (!route || w <= 0) {
+            AddSweeps(node, gx, gy, out);
+            continue;
+        }
+        Solid s{group.value("name", "") + "/" + node.value("name", ""), 1e9f, -1e9f, 1e9f, -1e9f, false};
+        for (const auto& ref : *route) {
+            const std::string name = ref.get<std::string>().substr(ref.get<std::string>().rfind('/') + 1);
+            const nlohmann::json* point = Child(group, name);
+            if (!point) continue;
+            const float x = gx + Num(*point, "position", "x", 0), y = gy + Num(*point, "position", "y", 0);
+            s.x0 = std::min(s.x0, x - w / 2);
+            s.x1 = std::max(s.x1, x + w / 2);
+            s.y0 = std::min(s.y0, y - h / 2);
+            s.y1 = std::max(s.y1, y + h / 2);
+        }
+        if (s.x0 < s.x1) out.push_back(s);
+    }
+}
+
 TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
     constexpr float kJump = 1.3f;      // the widest gap and the highest step the hero always clears
     constexpr float kHeadroom = 1.3f;  // what he needs to walk under something
+    // A jump over a gap starts up to this far before its edge (and the hero
+    // must still land with his whole foot on the far side).
+    constexpr float kRunUp = 1.0f;
+    const HeroJump jump = ReadHeroJump();
+    ASSERT_GT(jump.gravity, 0);
+    ASSERT_GT(jump.lift, 0);
+    ASSERT_GT(jump.Reach(jump.Apex()), 2 * kJump) << "the hero clears the gaps of the stages";
     for (const std::string& id : Stages()) {
         SCOPED_TRACE(id);
         const nlohmann::json tmpl = Read("Map/" + id + ".json");
@@ -199,17 +278,34 @@ TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
         std::set<std::string> closedAtStart;
         if (const nlohmann::json* w = Child(tmpl, "World")) CollectSolids(*w, "", 0, 0, solids, closedAtStart);
 
+        // What hangs over the walkway: platforms, and where bars and lifts go.
+        std::vector<Solid> ceilings = solids;
+        for (const auto& g : (*Child(tmpl, "Ground"))["children"])
+            if (g["name"].get<std::string>().rfind("Platform", 0) == 0)
+                CollectSolids(g, "Ground", 0, 0, ceilings, closedAtStart);
+        if (const nlohmann::json* w = Child(tmpl, "World")) AddSweeps(*w, 0, 0, ceilings);
+
         for (size_t i = 1; i < walk.size(); ++i) {
             const float a = walk[i - 1].second, b = walk[i].first;
-            if (b - a <= kJump) continue;
             if (std::any_of(ferried.begin(), ferried.end(),
                             [&](const auto& f) { return f.first <= a + 0.05f && f.second >= b - 0.05f; }))
                 continue;
-            // A wide cut needs a floor under it that the hero climbs out of.
             bool floored = false;
             for (const Solid& s : solids)
                 if (s.x0 <= a + 0.05f && s.x1 >= b - 0.05f && s.y1 <= top && s.y1 >= top - kJump) floored = true;
-            EXPECT_TRUE(floored) << "cut " << a << ".." << b;
+            // A wide cut needs a floor under it that the hero climbs out of.
+            if (b - a > kJump) {
+                EXPECT_TRUE(floored) << "cut " << a << ".." << b;
+            }
+            if (floored) continue;
+            // One without is jumped: from a run-up before its edge, under
+            // whatever hangs over the take-off and the flight.
+            float room = jump.Apex();
+            for (const Solid& s : ceilings)
+                if (s.x1 > a - kRunUp && s.x0 < b + jump.width && s.y0 > top)
+                    room = std::min(room, s.y0 - top - jump.height);
+            EXPECT_GE(jump.Reach(room), b - a + kRunUp)
+                << "cut " << a << ".." << b << ": a jump there rises " << room << " and reaches " << jump.Reach(room);
         }
         std::vector<Solid> above = solids;  // what could wedge a hero standing on an obstacle
         for (const auto& g : (*Child(tmpl, "Ground"))["children"])
