@@ -490,10 +490,16 @@ void BattleBot::Play() {
         stuckFrames_ = 0;
     }
     // Straight up, and never by a gap's edge.
-    if (dodge && !boat && !GapOrObstacleAhead(me, 1) && !GapOrObstacleAhead(me, -1) && airDirection_ == 0) {
+    if (dodge && !boat && !GapOrObstacleAhead(me, 1) && !GapOrObstacleAhead(me, -1) && airDirection_ == 0 &&
+        cooldownJump_ == 0 && !jumpHeld_) {
         jump = true;
         h = 0;
+        dodgeInAir_ = true;
     }
+    // A hop is landed where it started: pushing on in the air lands past a
+    // gap's edge, with no floor left to jump from.
+    if (shooterNow && shooterNow->IsGrounded() && !jump) dodgeInAir_ = false;
+    if (dodgeInAir_ && !jump) h = 0;
     // Riding a lift or a bar: wait for it rather than jump out of it.
     if (jump && StandingOnCarrier(me)) jump = false;
     lastPosition_ = me;

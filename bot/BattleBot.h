@@ -104,5 +104,6 @@ private:
     float lastHeroHp_ = 0;
     int hurtFrames_ = 0;  // frames since the hero was last hit
     int cooldownDodge_ = 0;
+    bool dodgeInAir_ = false;  // a hop over shots under way
     mutable std::vector<engine::Ref<BaseUnit>> units_;
 };
