@@ -20,6 +20,7 @@ class AllStagesBotTest : public BotFixture {};
 TEST_F(AllStagesBotTest, TheBotWinsTheStagesTheContentAllowsOnNormal) {
     std::vector<std::string> failed;
     for (const char* id : kWon) {
+        TempDataDir fresh;  // a new player for each stage, as a fresh install is
         const Run run = Play(id, "Normal", {});
         if (run.result != BattleBot::Result::Won)
             failed.push_back(std::string(id) + (run.result == BattleBot::Result::Lost ? " lost" : " unfinished") +
