@@ -24,6 +24,20 @@
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/EnemyBazooka.h"
+#include "enemies/EnemyFire.h"
+#include "enemies/EnemyGeneral.h"
+#include "enemies/EnemyGrenade.h"
+#include "enemies/EnemyHelicopter.h"
+#include "enemies/EnemyKnife.h"
+#include "enemies/EnemyMarine.h"
+#include "enemies/EnemyMonkey.h"
+#include "enemies/EnemyParachutist.h"
+#include "enemies/EnemyRifle.h"
+#include "enemies/EnemySniper.h"
+#include "enemies/EnemySpider.h"
+#include "enemies/EnemyTank.h"
+#include "enemies/EnemyTankCannon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -32,6 +46,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UI.h"
+#include "player/Dudod.h"
+#include "weapons/Flame.h"
+#include "weapons/GunFlame.h"
+#include "weapons/Shotgun.h"
 
 namespace {
 
@@ -46,7 +64,19 @@ constexpr float kUnderDistance = 0.6f;   // how close below a flyer the hero sta
 constexpr float kFlyerPenalty = 20;
 constexpr float kGrenadeRange = 7;
 constexpr float kGroupRadius = 3;
-constexpr int kGroupForGrenade = 3;
+constexpr int kGroupForGrenade = 2;
+// Target choice: a soldier who shoots, in range, comes before a nearer tank
+// (its armour takes long, he hurts now); one at the hero's side with a blade
+// before anything; a nearly dead one is finished first.
+constexpr float kShooterBonus = 4;
+constexpr float kCloseMeleeBonus = 6;
+constexpr float kCloseMelee = 2.5f;
+constexpr float kFinishBonus = 1.5f;
+// Guns whose shots stop short: closed in to this far.
+constexpr float kShortGunRange = 2.4f;
+// Hurt while below this share of health: a jump takes him over the next shots.
+constexpr float kDodgeBelow = 0.7f;
+constexpr int kDodgeInterval = 45;
 constexpr int kStuckFrames = 24;  // pushing on without moving: jump
 constexpr int kJumpCooldown = 30;
 // A press reaches the hero a frame or two later; he is off the ground soon after.
@@ -70,6 +100,31 @@ constexpr float kArenaEdge = 2;
 template <class T>
 T* Live() {
     return T::Exists() ? T::Instance() : engine::World::Get().FindObjectOfType<T>();
+}
+
+// What an enemy of that kind does to the hero, as a player learns it.
+enum class Threat { Shooter, Melee, Vehicle, Other };
+
+Threat ThreatOf(const BaseEnemy* e) {
+    if (dynamic_cast<const EnemyRifle*>(e) || dynamic_cast<const EnemySniper*>(e) ||
+        dynamic_cast<const EnemyBazooka*>(e) || dynamic_cast<const EnemyMarine*>(e) ||
+        dynamic_cast<const EnemyParachutist*>(e) || dynamic_cast<const EnemyGeneral*>(e) ||
+        dynamic_cast<const EnemyGrenade*>(e) || dynamic_cast<const EnemySpider*>(e))
+        return Threat::Shooter;
+    if (dynamic_cast<const EnemyKnife*>(e) || dynamic_cast<const EnemyMonkey*>(e) || dynamic_cast<const EnemyFire*>(e))
+        return Threat::Melee;
+    if (dynamic_cast<const EnemyTank*>(e) || dynamic_cast<const EnemyTankCannon*>(e) ||
+        dynamic_cast<const EnemyHelicopter*>(e))
+        return Threat::Vehicle;
+    return Threat::Other;
+}
+
+// How far the hero's gun reaches: most guns cross the view, a few stop short.
+float GunRange(const BaseUnit* hero) {
+    const auto* dudod = dynamic_cast<const Dudod*>(hero);
+    const BaseGun* gun = dudod ? dudod->normalGun.get() : nullptr;
+    if (dynamic_cast<const Shotgun*>(gun) || dynamic_cast<const GunFlame*>(gun)) return kShortGunRange;
+    return kFireRangeX;
 }
 
 Vector2 Pos(const BaseUnit* u) {
@@ -224,6 +279,11 @@ BattleBot::Target BattleBot::FindTarget(Vector2 hero) const {
         // Those in the air come after those on the ground: a plane passing over
         // must not hold the hero up while soldiers shoot at him.
         if (p.y - hero.y > kOverheadHeight) d += kFlyerPenalty;
+        const Threat threat = ThreatOf(enemy);
+        const bool inView = std::fabs(p.x - hero.x) <= kFireRangeX && std::fabs(p.y - hero.y) <= kFireRangeY;
+        if (threat == Threat::Shooter && inView) d -= kShooterBonus;
+        if (threat == Threat::Melee && std::fabs(p.x - hero.x) <= kCloseMelee) d -= kCloseMeleeBonus;
+        if (inView && enemy->stats.MaxHp() > 0 && enemy->stats.hp < 0.3f * enemy->stats.MaxHp()) d -= kFinishBonus;
         if (best.unit && d >= best.distance) continue;
         // One behind a wall (a zone left behind) cannot be reached or shot;
         // a survival arena is closed, so there every enemy is on the way.
@@ -231,6 +291,7 @@ BattleBot::Target BattleBot::FindTarget(Vector2 hero) const {
             engine::Physics2D::Linecast({hero.x, hero.y + 0.8f}, {p.x, p.y + 0.3f}, walls).collider)
             continue;
         best = {enemy, p, d, 0, 0};
+        best.vehicle = threat == Threat::Vehicle;
     }
     best.nearCount = nearCount;
     if (best.unit)
@@ -283,6 +344,17 @@ void BattleBot::Play() {
     }
     const Vector2 me = Pos(hero);
     const Target target = FindTarget(me);
+    // Hurt and low: hop over the next shots of the volley (the volley comes
+    // at the height of a standing hero).
+    if (hero->stats.hp < lastHeroHp_)
+        hurtFrames_ = 0;
+    else
+        ++hurtFrames_;
+    lastHeroHp_ = hero->stats.hp;
+    if (cooldownDodge_ > 0) --cooldownDodge_;
+    const bool dodge = hurtFrames_ < 6 && cooldownDodge_ == 0 && hero->stats.MaxHp() > 0 &&
+                       hero->stats.hp < kDodgeBelow * hero->stats.MaxHp();
+    if (dodge) cooldownDodge_ = kDodgeInterval;
 
     const bool survival = GameData::mode == GameMode::Survival;
     float h = 1;  // on to the right by default: the stages run that way
@@ -318,7 +390,10 @@ void BattleBot::Play() {
         // or an enemy up on one above the line of fire: walk up to it and climb.
         const bool overhead = dy > kOverheadHeight;
         const bool climb = !overhead && (target.blocked || (dy > 1.5f && std::fabs(dx) > 1));
-        if (std::fabs(dx) > (overhead ? kUnderDistance : kKeepDistance) || !inRange || climb)
+        // A short gun is fired from up close; the others from a keeping distance.
+        const float range = GunRange(hero);
+        const float keep = range < kKeepDistance ? range - 0.3f : kKeepDistance;
+        if (std::fabs(dx) > (overhead ? kUnderDistance : keep) || !inRange || climb)
             h = dir;
         else if (hero->IsFacingRight() != (dir > 0))
             h = dir * 0.5f;  // turn round
@@ -342,8 +417,9 @@ void BattleBot::Play() {
         }
         lastTarget_ = target.unit;
         lastTargetHp_ = target.unit->stats.hp;
-        if (inRange && target.groupSize >= kGroupForGrenade && std::fabs(dx) <= kGrenadeRange &&
-            cooldownGrenade_ == 0 && hero->IsFacingRight() == (dir > 0)) {
+        // A grenade for a group, or for armour that the gun takes long over.
+        if (inRange && (target.groupSize >= kGroupForGrenade || target.vehicle) && std::fabs(dx) <= kGrenadeRange &&
+            std::fabs(dx) >= 1.5f && cooldownGrenade_ == 0 && hero->IsFacingRight() == (dir > 0)) {
             cooldownGrenade_ = 90;
             ++grenades_;
             Tap(Input::kGrenade, grenadeHeld_);
@@ -455,6 +531,17 @@ void BattleBot::Play() {
     } else {
         stuckFrames_ = 0;
     }
+    // Straight up, and never by a gap's edge.
+    if (dodge && !boat && !GapOrObstacleAhead(me, 1) && !GapOrObstacleAhead(me, -1) && airDirection_ == 0 &&
+        cooldownJump_ == 0 && !jumpHeld_) {
+        jump = true;
+        h = 0;
+        dodgeInAir_ = true;
+    }
+    // A hop is landed where it started: pushing on in the air lands past a
+    // gap's edge, with no floor left to jump from.
+    if (shooterNow && shooterNow->IsGrounded() && !jump) dodgeInAir_ = false;
+    if (dodgeInAir_ && !jump) h = 0;
     // Riding a lift or a bar: wait for it rather than jump out of it.
     if (jump && StandingOnCarrier(me)) jump = false;
     lastPosition_ = me;

@@ -64,6 +64,7 @@ private:
         int groupSize = 0;     // enemies within grenade reach of it
         int nearCount = 0;     // enemies within a view of the hero
         bool blocked = false;  // ground between the hero and it
+        bool vehicle = false;  // armour: worth a grenade alone
     };
 
     void ListenForResult();
@@ -106,5 +107,9 @@ private:
     float lastTargetHp_ = 0;
     int noHarmFrames_ = 0, stepAside_ = 0;
     float stepAsideDir_ = 1;
+    float lastHeroHp_ = 0;
+    int hurtFrames_ = 0;  // frames since the hero was last hit
+    int cooldownDodge_ = 0;
+    bool dodgeInAir_ = false;  // a hop over shots under way
     mutable std::vector<engine::Ref<BaseUnit>> units_;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bot/BotProgress.h"
 #include "engine/core/SceneManager.h"
 
 namespace {
@@ -35,9 +36,12 @@ void BotRunner::Start(const BattleBot::Options& options) {
     if (g_bot) return;
     g_bot = std::make_unique<BattleBot>(options);
     g_bot->Attach();
-    // The world map's job in a real run: the battle once the profile is in.
+    // The world map's job in a real run: the battle once the profile is in,
+    // with what a player who reached the stage owns (as the e2e tests play).
     g_sceneHook = engine::SceneManager::AddSceneLoaded([](const std::string& name) {
-        if (name == "Login") engine::SceneManager::LoadScene("GamePlay");
+        if (name != "Login") return;
+        BotProgress::ApplyToCurrentStage();
+        engine::SceneManager::LoadScene("GamePlay");
     });
 }
 

@@ -19,7 +19,10 @@ Balance curves (k = level - 1; health and damage in tenths of what is shown)
   levels        minions and marines of a boss: the boss's level, at most 20
 Level-1 anchors: the rifle soldier (HP 60, D 30) is the yardstick; the hero
 starts at 1000 health, the first gun deals about 29 a second. Soldiers 40..140
-health, vehicles 300..600, bosses 3000..6000 (the first three 1300..1500).
+health, vehicles 300..450, bosses 3000..6000 (the first three 1300..1500).
+The armour (tank 55, tank cannon 60), the spider (30) and the sniper (28) hit
+less than the first cut (80, 90, 40, 35): met from map 1 on by a hero of a
+few levels, their shells and volleys alone emptied his health within a zone.
 """
 import json
 import os
@@ -44,16 +47,16 @@ KINDS = [
       "_projectileSpeed": ("fix", 6), "_numberOfProjectilePerShot": ("cnt", 3)}),
     (ENEMY + "Enemy Bomber/enemy_bomber", "SO_EnemyHasProjectileStats", 300, 0, 4.0, 1.0, 0,
      {"_projectileDamage": ("dmg", 90), "_projectileDamageRadius": ("fix", 1.8)}),
-    (ENEMY + "Enemy Tank/enemy_tank", "SO_BaseUnitStats", 600, 80, 1.0, 0.25, 7, {}),
-    (ENEMY + "Enemy Tank Cannon/enemy_tank_cannon", "SO_BaseUnitStats", 450, 90, 0.5, 0.2, 8, {}),
-    (ENEMY + "Enemy Sniper/enemy_sniper", "SO_EnemySniperStats", 35, 35, 1.2, 0.25, 20,
+    (ENEMY + "Enemy Tank/enemy_tank", "SO_BaseUnitStats", 450, 55, 1.0, 0.25, 7, {}),
+    (ENEMY + "Enemy Tank Cannon/enemy_tank_cannon", "SO_BaseUnitStats", 350, 60, 0.5, 0.2, 8, {}),
+    (ENEMY + "Enemy Sniper/enemy_sniper", "SO_EnemySniperStats", 35, 28, 1.2, 0.25, 20,
      {"_knifeDamage": ("dmg", 40), "_knifeAttackTimePerSecond": ("fix", 0.8)}),
     (ENEMY + "Enemy Fire/enemy_fire", "SO_EnemyFireStats", 45, 3, 1.2, 1.0, 0,
      {"_timeApplyDamage": ("fix", 0.2), "_slowPercent": ("fix", 30)}),
     (ENEMY + "Enemy Marine/enemy_marine", "SO_BaseUnitStats", 70, 30, 1.6, 0.5, 8, {}),
     (ENEMY + "Enemy Parachutist/enemy_parachutist", "SO_BaseUnitStats", 60, 30, 1.5, 0.5, 8, {}),
     (ENEMY + "Enemy Monkey/enemy_monkey", "SO_BaseUnitStats", 40, 35, 3.0, 0.8, 0, {}),
-    (ENEMY + "Enemy Spider/enemy_spider", "SO_BaseUnitStats", 140, 40, 2.2, 0.5, 7, {}),
+    (ENEMY + "Enemy Spider/enemy_spider", "SO_BaseUnitStats", 140, 30, 2.2, 0.5, 7, {}),
     (ENEMY + "Enemy Bazooka/enemy_bazooka", "SO_BaseUnitStats", 40, 35, 1.2, 0.25, 6, {}),
     # The first three bosses meet a hero with the first gun: about a minute of
     # fire each, and a hit rate he survives without dodging every shot.

@@ -13,6 +13,7 @@
 #include "battle/GameController.h"
 #include "bot/BattleBot.h"
 #include "bot/BattleDigest.h"
+#include "bot/BotProgress.h"
 #include "data/GameData.h"
 #include "data/MapUtils.h"
 #include "data/ProfileManager.h"
@@ -78,8 +79,10 @@ protected:
         StartProcess(seed);
         Boot();
         if (::testing::Test::HasFatalFailure()) return run;
-        if (GameData::playerResources) run.coinsBefore = GameData::playerResources->coin;
         EXPECT_TRUE(BattleStartOptions::Apply(stage, difficulty, mode));
+        // A campaign stage is played with what a player who reached it owns.
+        BotProgress::ApplyToCurrentStage();
+        if (GameData::playerResources) run.coinsBefore = GameData::playerResources->coin;
         BattleBot bot(std::move(options));
         bot.Attach();
         engine::SceneManager::LoadNow("GamePlay");
