@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/BaseUnit.h"
+#include "bot/BossTactics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
@@ -101,4 +102,5 @@ private:
     int noHarmFrames_ = 0, stepAside_ = 0;
     float stepAsideDir_ = 1;
     mutable std::vector<engine::Ref<BaseUnit>> units_;
+    BossTactics tactics_;
 };
