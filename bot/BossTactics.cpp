@@ -29,7 +29,7 @@ bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 
 // Mech: the band the hero keeps from it (its smash reaches 3.5), and how far
 // from a landing mark.
-constexpr float kMechNear = 5.5f, kMechFar = 8.5f, kLandingClear = 4;
+constexpr float kMechNear = 4.2f, kMechFar = 9, kLandingClear = 4;
 // Professor: how far to stand from its beam.
 constexpr float kBeamClear = 2.5f;
 
@@ -55,6 +55,7 @@ bool BossTactics::Play(BaseUnit* hero, Vector2 me, BaseUnit* target, Choice& c) 
         lastH_ = c.h;
         return true;
     }
+    hero_ = hero;
     BaseUnit* boss = FindBoss(hero);
     if (!boss) {
         crossDir_ = 0;
@@ -106,38 +107,33 @@ void BossTactics::PlayMegatank(BaseUnit* boss, Vector2 me, Choice& c) const {
         c.jump = true;
 }
 
-// Out of the smash's reach and away from a landing mark; pinned at a wall,
-// the hero runs under it, while it walks, to the open side.
+// Out of the smash's reach while there is room behind, away from a landing
+// mark, and otherwise facing it and firing: every second spent running is
+// a second not shooting.
 void BossTactics::PlayMegatron(BaseUnit* boss, Vector2 me, Choice& c) {
     auto* mech = static_cast<BossMegatron*>(boss);
     const Vector2 at = Pos(boss);
     if (engine::GameObject* mark = mech->effectWarningPoint.get(); Shown(mark)) {
         const float x = mark->transform()->position().x;
-        if (std::fabs(x - me.x) < kLandingClear && crossDir_ == 0) {
-            const float dir = AwayFrom(x, me);
-            if (dir != Sign(me.x - x)) StartCrossing(x, dir, kLandingClear);
-            c.h = dir;
+        if (std::fabs(x - me.x) < kLandingClear) {
+            c.h = AwayFrom(x, me);
             c.jump = false;
+            return;
         }
-        return;
     }
-    if (at.y - me.y > 2) return;  // up in its jump: shoot on
     const float dx = at.x - me.x;
     const float dist = std::fabs(dx);
-    if (crossDir_ != 0) return;
-    if (dist < kMechNear) {
-        const float away = -Sign(dx);
-        if (NearEdge(me, away, 1.5f) && !mech->IsSmashing) {
-            StartCrossing(at.x, -away, kMechNear);
-        } else {
-            c.h = away;
-        }
-        c.jump = false;
+    const float away = -Sign(dx);
+    c.jump = false;
+    if (at.y - me.y < 2 && dist < kMechNear && !NearEdge(me, away, 1)) {
+        c.h = away;
     } else if (dist > kMechFar) {
         c.h = Sign(dx);
+    } else if (hero_ && hero_->IsFacingRight() != (dx > 0)) {
+        c.h = Sign(dx) * 0.5f;  // turn round
     } else {
         c.h = 0;
-        if (boss->IsFacingRight() == (dx < 0)) c.h = 0;
+        c.fire = true;
     }
 }
 

@@ -35,6 +35,7 @@ private:
     // Keeps a run under way until the hero is `distance` past `x`.
     void StartCrossing(float x, float dir, float distance);
 
+    BaseUnit* hero_ = nullptr;
     float lastH_ = 0;
     float crossDir_ = 0, crossUntilX_ = 0;
     float lastBeamX_ = 0;
