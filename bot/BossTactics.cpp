@@ -10,6 +10,7 @@
 #include "bosses/BossMegatron.h"
 #include "bosses/BossProfessor.h"
 #include "bosses/BossProfessorEnergyPulse.h"
+#include "bosses/BossProfessorSatellite.h"
 #include "bosses/RocketBossSubmarine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -32,6 +33,7 @@ bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 constexpr float kMechNear = 4.2f, kMechFar = 9, kLandingClear = 4;
 // Professor: how far to stand from its beam.
 constexpr float kBeamClear = 2.5f;
+constexpr float kProfessorNear = 2.5f, kProfessorFar = 4.5f, kMinionRange = 2;
 
 }  // namespace
 
@@ -56,6 +58,7 @@ bool BossTactics::Play(BaseUnit* hero, Vector2 me, BaseUnit* target, Choice& c) 
         return true;
     }
     hero_ = hero;
+    target_ = target;
     BaseUnit* boss = FindBoss(hero);
     if (!boss) {
         crossDir_ = 0;
@@ -144,6 +147,35 @@ void BossTactics::PlayProfessor(BaseUnit* boss, Vector2 me, Choice& c) {
     BossProfessorEnergyPulse* beam = prof->energyPulse.get();
     if (!beam || !beam->gameObject()->activeInHierarchy()) {
         beamSeen_ = false;
+        // The enemies it calls end its call only when dead: close in on
+        // them, for a gun of short reach too.
+        if (target_ && target_ != boss && !dynamic_cast<BossProfessorSatellite*>(target_)) {
+            const float tx = Pos(target_).x - me.x;
+            if (std::fabs(tx) > kMinionRange) {
+                c.h = Sign(tx);
+            } else if (hero_->IsFacingRight() != (tx > 0)) {
+                c.h = Sign(tx) * 0.5f;
+            } else {
+                c.h = 0;
+            }
+            c.fire = true;
+            return;
+        }
+        // It hovers above a standing hero's line of fire: from a few steps
+        // off, jump and fire level at the top of each jump.
+        const float dx = Pos(boss).x - me.x;
+        const float dist = std::fabs(dx);
+        c.v = 0;
+        c.fire = true;
+        if (dist < kProfessorNear && !NearEdge(me, -Sign(dx), 1))
+            c.h = -Sign(dx);
+        else if (dist > kProfessorFar)
+            c.h = Sign(dx);
+        else if (hero_->IsFacingRight() != (dx > 0))
+            c.h = Sign(dx) * 0.5f;
+        else
+            c.h = 0;
+        c.jump = c.h == 0;
         return;
     }
     const float bx = Pos(boss).x;

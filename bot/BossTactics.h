@@ -36,6 +36,7 @@ private:
     void StartCrossing(float x, float dir, float distance);
 
     BaseUnit* hero_ = nullptr;
+    BaseUnit* target_ = nullptr;
     float lastH_ = 0;
     float crossDir_ = 0, crossUntilX_ = 0;
     float lastBeamX_ = 0;
