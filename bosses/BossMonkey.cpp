@@ -9,6 +9,7 @@
 #include "battle/UnitDieData.h"
 #include "battle/hud/HudBoss.h"
 #include "battle/hud/UIController.h"
+#include "bosses/BossHud.h"
 #include "bosses/BossMonkeyMinion.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
@@ -66,6 +67,7 @@ void BossMonkey::Renew() {
 
 void BossMonkey::UpdateHealthBar(bool) {
     if (HudBoss* hud = Hud()) {
+        BossHud::EnsureIcon(hud, id);
         hud->SetIconBoss(id);
         hud->UpdateHP(HpPercent());
     }

@@ -7,6 +7,7 @@
 #include "battle/UnitDieData.h"
 #include "battle/hud/HudBoss.h"
 #include "battle/hud/UIController.h"
+#include "bosses/BossHud.h"
 #include "bosses/BossProfessorEnergyPulse.h"
 #include "bosses/BossProfessorSatellite.h"
 #include "core/DebugCustom.h"
@@ -67,6 +68,7 @@ void BossProfessor::Renew() {
 
 void BossProfessor::UpdateHealthBar(bool) {
     if (HudBoss* hud = Hud()) {
+        BossHud::EnsureIcon(hud, id);
         hud->SetIconBoss(id);
         hud->UpdateHP(HpPercent());
     }

@@ -8,6 +8,7 @@
 #include "battle/UnitDieData.h"
 #include "battle/hud/HudBoss.h"
 #include "battle/hud/UIController.h"
+#include "bosses/BossHud.h"
 #include "bosses/BossSubmarineColliderGore.h"
 #include "bosses/RocketBossSubmarine.h"
 #include "bosses/Torpedo.h"
@@ -78,6 +79,7 @@ void BossSubmarine::Renew() {
 void BossSubmarine::UpdateHealthBar(bool) {
     if (!UIController::Exists()) return;
     if (HudBoss* hud = UIController::Instance()->hudBoss.get()) {
+        BossHud::EnsureIcon(hud, id);
         hud->SetIconBoss(id);
         hud->UpdateHP(HpPercent());
     }

@@ -1,8 +1,10 @@
 #include "bosses/TriggerPointBossMonkey.h"
 
 #include "bosses/BossMonkey.h"
+#include "bosses/BossMonkeySpikeTrap.h"
 #include "core/DebugCustom.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 REGISTER_COMPONENT(TriggerPointBossMonkey)
 
@@ -25,5 +27,25 @@ void TriggerPointBossMonkey::SpawnBoss() {
     }
     boss->SetPoints(Flat(minionSpawnPoint.get(), boss), Flat(minionMostLeftPoint.get(), boss),
                     Flat(minionMostRightPoint.get(), boss));
+    EnsureSpikeTrap(boss);
     ActivateBoss(boss);
+}
+
+// Without a trap nobody answers the slam and the boss waits for the rain's
+// end for good.
+void TriggerPointBossMonkey::EnsureSpikeTrap(BaseEnemy* boss) {
+    if (engine::World::Get().FindObjectOfType<BossMonkeySpikeTrap>()) return;
+    engine::GameObject* go = spikeTrapPrefab.Instantiate();
+    BossMonkeySpikeTrap* trap = go ? go->GetComponent<BossMonkeySpikeTrap>() : nullptr;
+    if (!trap) {
+        DebugCustom::LogError("[TriggerPointBossMonkey] No spike trap in template: " + spikeTrapPrefab.path);
+        if (go) engine::GameObject::Destroy(go);
+        return;
+    }
+    const engine::Vector2 left = Flat(minionMostLeftPoint.get(), boss);
+    const engine::Vector2 right = Flat(minionMostRightPoint.get(), boss);
+    const float y = boss->basePosition.y + kSpikeHeight;
+    go->transform()->SetPosition({(left.x + right.x) / 2, y, 0});
+    if (trap->mostLeftPoint) trap->mostLeftPoint->SetPosition({left.x, y, 0});
+    if (trap->mostRightPoint) trap->mostRightPoint->SetPosition({right.x, y, 0});
 }

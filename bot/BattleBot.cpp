@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/CameraFollow.h"
 #include "battle/GameController.h"
 #include "battle/Shooter.h"
 #include "battle/campaign/AutoMoveBar.h"
@@ -18,9 +17,6 @@
 #include "battle/survival/SupportRestoreHp.h"
 #include "battle/survival/SurvivalModeController.h"
 #include "battle/survival/UIModeSurvival.h"
-#include "bosses/BossMegatank.h"
-#include "bosses/BossMegatankColliderWheel.h"
-#include "bosses/RocketBossSubmarine.h"
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
@@ -471,41 +467,8 @@ void BattleBot::Play() {
 
     // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
     bool jump = false;
-    // A charging tank boss is jumped over.
-    if (auto* tank = dynamic_cast<BossMegatank*>(target.unit); tank && tank->colWheel &&
-                                                               tank->colWheel->gameObject()->activeInHierarchy() &&
-                                                               std::fabs(target.position.x - me.x) < 4.5f)
-        jump = true;
-    if (boat) {
-        // A boat keeps its speed without input: hold a shooting distance
-        // behind the boss, and jump (landing splashes) on marines alongside.
-        h = 1;
-        Live<GameController>()->CopyUnits(units_);
-        for (auto& ref : units_)
-            if (ref && ref->IsFinalBoss() && !ref->isDead) {
-                // Whole sweeps between the edges of a band: a rocket flies
-                // to where the boat was at its launch.
-                const float dx = Pos(ref.get()).x - me.x;
-                h = dx > 11 ? 1.f : (dx < 5.5f ? -1.f : (axisH_ != 0 ? axisH_ : -1.f));
-            }
-        units_.clear();
-        // A marine alongside: hold the spot (the boat keeps its speed, so
-        // back and forth) for the splash of the landing to reach it.
-        const bool marineNear =
-            target.unit && !target.unit->IsFinalBoss() && std::fabs(target.position.x - me.x) < 2.5f;
-        if (marineNear) h = axisH_ > 0 ? -1.f : 1.f;
-        // A rocket flies to where the boat was when it left: get off that spot.
-        static std::vector<RocketBossSubmarine*> rockets;
-        rockets.clear();
-        engine::World::Get().FindObjectsOfType(rockets);
-        for (RocketBossSubmarine* r : rockets)
-            if (std::fabs(r->destination.x - me.x) < 6) {
-                // Back, away from the submarine, unless the arena's wall is there.
-                const CameraFollow* cam = CameraFollow::Find();
-                h = cam && me.x - cam->marginLeft < 3 ? 1.f : -1.f;
-            }
-        jump = target.unit && std::fabs(target.position.x - me.x) < 1.6f && !boat->isJumping;
-    } else if (std::fabs(h) > 0.75f) {
+    // A boat's course is the boss tactics'.
+    if (!boat && std::fabs(h) > 0.75f) {
         const float dir = h > 0 ? 1.f : -1.f;
         while (nextJumpPoint_ < options_.jumpPoints.size() && options_.jumpPoints[nextJumpPoint_] < me.x - 1)
             ++nextJumpPoint_;
@@ -542,6 +505,13 @@ void BattleBot::Play() {
     // gap's edge, with no floor left to jump from.
     if (shooterNow && shooterNow->IsGrounded() && !jump) dodgeInAir_ = false;
     if (dodgeInAir_ && !jump) h = 0;
+    // A boss fight: its own moves, jumps and pauses of fire.
+    if (BossTactics::Choice c{h, v, jump, fire}; tactics_.Play(hero, me, target.unit, c)) {
+        h = c.h;
+        v = c.v;
+        jump = c.jump;
+        fire = c.fire;
+    }
     // Riding a lift or a bar: wait for it rather than jump out of it.
     if (jump && StandingOnCarrier(me)) jump = false;
     lastPosition_ = me;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/BaseUnit.h"
+#include "bot/BossTactics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
@@ -112,4 +113,5 @@ private:
     int cooldownDodge_ = 0;
     bool dodgeInAir_ = false;  // a hop over shots under way
     mutable std::vector<engine::Ref<BaseUnit>> units_;
+    BossTactics tactics_;
 };

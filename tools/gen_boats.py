@@ -201,6 +201,25 @@ def write_pictures():
         write_png(os.path.join(SPR, name + ".png"), w, h, fn)
 
 
+def write_icon():
+    """The submarine's icon for the boss bar, named by its unit id."""
+    d = os.path.join(ROOT, "Sprites", "Boss Icon")
+    os.makedirs(d, exist_ok=True)
+
+    def px(x, y):
+        r = math.hypot(x - 64, y - 64)
+        if r > 62:
+            return CLEAR
+        if r > 57:
+            return (20, 22, 26, 255)
+        hull = sub_hull(int((x - 10) * 600 / 108), int((y - 40) * 600 / 108))
+        if 10 <= x < 118 and 40 <= y and hull != CLEAR:
+            return hull
+        return (40, 90, 130, 255) if y > 78 else (130, 180, 210, 255)
+
+    write_png(os.path.join(d, "1003.png"), 128, 128, px)
+
+
 def sprite(path, x, y, w, h, rot=0):
     return {"type": "sprite", "path": P + path, "x": x, "y": y, "rotation": rot, "width": w, "height": h}
 
@@ -421,6 +440,7 @@ def write_templates():
 
 if __name__ == "__main__":
     write_pictures()
+    write_icon()
     write_submarine_rig()
     write_marine_rig()
     write_templates()

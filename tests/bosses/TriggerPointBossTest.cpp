@@ -2,6 +2,8 @@
 
 #include "BossFixture.h"
 #include "bosses/BossMegatank.h"
+#include "bosses/BossMonkeySpikeTrap.h"
+#include "bosses/TriggerPointBossMonkey.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -154,6 +156,58 @@ TEST_F(TriggerPointBossTest, TheMapMusicFadesOutInStepsAndTheBossMusicPlaysAtThe
     Seconds(0.2f);
     EXPECT_TRUE(sound->IsPlayingMusic("music_boss"));
     EXPECT_FLOAT_EQ(sound->audioMusic().volume(), 0.5f);
+}
+
+// The ape's slam waits for the end of a spike rain: an arena without a
+// trap gets one above the minions' line, and the rain it drops ends.
+TEST_F(TriggerPointBossTest, TheApesArenaPutsUpItsSpikeTrapAndTheRainEnds) {
+    auto* go = GameObject::Create("Boss Arena");
+    go->SetActive(false);
+    go->SetLayer(Layers::NameToLayer("Trigger"));
+    auto* sensor = go->AddComponent<BoxCollider2D>();
+    sensor->SetSize({0.6f, 6});
+    sensor->SetIsTrigger(true);
+    auto* t = go->AddComponent<TriggerPointBossMonkey>();
+    t->bossPrefab.path = "Boss/Boss Monkey";
+    auto point = [&](const char* name, float px) {
+        auto* p = GameObject::Create(name);
+        p->transform()->SetParent(go->transform(), false);
+        p->transform()->SetPosition({px, -0.75f, 0});
+        return p->transform();
+    };
+    t->spawnPosition = point("Spawn", 5);
+    t->basePosition = point("Base", 5);
+    t->minionSpawnPoint = point("Minion Spawn", 6);
+    t->minionMostLeftPoint = point("Minion Left", -6);
+    t->minionMostRightPoint = point("Minion Right", 6);
+    go->SetActive(true);
+    Hero({0, 0});
+    Frames(3);
+    EventDispatcher::Instance()->PostEvent(EventID::WarningBossDone, nullptr);
+    Frames(1);
+    std::vector<BossMonkeySpikeTrap*> traps;
+    World::Get().FindObjectsOfType<BossMonkeySpikeTrap>(traps);
+    ASSERT_EQ(traps.size(), 1u);
+    BossMonkeySpikeTrap* trap = traps[0];
+    ASSERT_TRUE(trap->mostLeftPoint && trap->mostRightPoint);
+    EXPECT_FLOAT_EQ(trap->mostLeftPoint->position().x, -6);
+    EXPECT_FLOAT_EQ(trap->mostRightPoint->position().x, 6);
+    EXPECT_FLOAT_EQ(trap->mostLeftPoint->position().y, -0.75f + TriggerPointBossMonkey::kSpikeHeight);
+
+    bool rained = false, ended = false;
+    for (int i = 0; i < 60 * 30 && !ended; ++i) {
+        Frames(1);
+        if (trap->IsRaining()) rained = true;
+        else if (rained) ended = true;
+    }
+    EXPECT_TRUE(rained) << "the slam sets the trap off";
+    EXPECT_TRUE(ended) << "the rain ends, so the fight goes on";
+
+    t->SpawnBoss();  // a second call finds the trap there
+    Frames(1);
+    traps.clear();
+    World::Get().FindObjectsOfType<BossMonkeySpikeTrap>(traps);
+    EXPECT_EQ(traps.size(), 1u);
 }
 
 }  // namespace
