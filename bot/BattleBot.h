@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/BaseUnit.h"
+#include "bot/SurvivalTactics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
@@ -69,8 +70,6 @@ private:
     void ListenForResult();
     bool PressScreenButtons();
     bool PressSurvivalButtons();
-    engine::Component* WantedSupport(const BaseUnit* hero, int enemiesNear) const;
-    float KeepInArena(float h, engine::Vector2 hero) const;
     void Play();
     Target FindTarget(engine::Vector2 hero) const;
     bool StandingOnCarrier(engine::Vector2 hero) const;
@@ -101,4 +100,5 @@ private:
     int noHarmFrames_ = 0, stepAside_ = 0;
     float stepAsideDir_ = 1;
     mutable std::vector<engine::Ref<BaseUnit>> units_;
+    SurvivalTactics survival_;
 };

@@ -436,8 +436,13 @@ def hud():
             "children": [panel(), guide(), result()]}
 
 
+# The bomb of the support bomb run (written by gen_weapon_assets.py).
+BOMB_TEMPLATE = "Bullet/BombSupportSurvival"
+
+
 def scene_pools():
-    """Rewrites only the five pool lines of the survival mode in the scene."""
+    """Rewrites only the five pool lines and the bomb line of the survival
+    mode in the scene."""
     path = os.path.join(ROOT, "Scenes", "GamePlay.json")
     with open(path, encoding="utf-8") as f:
         scene = f.read()
@@ -446,6 +451,10 @@ def scene_pools():
         if len(line.findall(scene)) != 1:
             sys.exit("GamePlay.json: no single enemyType_%d line" % i)
         scene = line.sub(lambda m: m.group(1) + '"enemyType_%d": ' % i + json.dumps(pool) + m.group(2), scene)
+    bomb = re.compile(r'^(\s*)"bombPrefab": "[^"]*"(,?)$', re.M)
+    if len(bomb.findall(scene)) != 1:
+        sys.exit("GamePlay.json: no single bombPrefab line")
+    scene = bomb.sub(lambda m: m.group(1) + '"bombPrefab": ' + json.dumps(BOMB_TEMPLATE) + m.group(2), scene)
     with open(path, "w", encoding="utf-8") as f:
         f.write(scene)
 
