@@ -379,7 +379,9 @@ def panel():
             value("Value", 28, (60, 0), box=(140, 40), color="#FFFFFFFF")]),
         value("Notice", 64, (0, 60), box=(700, 100), color="#FFD54AFF", active=False),
         wave_complete_label(),
-        node("Button Support", [rt((150, 56), (30, -20), (0, 1)), image(None, "#3D6FA8FF"), {"type": "Button"}],
+        # Under the hero's health bar and the active boosters the battle HUD
+        # keeps top left, not over them.
+        node("Button Support", [rt((150, 56), (30, -170), (0, 1)), image(None, "#3D6FA8FF"), {"type": "Button"}],
              [label("Label", "GamePlay.Survival.Support", 22, box=(150, 56))]),
         group,
     ])
