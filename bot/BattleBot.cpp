@@ -297,6 +297,14 @@ void BattleBot::Play() {
             Tap(Input::kGrenade, grenadeHeld_);
         }
     }
+    if (aircraft.unit) {
+        const SurvivalTactics::Engage e =
+            survival_.EngageAircraft(me, hero->IsFacingRight(), aircraft.position, ++survivalFrames_);
+        h = e.h;
+        v = e.v;
+        fire = e.fire;
+        stepAside_ = 0;
+    }
     if (stepAside_ > 0) {
         --stepAside_;
         h = stepAsideDir_;

@@ -101,4 +101,5 @@ private:
     float stepAsideDir_ = 1;
     mutable std::vector<engine::Ref<BaseUnit>> units_;
     SurvivalTactics survival_;
+    int survivalFrames_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "bot/SurvivalTactics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/GameController.h"
@@ -19,8 +20,8 @@ namespace {
 using engine::Vector2;
 
 MapSurvival* Arena() {
-    GameController* gc = GameController::Exists() ? GameController::Instance()
-                                                  : engine::World::Get().FindObjectOfType<GameController>();
+    GameController* gc =
+        GameController::Exists() ? GameController::Instance() : engine::World::Get().FindObjectOfType<GameController>();
     auto* mode = gc ? dynamic_cast<SurvivalModeController*>(gc->modeController.get()) : nullptr;
     return mode ? mode->Map() : nullptr;
 }
@@ -43,6 +44,35 @@ SurvivalTactics::Priority SurvivalTactics::FirstTarget(Vector2 hero,
         best = {heli, {p.x, p.y}};
     }
     return best;
+}
+
+SurvivalTactics::Engage SurvivalTactics::EngageAircraft(Vector2 hero, bool facingRight, Vector2 aircraft,
+                                                        int frame) const {
+    Engage e;
+    // The fan leaves the gun about a unit above the feet.
+    const float height = std::max(aircraft.y - hero.y - 1.3f, 1.f);
+    // The side the hero is on already, unless a wall leaves no room there.
+    float side = hero.x <= aircraft.x ? -1.f : 1.f;
+    float spotX = aircraft.x + side * height;
+    if (MapSurvival* map = Arena()) {
+        const float left = map->marginLeft ? map->marginLeft->position().x + kArenaEdge : spotX;
+        const float right = map->marginRight ? map->marginRight->position().x - kArenaEdge : spotX;
+        if (spotX < left || spotX > right) {
+            side = -side;
+            spotX = aircraft.x + side * height;
+        }
+    }
+    const float toSpot = spotX - hero.x;
+    const bool wantRight = aircraft.x > hero.x;
+    e.fire = true;
+    if (std::fabs(toSpot) > 0.8f) {
+        e.h = toSpot > 0 ? 1.f : -1.f;
+    } else if (facingRight != wantRight) {
+        e.h = wantRight ? 0.5f : -0.5f;  // turn round
+    } else {
+        e.v = (frame / kFlickFrames) % 2 == 0 ? 1.f : 0.f;
+    }
+    return e;
 }
 
 float SurvivalTactics::HomeDirection(Vector2 hero) const {

@@ -29,6 +29,17 @@ public:
     // helicopter within reach.
     Priority FirstTarget(engine::Vector2 hero, const std::vector<engine::Ref<BaseUnit>>& units) const;
 
+    // Against a helicopter: the gun does not point up, but each new look up
+    // while the trigger is held throws a fan of shots up to 45 degrees. So
+    // the hero stands about as far to the side of it as it is high, faces it
+    // and flicks the stick up and back while firing.
+    struct Engage {
+        float h = 0, v = 0;
+        bool fire = false;
+    };
+    static constexpr int kFlickFrames = 4;  // up this many frames, then level as long
+    Engage EngageAircraft(engine::Vector2 hero, bool facingRight, engine::Vector2 aircraft, int frame) const;
+
     // Between waves: the push (-1, 0 or 1) back to the arena's middle.
     float HomeDirection(engine::Vector2 hero) const;
     // `h` with no push into a side wall.
