@@ -86,12 +86,6 @@ constexpr int kFireHoldFrames = 30;
 // hero's head, one the shots pass under): step aside for a while.
 constexpr int kNoHarmFrames = 150;
 constexpr int kStepAsideFrames = 50;
-// Survival: a heal below this share of the hero's health, a bomb run on this
-// many enemies in view, and this far from the arena's side walls.
-constexpr float kHealBelow = 0.4f;
-constexpr int kCrowdForBomb = 4;
-constexpr float kArenaEdge = 2;
-
 // The scene's service of that kind, without making one where there is none.
 template <class T>
 T* Live() {
@@ -234,33 +228,6 @@ bool BattleBot::PressSurvivalButtons() {
     return Click(guide->buttonStart.get());
 }
 
-// The support item worth a press now, if the player can pay for it.
-engine::Component* BattleBot::WantedSupport(const BaseUnit* hero, int enemiesNear) const {
-    UIModeSurvival* panel = engine::World::Get().FindObjectOfType<UIModeSurvival>(true);
-    if (!panel) return nullptr;
-    const int gems = GameData::playerResources ? GameData::playerResources->gem : 0;
-    const bool low = hero->stats.MaxHp() > 0 && hero->stats.HP() < kHealBelow * hero->stats.MaxHp();
-    for (auto& ref : panel->supports) {
-        BaseSupportItem* item = ref.get();
-        if (!item || !item->IsActive() || item->priceUse > gems) continue;
-        if (dynamic_cast<SupportRestoreHp*>(item) && low) return item;
-        if (dynamic_cast<SupportBomb*>(item) && enemiesNear >= kCrowdForBomb) return item;
-        if (auto* booster = dynamic_cast<SupportBooster*>(item);
-            booster && !booster->isUsedCurrentWave && enemiesNear > 0)
-            return item;
-    }
-    return nullptr;
-}
-
-float BattleBot::KeepInArena(float h, Vector2 hero) const {
-    auto* mode = dynamic_cast<SurvivalModeController*>(Live<GameController>()->modeController.get());
-    MapSurvival* map = mode ? mode->Map() : nullptr;
-    if (!map) return h;
-    if (map->marginLeft && h < 0 && hero.x < map->marginLeft->position().x + kArenaEdge) return 0;
-    if (map->marginRight && h > 0 && hero.x > map->marginRight->position().x - kArenaEdge) return 0;
-    return h;
-}
-
 BattleBot::Target BattleBot::FindTarget(Vector2 hero) const {
     static const uint32_t walls = engine::Layers::GetMask({"Ground"});
     Target best;
@@ -339,7 +306,7 @@ void BattleBot::Play() {
         return;
     }
     const Vector2 me = Pos(hero);
-    const Target target = FindTarget(me);
+    Target target = FindTarget(me);
     // Hurt and low: hop over the next shots of the volley (the volley comes
     // at the height of a standing hero).
     if (hero->stats.hp < lastHeroHp_)
@@ -353,27 +320,28 @@ void BattleBot::Play() {
     if (dodge) cooldownDodge_ = kDodgeInterval;
 
     const bool survival = GameData::mode == GameMode::Survival;
+    // In survival a helicopter within reach goes before the nearest enemy.
+    SurvivalTactics::Priority aircraft;
+    if (survival) {
+        gc->CopyUnits(units_);
+        aircraft = survival_.FirstTarget(me, units_);
+        units_.clear();
+        if (aircraft.unit) {
+            target.unit = aircraft.unit;
+            target.position = aircraft.position;
+            target.blocked = false;
+            target.groupSize = 0;
+        }
+    }
     float h = 1;  // on to the right by default: the stages run that way
     float v = 0;
     if (survival) {
-        // Between waves: back to the middle of the arena, where every side is in view.
-        auto* mode = dynamic_cast<SurvivalModeController*>(gc->modeController.get());
-        MapSurvival* map = mode ? mode->Map() : nullptr;
-        const float middle = map && map->cameraInitialPoint ? map->cameraInitialPoint->position().x : me.x;
-        h = std::fabs(middle - me.x) > 1 ? (middle > me.x ? 1.f : -1.f) : 0;
-        if (engine::Component* item = WantedSupport(hero, target.nearCount); item && cooldownClick_ == 0) {
-            UIModeSurvival* panel = engine::World::Get().FindObjectOfType<UIModeSurvival>(true);
-            if (panel && panel->groupSupportItems && !panel->groupSupportItems->activeSelf()) {
-                Click(panel->buttonToggleSupport.get());
-            } else {
-                ++supportsUsed_;
-                Click(item);
-            }
-        } else if (!item && cooldownClick_ == 0) {
-            // Nothing to call in: the group goes away again, clear of the view.
-            UIModeSurvival* panel = engine::World::Get().FindObjectOfType<UIModeSurvival>(true);
-            if (panel && panel->groupSupportItems && panel->groupSupportItems->activeSelf())
-                Click(panel->buttonToggleSupport.get());
+        h = survival_.HomeDirection(me);
+        bool isItem = false;
+        if (engine::Component* button = survival_.SupportButton(hero, target.nearCount, aircraft.unit, &isItem);
+            button && cooldownClick_ == 0) {
+            if (isItem) ++supportsUsed_;
+            Click(button);
         }
     }
     bool fire = false;
@@ -421,12 +389,20 @@ void BattleBot::Play() {
             Tap(Input::kGrenade, grenadeHeld_);
         }
     }
+    if (aircraft.unit) {
+        const SurvivalTactics::Engage e =
+            survival_.EngageAircraft(me, hero->IsFacingRight(), aircraft.position, ++survivalFrames_);
+        h = e.h;
+        v = e.v;
+        fire = e.fire;
+        stepAside_ = 0;
+    }
     if (stepAside_ > 0) {
         --stepAside_;
         h = stepAsideDir_;
         v = 0;
     }
-    if (survival) h = KeepInArena(h, me);
+    if (survival) h = survival_.KeepInArena(h, me);
 
     // A jump over a gap is finished in the direction it started: turning to a
     // target in mid-air drops the hero into the gap. The press reaches him a

@@ -19,6 +19,7 @@
 
 #include "battle/BaseUnit.h"
 #include "bot/BossTactics.h"
+#include "bot/SurvivalTactics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
@@ -71,8 +72,6 @@ private:
     void ListenForResult();
     bool PressScreenButtons();
     bool PressSurvivalButtons();
-    engine::Component* WantedSupport(const BaseUnit* hero, int enemiesNear) const;
-    float KeepInArena(float h, engine::Vector2 hero) const;
     void Play();
     Target FindTarget(engine::Vector2 hero) const;
     bool StandingOnCarrier(engine::Vector2 hero) const;
@@ -114,4 +113,6 @@ private:
     bool dodgeInAir_ = false;  // a hop over shots under way
     mutable std::vector<engine::Ref<BaseUnit>> units_;
     BossTactics tactics_;
+    SurvivalTactics survival_;
+    int survivalFrames_ = 0;
 };

@@ -379,7 +379,9 @@ def panel():
             value("Value", 28, (60, 0), box=(140, 40), color="#FFFFFFFF")]),
         value("Notice", 64, (0, 60), box=(700, 100), color="#FFD54AFF", active=False),
         wave_complete_label(),
-        node("Button Support", [rt((150, 56), (30, -20), (0, 1)), image(None, "#3D6FA8FF"), {"type": "Button"}],
+        # Under the hero's health bar and the active boosters the battle HUD
+        # keeps top left, not over them.
+        node("Button Support", [rt((150, 56), (30, -170), (0, 1)), image(None, "#3D6FA8FF"), {"type": "Button"}],
              [label("Label", "GamePlay.Survival.Support", 22, box=(150, 56))]),
         group,
     ])
@@ -436,8 +438,13 @@ def hud():
             "children": [panel(), guide(), result()]}
 
 
+# The bomb of the support bomb run (written by gen_weapon_assets.py).
+BOMB_TEMPLATE = "Bullet/BombSupportSurvival"
+
+
 def scene_pools():
-    """Rewrites only the five pool lines of the survival mode in the scene."""
+    """Rewrites only the five pool lines and the bomb line of the survival
+    mode in the scene."""
     path = os.path.join(ROOT, "Scenes", "GamePlay.json")
     with open(path, encoding="utf-8") as f:
         scene = f.read()
@@ -446,6 +453,10 @@ def scene_pools():
         if len(line.findall(scene)) != 1:
             sys.exit("GamePlay.json: no single enemyType_%d line" % i)
         scene = line.sub(lambda m: m.group(1) + '"enemyType_%d": ' % i + json.dumps(pool) + m.group(2), scene)
+    bomb = re.compile(r'^(\s*)"bombPrefab": "[^"]*"(,?)$', re.M)
+    if len(bomb.findall(scene)) != 1:
+        sys.exit("GamePlay.json: no single bombPrefab line")
+    scene = bomb.sub(lambda m: m.group(1) + '"bombPrefab": ' + json.dumps(BOMB_TEMPLATE) + m.group(2), scene)
     with open(path, "w", encoding="utf-8") as f:
         f.write(scene)
 

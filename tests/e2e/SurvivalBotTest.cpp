@@ -13,8 +13,10 @@ namespace {
 
 class SurvivalBotTest : public BotFixture {};
 
-// Off until the bot survives the full survival roster: with every kind in
-// the pools it dies in the first wave.
+// Off until a run reaches wave 5: the hero's gun never points up (looking up
+// only lifts it), so a helicopter is hurt by the fan of a look up alone and
+// its homing missiles win most races against a fresh profile; the armour
+// ends most of the other runs in waves 2 to 4.
 TEST_F(SurvivalBotTest, DISABLED_TheBotPlaysFiveWavesAndTheRunEndsOnTheResultWithItsScore) {
     const Run run = Play("", "", {}, 1, 1500, "survival");
     auto* mode = engine::World::Get().FindObjectOfType<SurvivalModeController>(true);
