@@ -255,6 +255,7 @@ BattleBot::Target BattleBot::FindTarget(Vector2 hero) const {
             continue;
         best = {enemy, p, d, 0, 0};
         best.vehicle = threat == Threat::Vehicle;
+        best.low = dynamic_cast<EnemySpider*>(enemy) != nullptr;
     }
     best.nearCount = nearCount;
     if (best.unit)
@@ -370,6 +371,8 @@ void BattleBot::Play() {
             h = 1;  // below a platform we stand on: walk off it, on the way
         }
         fire = inRange || (v > 0 && dy <= kFireRangeX);  // straight up the gun reaches as far
+        // A crawler is under a standing hero's line of fire: crouch to it.
+        if (target.low && h == 0 && v == 0 && inRange && std::fabs(dy) < 1.2f) v = -1;
         if (fire && target.unit == lastTarget_.get() && target.unit->stats.hp >= lastTargetHp_) {
             if (++noHarmFrames_ >= kNoHarmFrames) {
                 noHarmFrames_ = 0;

@@ -67,6 +67,7 @@ private:
         int nearCount = 0;     // enemies within a view of the hero
         bool blocked = false;  // ground between the hero and it
         bool vehicle = false;  // armour: worth a grenade alone
+        bool low = false;      // crawls under a standing hero's shots
     };
 
     void ListenForResult();

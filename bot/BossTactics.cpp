@@ -41,8 +41,7 @@ BaseUnit* BossTactics::FindBoss(BaseUnit* hero) {
     BaseUnit* boss = nullptr;
     GameController::Instance()->CopyUnits(units_);
     for (auto& ref : units_)
-        if (ref && ref.get() != hero && ref->IsFinalBoss() && !ref->isDead &&
-            ref->gameObject()->activeInHierarchy()) {
+        if (ref && ref.get() != hero && ref->IsFinalBoss() && !ref->isDead && ref->gameObject()->activeInHierarchy()) {
             boss = ref.get();
             break;
         }
@@ -189,8 +188,10 @@ void BossTactics::PlayProfessor(BaseUnit* boss, Vector2 me, Choice& c) {
     const float dx = me.x - bx;
     if (std::fabs(dx) >= kBeamClear + 1) {
         // Clear of it: keep so while it comes this way.
-        if (beamDir_ != 0 && Sign(dx) == beamDir_) c.h = beamDir_;
-        else c.h = 0;
+        if (beamDir_ != 0 && Sign(dx) == beamDir_)
+            c.h = beamDir_;
+        else
+            c.h = 0;
         c.fire = false;
         return;
     }

@@ -197,8 +197,10 @@ TEST_F(TriggerPointBossTest, TheApesArenaPutsUpItsSpikeTrapAndTheRainEnds) {
     bool rained = false, ended = false;
     for (int i = 0; i < 60 * 30 && !ended; ++i) {
         Frames(1);
-        if (trap->IsRaining()) rained = true;
-        else if (rained) ended = true;
+        if (trap->IsRaining())
+            rained = true;
+        else if (rained)
+            ended = true;
     }
     EXPECT_TRUE(rained) << "the slam sets the trap off";
     EXPECT_TRUE(ended) << "the rain ends, so the fight goes on";
