@@ -308,7 +308,10 @@ def stage(m, s):
                 "spawnPoint": "@Triggers/House/Door", "mostLeftPoint": "@Triggers/House/Left",
                 "mostRightPoint": "@Triggers/House/Right", "door": "@Triggers/House/Door",
                 "lockPointTop": "@Triggers/House/Top"}], "children": [
-                box("Body", 0, 0.3, 3, 3, pal["platform"], layer="Default", tag="Untagged"),
+                # A front the hero walks past, not a wall: 3 high, it would
+                # close the zone, with the house's own soldiers behind it.
+                dict(box("Body", 0, 0.3, 3, 3, pal["platform"], layer="Default", tag="Untagged"),
+                     components=[{"type": "SpriteRenderer", "sprite": "Demo/stripes", "color": pal["platform"]}]),
                 {"name": "Door", "position": {"x": x0 + 14, "y": GROUND_TOP + 0.8},
                  "components": [{"type": "SpriteRenderer", "sprite": "Demo/stripes", "color": pal["wall"]}]},
                 marker("Left", x0 + 9, GROUND_TOP + 0.5), marker("Right", x0 + 13, GROUND_TOP + 0.5),

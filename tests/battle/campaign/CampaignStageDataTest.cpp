@@ -277,6 +277,7 @@ TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
         std::vector<Solid> solids;
         std::set<std::string> closedAtStart;
         if (const nlohmann::json* w = Child(tmpl, "World")) CollectSolids(*w, "", 0, 0, solids, closedAtStart);
+        if (const nlohmann::json* t = Child(tmpl, "Triggers")) CollectSolids(*t, "", 0, 0, solids, closedAtStart);
 
         // What hangs over the walkway: platforms, and where bars and lifts go.
         std::vector<Solid> ceilings = solids;
