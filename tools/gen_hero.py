@@ -191,12 +191,14 @@ def skeleton():
         {"name": "torso", "parent": "hip", "y": 0.0},
         {"name": "head", "parent": "torso", "x": 0.03, "y": 0.62},
         {"name": "pack", "parent": "torso", "x": -0.24, "y": 0.3},
+        # The arms point from here to the aim bone (level with the straight aim).
+        {"name": "shoulder", "parent": "torso", "x": 0.06, "y": AIM_STRAIGHT[1] - 0.56},
         {"name": "thigh_back", "parent": "hip", "x": -0.06, "rotation": -90, "length": 0.28},
         {"name": "shin_back", "parent": "thigh_back", "x": 0.27, "length": 0.3},
         {"name": "thigh_front", "parent": "hip", "x": 0.06, "rotation": -90, "length": 0.28},
         {"name": "shin_front", "parent": "thigh_front", "x": 0.27, "length": 0.3},
-        # The code drives "aim" onto the aim points; the arms, the gun and
-        # the melee weapon hang from it.
+        # The code drives "aim" onto the aim points and turns it away from the
+        # shoulder; the arms, the gun and the melee weapon hang from it.
         {"name": "aim", "parent": "root", "x": AIM_STRAIGHT[0], "y": AIM_STRAIGHT[1]},
         {"name": "gun", "parent": "aim", "x": 0.02, "y": 0.0},
         {"name": "melee", "parent": "aim", "x": 0.04, "y": 0.04},
@@ -419,7 +421,8 @@ def hero():
             {"name": "Ground Check", "position": {"x": 0, "y": -0.08}},
             {"name": "Weapons"},
             {"name": "Aim Bone", "position": pt(AIM_STRAIGHT),
-             "components": [{"type": "BoneDriver", "skeletonAnimation": "@", "boneName": "aim"}]},
+             "components": [{"type": "BoneDriver", "skeletonAnimation": "@", "boneName": "aim",
+                             "pivotBoneName": "shoulder"}]},
             {
                 "name": "Flip",
                 "children": [

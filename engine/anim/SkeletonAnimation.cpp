@@ -597,6 +597,16 @@ void SkeletonAnimation::SetBoneWorldPosition(int bone, Vector2 world) {
     ComputeMatrices(bone);
 }
 
+void SkeletonAnimation::SetBoneWorldDirection(int bone, Vector2 worldDirection) {
+    if (!EnsureInitialized() || bone < 0 || static_cast<size_t>(bone) >= bones_.size()) return;
+    if (worldDirection.x == 0 && worldDirection.y == 0) return;
+    Vector2 sd = SkeletonToWorld().Inverse().ApplyVector(worldDirection);
+    int parent = data_->bones[bone].parent;
+    Vector2 ld = parent >= 0 ? bones_[parent].Inverse().ApplyVector(sd) : sd;
+    locals_[bone].rotation = std::atan2(ld.y, ld.x) * Mathf::Rad2Deg;
+    ComputeMatrices(bone);
+}
+
 void SkeletonAnimation::SetBoneWorldPosition(std::string_view bone, Vector2 world) {
     int i = FindBone(bone);
     if (i < 0) {

@@ -237,6 +237,9 @@ public:
     // Moves a bone so its origin sits at a world point, until the next pose.
     void SetBoneWorldPosition(int bone, Vector2 world);
     void SetBoneWorldPosition(std::string_view bone, Vector2 world);
+    // Turns a bone so its x axis points along a world direction, until the
+    // next pose.
+    void SetBoneWorldDirection(int bone, Vector2 worldDirection);
     // Skeleton space -> world: the object's transform with the flip.
     Affine2D SkeletonToWorld() const;
 

@@ -388,6 +388,32 @@ TEST_F(SkeletonAnimationTest, DriverPutsItsBoneOnTheObjectAfterTheAnimation) {
     EXPECT_NEAR(s->GetBoneWorldPosition("arm").x, 0.5f, 1e-3f) << "released: back where the animation puts it";
 }
 
+TEST_F(SkeletonAnimationTest, DriverWithAPivotTurnsItsBoneAwayFromThePivot) {
+    // Arms pointed from the hip to the aim, either way the skeleton faces.
+    auto* s = Make("Hero", {1, 0, 0});
+    auto* aim = GameObject::Create("Aim", s->transform());
+    auto* d = aim->AddComponent<BoneDriver>();
+    d->skeletonAnimation = s;
+    d->boneName = "arm";
+    d->pivotBoneName = "hip";
+    const float r = std::sqrt(0.5f);
+    aim->transform()->SetPosition({3, 3, 0});
+    Frames(2);
+    ExpectNear(s->GetBoneWorldPosition("arm"), {3, 3}, "driven arm");
+    ExpectNear(s->GetBoneWorldPosition("hand"), {3 + r, 3 + r}, "the hand up along the hip-to-aim line");
+    s->SetFlipX(true);
+    aim->transform()->SetPosition({-1, 3, 0});
+    Frames(1);
+    ExpectNear(s->GetBoneWorldPosition("hand"), {-1 - r, 3 + r}, "mirrored");
+    {
+        LogCapture cap;
+        d->pivotBoneName = "no_such_bone";
+        Frames(1);
+        EXPECT_TRUE(cap.Contains("Pivot bone not found"));
+        ExpectNear(s->GetBoneWorldPosition("arm"), {-1, 3}, "still moved");
+    }
+}
+
 namespace {
 class Listener : public Component {};
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "tests/player/HeroFixture.h"
+#include "weapons/BaseGun.h"
 #include "weapons/GunM4.h"
 
 namespace {
@@ -173,3 +175,27 @@ TEST_F(HeroCombatTest, HitRecordsCarryTheWeaponAndSkillBonuses) {
 }
 
 }  // namespace
+
+TEST_F(HeroCombatTest, TheGunPointsWhereTheHeroLooks) {
+    BaseGun* gun = hero->normalGun.get();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_TRUE(gun->firePoint);
+    struct Case {
+        float v;
+        bool faceRight;
+        float minY, maxY;  // of the fire point's forward axis
+    } cases[] = {
+        {0, true, -0.1f, 0.1f}, {1, true, 0.6f, 1.0f}, {1, false, 0.6f, 1.0f}, {0, false, -0.1f, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.v > 0 ? "up" : "straight") + (c.faceRight ? ", right" : ", left"));
+        Stick(c.faceRight ? 0.3f : -0.3f, c.v);
+        Frames(20);
+        EXPECT_EQ(hero->IsFacingRight(), c.faceRight);
+        const engine::Vector2 ahead = gun->firePoint->right();
+        EXPECT_GT(ahead.y, c.minY);
+        EXPECT_LT(ahead.y, c.maxY);
+        EXPECT_EQ(ahead.x > 0, c.faceRight) << "forward is the way he faces";
+    }
+    Stick(0, 0);
+}
