@@ -91,6 +91,8 @@ void EventDispatcher::Compact(List& list) {
 void EventDispatcher::Post(EventID id, Sender sender, const std::type_info* type, void* param) {
     List* list = Find(id);
     if (!list || list->live == 0) {
+        if (list && list->warnedUnheard) return;
+        if (list) list->warnedUnheard = true;
         Common::LogWarning(this, "PostEvent, event : {0}, no listener for this event", Name(id));
         return;
     }

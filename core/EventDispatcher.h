@@ -86,6 +86,7 @@ private:
         std::vector<std::unique_ptr<Entry>> entries;
         int posting = 0;  // nested posts running over this list
         int live = 0;
+        bool warnedUnheard = false;  // posts nobody hears are routine: told once
     };
 
     void Add(EventID id, Entry e, const engine::Component* owner);

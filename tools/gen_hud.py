@@ -237,9 +237,9 @@ def action_button(name, sprite, input_name, size, pos, disable=None, children=No
     return node(name, comps, children)
 
 
-def text_button(name, term, pos, size=(220, 68), color="#4E9A5EFF", anchor=(0.5, 0.5)):
+def text_button(name, term, pos, size=(220, 68), color="#4E9A5EFF", anchor=(0.5, 0.5), font_size=26):
     return node(name, [rt(size, pos, anchor), image(None, color), {"type": "Button"}],
-                [label("Label", term, 26, box_size=size)])
+                [label("Label", term, font_size, box_size=size)])
 
 
 def under(prefix, comp):
@@ -316,7 +316,7 @@ def ingame_panel():
 
 
 def hud_pause():
-    box = node("Box", [rt((620, 420)), image("panel", "#FFFFFFF0")], [
+    box = node("Box", [rt((620, 420)), image("panel")], [
         label("Title", "GamePlay.Hud.Pause", 44, (0, 150), box_size=(500, 60)),
         node("Campaign", [rt(stretch=True)], [value_text("Stage", 26, (0, 80), (0.5, 0.5), (560, 40), color="#FFD54AFF")]),
         node("Survival", [rt(stretch=True)], [label("Mode", "GamePlay.Hud.SurvivalPause", 26, (0, 80), box_size=(560, 40),
@@ -334,7 +334,7 @@ def hud_pause():
 
 
 def hud_save_me():
-    box = node("Box", [rt((700, 440)), image("panel", "#FFFFFFF0")], [
+    box = node("Box", [rt((700, 440)), image("panel")], [
         label("Title", "GamePlay.Hud.SaveMe", 46, (0, 160), box_size=(600, 64), color="#FF7A6BFF"),
         label("Hint", "GamePlay.Hud.SaveMeHint", 24, (0, 105), box_size=(600, 40)),
         node("Countdown", [rt((140, 110), (0, 20)), text("10", 84, "#FFD54AFF")]),
@@ -354,18 +354,30 @@ def hud_save_me():
          "head": "@Box/Progress/Head", "colorEnoughCoin": "#FFFFFFFF", "timeOut": 10})], [box], active=False)
 
 
+def warning_blink():
+    """The boss warning fades in, pulses three times, holds, and fades out."""
+    fade, half, pulses, hold = 0.25, 0.35, 3, 0.15
+    keys = [[0, 0], [fade, 1]]
+    keys += [[fade + i * half, 0.45 if i % 2 else 1] for i in range(1, 2 * pulses + 1)]
+    end = keys[-1][0] + hold
+    keys += [[end, 1], [end + fade, 0]]
+    return {"type": "ClipAnimation", "clips": [{"name": "Warning", "length": round(end + fade, 6), "loop": False,
+                                                "curves": [{"channel": "alpha", "keys": keys}]}]}
+
+
 def hud_boss():
     bar = node("Bar", [rt((520, 30), (0, -40), (0.5, 1))], [
         node("Back", [rt(stretch=True), image(None, "#1B222CFF", False)]),
         node("Fill", [rt(stretch=True), image(None, "#C0392BFF", False, fillMethod=0)]),
         node("Icon", [rt((64, 64), (-30, 0), (0, 0.5)), image(None, "#FFFFFFFF", False)]),
     ], active=False)
-    warning = node("Warning", [rt((1280, 150)), image(None, "#B0202080", False), {"type": "WarningBoss"}], [
+    warning = node("Warning", [rt((1280, 150)), image(None, "#B0202080", False), {"type": "WarningBoss"},
+                               warning_blink()], [
         label("Text", "GamePlay.Hud.Warning", 72, (0, 18), box_size=(1000, 90), color="#FFE14AFF"),
         label("Sub", "GamePlay.Hud.BossIncoming", 28, (0, -45), box_size=(1000, 40)),
     ], active=False)
     info = node("Info Megatron", screen_backdrop(), [
-        node("Box", [rt((640, 340)), image("panel", "#FFFFFFF0")], [
+        node("Box", [rt((640, 340)), image("panel")], [
             label("Text", "GamePlay.Hud.BossInfo", 28, (0, 60), box_size=(560, 120)),
             text_button("Button Fight", "GamePlay.Hud.Fight", (0, -100), (260, 72), "#A8443DFF"),
         ])], active=False)
@@ -391,7 +403,7 @@ def hud_combo():
 
 
 def hud_gun_drop():
-    popup = node("Popup", screen_backdrop(), [node("Box", [rt((560, 360)), image("panel", "#FFFFFFF0")], [
+    popup = node("Popup", screen_backdrop(), [node("Box", [rt((560, 360)), image("panel")], [
         node("Name", [rt((500, 60), (0, 120)), text("", 40, "#FFD54AFF")]),
         node("Gun", [rt((200, 100), (0, 20)), image(None, raycast=False)]),
         text_button("Button Ok", "Popup.Ok", (0, -120)),
@@ -423,7 +435,7 @@ def booster_cell(i, k):
 
 def hud_select_booster():
     order = [0, 1, 2, 3, 4, 5]
-    box = node("Box", [rt((1100, 640)), image("panel", "#FFFFFFF0")], [
+    box = node("Box", [rt((1100, 640)), image("panel")], [
         label("Title", "GamePlay.Hud.Boosters", 40, (0, 280), box_size=(600, 60)),
         node("Stage", [rt((300, 40), (-400, 280)), text("", 26, "#FFD54AFF", 3)]),
         node("Difficulty", [rt((300, 40), (400, 280)), text("", 26, "#FFFFFFFF", 5)]),
@@ -452,7 +464,8 @@ def hud_select_booster():
     popup = node("Popup", screen_backdrop(), [box], active=False)
     b = "@Popup/Box/"
     return node("HUD Select Booster", [rt(stretch=True), under("HUD Select Booster", {
-        "type": "HudSelectBooster", "popup": "@Popup", "rectTransBoosters": b + "Boosters", "textCoin": b + "Coin",
+        "type": "HudSelectBooster", "popup": "@Popup", "rectTransBoosters": b + "Boosters",
+        "changeTextPrefab": "UI/Resources Change Text", "textCoin": b + "Coin",
         "textGem": b + "Gem", "textBoosterName": b + "Booster Name", "textBoosterDescription": b + "Booster Description",
         "textIntroduce": b + "Guide", "textStageNameId": b + "Stage", "textDifficulty": b + "Difficulty",
         "colorDifficultyNormal": "#78DC5AFF", "colorDifficultyHard": "#FFAA28FF", "colorDifficultyCrazy": "#F03C3CFF",
@@ -462,6 +475,67 @@ def hud_select_booster():
         "colorFullAmmo": "#78DC5AFF", "textDudodLevel": b + "Level", "textGrenadeQuantity": b + "Grenades",
         "selectedBoosters": [b + f"Chosen/{i}" for i in [0, 2, 3, 4, 5]],
         "btnStart": b + "Button Start", "btnHome": b + "Button Home"})], [popup])
+
+
+def result_button(name, term, pos, size, color, badge=False):
+    """A result screen's button; the home button carries a hidden "!" badge
+    for news waiting on the home screen."""
+    button = text_button(name, term, pos, size, color, font_size=24)
+    if badge:
+        button["children"].append(node("Badge", [rt((30, 30), (70, 26)), image(None, "#E53935FF", False)],
+                                       [node("Text", [rt((30, 30)), text("!", 18)])], active=False))
+    return button
+
+
+def star_image(sprite):
+    return {"type": "Image", "sprite": "Sprites/HUD/" + sprite, "raycastTarget": False, "preserveAspect": True}
+
+
+def hud_win():
+    difficulties = [("Nornal", "#78DC5AFF"), ("Hard", "#FFAA28FF"), ("Crazy", "#F03C3CFF")]
+    box = node("Box", [rt((780, 600)), image("panel")], [
+        label("Title", "GamePlay.Hud.Victory", 48, (0, 250), box_size=(600, 64), color="#FFD54AFF"),
+        *[node(f"Star Slot {k}", [rt((96, 96), (x, y)), star_image("star_off")],
+               [node("Star", [rt((96, 96)), star_image("star_on")], active=False)])
+          for k, (x, y) in enumerate([(-110, 175), (0, 185), (110, 175)])],
+        *[dict(label(f"Difficulty {k}", f"GamePlay.Difficulity.{d}.Title", 28, (0, 110), box_size=(400, 40), color=c),
+               active=False) for k, (d, c) in enumerate(difficulties)],
+        label("Rewards Label", "GamePlay.Hud.Rewards", 22, (0, 68), box_size=(400, 34)),
+        node("Rewards", [rt((720, 150), (0, -20)), image(None, "#00000000", False)],
+             [{"template": "UI/RewardElement", "name": f"Cell {i}"} for i in range(5)]),
+        result_button("Button Video", "GamePlay.Hud.DoubleReward", (0, -140), (300, 56), "#8E44ADFF"),
+        result_button("Button Retry", "GamePlay.Hud.Retry", (-255, -230), (160, 60), "#3D6FA8FF"),
+        result_button("Button Home", "GamePlay.Hud.Home", (-85, -230), (160, 60), "#5D6D7EFF", badge=True),
+        result_button("Button Stages", "GamePlay.Hud.SelectStage", (85, -230), (160, 60), "#B9770EFF"),
+        result_button("Button Next", "GamePlay.Hud.NextStage", (255, -230), (160, 60), "#4E9A5EFF"),
+    ])
+    return node("HUD Win", [rt(stretch=True), image(None, "#000000B8"), under("HUD Win", {
+        "type": "HudWin", "btnRetry": "@Box/Button Retry", "btnSelectStage": "@Box/Button Stages",
+        "btnHome": "@Box/Button Home", "btnNextStage": "@Box/Button Next", "btnWatchAds": "@Box/Button Video",
+        "textNotiButtonHome": "@Box/Button Home/Badge/Text",
+        "difficultyIcons": [f"@Box/Difficulty {k}" for k in range(3)],
+        "stars": [f"@Box/Star Slot {k}/Star" for k in range(3)],
+        "rewardCells": [f"@Box/Rewards/Cell {i}" for i in range(5)],
+        "English": "DejaVuSans-Bold", "Persian": "DejaVuSans", "Numbers": []}),
+        {"type": "StarAnimationEvent"}], [box], active=False)
+
+
+def hud_lose():
+    upgrade, row = (200, 70), (200, 64)
+    box = node("Box", [rt((720, 500)), image("panel")], [
+        label("Title", "GamePlay.Hud.Defeat", 48, (0, 190), box_size=(600, 64), color="#F05A4AFF"),
+        node("Hint", [rt((640, 70), (0, 115)), text("", 24, bold=False), {"type": "HudTermText", "term": "GamePlay.Hud.LoseHint"}]),
+        result_button("Button Weapons", "GamePlay.Hud.UpgradeWeapon", (-220, 20), upgrade, "#B9770EFF"),
+        result_button("Button Soldier", "GamePlay.Hud.UpgradeSoldier", (0, 20), upgrade, "#B9770EFF"),
+        result_button("Button Skills", "GamePlay.Hud.UpgradeSkill", (220, 20), upgrade, "#B9770EFF"),
+        result_button("Button Stages", "GamePlay.Hud.SelectStage", (-220, -140), row, "#3D6FA8FF"),
+        result_button("Button Home", "GamePlay.Hud.Home", (0, -140), row, "#5D6D7EFF", badge=True),
+        result_button("Button Retry", "GamePlay.Hud.Retry", (220, -140), row, "#4E9A5EFF"),
+    ])
+    return node("HUD Lose", [rt(stretch=True), image(None, "#000000B8"), under("HUD Lose", {
+        "type": "HudLose", "textNotiButtonHome": "@Box/Button Home/Badge/Text", "btnSelectStage": "@Box/Button Stages",
+        "btnHome": "@Box/Button Home", "btnRetry": "@Box/Button Retry", "btnUpgradeWeapon": "@Box/Button Weapons",
+        "btnUpgradeSoldier": "@Box/Button Soldier", "btnUpgradeSkill": "@Box/Button Skills"})], [box], active=False)
 
 
 def hud():
@@ -485,16 +559,17 @@ def hud():
         "arrowGoRight": p + "Arrow Right", "arrowGoLeft": p + "Arrow Left",
         "iconDudodMapProgress": p + "Campaign UI/Map Progress/Icon", "panelIngameUI": "@Panel Ingame",
         "alarmRedScreen": "@Alarm Red Screen", "takeDamageScreen": "@Take Damage",
+        "hudWin": "@HUD Win", "hudLose": "@HUD Lose",
     }
     return {
         "name": "HUD",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": 100},
-                       ui, {"type": "HudInputBridge"}],
+                       ui, {"type": "HudInputBridge"}, {"type": "HudPreview"}],
         "children": [
             node("Alarm Red Screen", [rt(stretch=True), image(None, "#FF000030", False)], active=False),
             node("Take Damage", [rt(stretch=True), image(None, "#FF000050", False)], active=False),
             hud_quest(), ingame_panel(), hud_combo(), hud_boss(), hud_gun_drop(), hud_select_booster(),
-            hud_save_me(), hud_pause(),
+            hud_win(), hud_lose(), hud_save_me(), hud_pause(),
         ],
     }
 

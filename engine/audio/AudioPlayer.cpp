@@ -62,7 +62,7 @@ void AudioPlayer::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!std::isfinite(volumeScale) || volumeScale < 0) volumeScale = 0;
     PruneShots();
     int v = AudioSystem::Get().StartVoice(clip, output_, BaseGain(volumeScale), false, true);
-    if (v) shots_.push_back(Shot{v, volumeScale, clip->name()});
+    if (v) shots_.push_back(Shot{v, volumeScale, clip});
 }
 
 void AudioPlayer::Clear() {
@@ -86,7 +86,7 @@ int AudioPlayer::oneShotCount() const {
 std::vector<std::string> AudioPlayer::oneShotNames() const {
     PruneShots();
     std::vector<std::string> out;
-    for (const auto& s : shots_) out.push_back(s.name);
+    for (const auto& s : shots_) out.push_back(s.clip->name());
     return out;
 }
 

@@ -53,7 +53,7 @@ private:
     struct Shot {
         int voice;
         float scale;
-        std::string name;
+        AudioClipPtr clip;  // not its name: copying that would take the heap per sound
     };
     float BaseGain(float scale) const { return mute_ ? 0.0f : volume_ * scale; }
     void PruneShots() const;

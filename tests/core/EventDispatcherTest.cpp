@@ -61,6 +61,9 @@ TEST_F(EventDispatcherTest, NoListenerIsOneWarning) {
     LogCapture cap;
     EventDispatcher::Instance()->PostEvent(EventID::BoatStop, nullptr);
     EXPECT_TRUE(cap.Has(LogLevel::Warning, "PostEvent, event : BoatStop, no listener for this event"));
+    // A shot's hit posted every frame to nobody is not a warning every frame.
+    EventDispatcher::Instance()->PostEvent(EventID::BoatStop, nullptr);
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1u);
 }
 
 TEST_F(EventDispatcherTest, CallbacksAddedDuringAPostRunFromTheNextOne) {

@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "bench/support/CountingAllocator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/render/WorldText.h"
 
 namespace {
 
@@ -91,6 +97,28 @@ public:
     }
 };
 
+// What the rest of a battle frame does over and over: the bot presses
+// buttons and moves the stick, a damage number shows a new value, a unit
+// switches animations (long names) and queues an empty one, a sound starts.
+class Lively : public engine::Component {
+public:
+    engine::SkeletonAnimation* skeleton = nullptr;
+    engine::WorldText* number = nullptr;
+    engine::AudioClipPtr clip;
+    int frame = 0;
+    void Update() override {
+        ++frame;
+        engine::Input::SetVirtualButton(engine::Input::kFire, frame % 2 == 0);
+        engine::Input::SetVirtualButton(engine::Input::kJump, frame % 3 == 0);
+        engine::Input::SetVirtualAxis(engine::Input::kHorizontal, frame % 4 < 2 ? 1.0f : -0.5f);
+        engine::Input::SetVirtualAxis(engine::Input::kVertical, frame % 5 < 2 ? 0.0f : 0.3f);
+        number->text.assign(frame % 2 ? "1250" : "87");
+        skeleton->SetAnimation(0, frame % 2 ? "idle" : "shoot", frame % 2 == 1);
+        skeleton->AddEmptyAnimation(0, 0.1f, 0.05f);
+        if (frame % 4 == 0) engine::AudioMixer::Effects().PlayOneShot(clip);
+    }
+};
+
 TEST(SteadyFrameTest, RoutinesDelayedCallsAndTweensDoNotAllocateOnceWarm) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer build hands pooled blocks to the heap so that it sees each one";
@@ -100,9 +128,18 @@ TEST(SteadyFrameTest, RoutinesDelayedCallsAndTweensDoNotAllocateOnceWarm) {
     ASSERT_TRUE(engine::Engine::Init(o));
     engine::SceneManager::Register("Busy", [] {
         for (int i = 0; i < 20; ++i) engine::GameObject::Create("Busy")->AddComponent<Busy>();
+        for (int i = 0; i < 5; ++i) {
+            engine::GameObject* go = engine::GameObject::Create("Lively");
+            auto* l = go->AddComponent<Lively>();
+            l->skeleton = go->AddComponent<engine::SkeletonAnimation>();
+            l->skeleton->skeletonDataPath = "Skeletons/sample";
+            l->number = go->AddComponent<engine::WorldText>();
+            l->clip = engine::AudioClip::Placeholder("sfx_steady_frame");
+        }
     });
     engine::SceneManager::LoadNow("Busy");
-    engine::Engine::StepFrames(60);  // the pools and lists reach their size
+    // The pools and lists reach their size (the sound history its 256 records).
+    engine::Engine::StepFrames(240);
     CountingAllocator::Scope scope;
     engine::Engine::StepFrames(120);
     const uint64_t allocations = scope.count();
