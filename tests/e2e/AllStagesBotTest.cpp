@@ -8,12 +8,10 @@
 
 namespace {
 
-const char* const kWon[] = {"1.1", "1.2", "3.1", "3.2", "3.4"};
-// Not won yet: the hero falls into zone 2's gap on 1.4, 1.5, 2.1, 2.3, 2.5,
-// 2.8, 3.3 and 3.5 and stays stuck on 2.2; a rocket's blast throws him into
-// zone 3's gap on 1.3; 1.6, 1.7, 2.6, 2.7, 3.6 and 3.7 are lost to the
-// soldiers' and the armour's fire by the gap or before it; the other boss
-// stages wait on the same.
+const char* const kWon[] = {"1.1", "1.2", "1.3", "2.1", "2.4", "3.4"};
+// Not won yet: now that the hero's gun turns with his aim, the bot's play is
+// being tuned again; the others are lost to falls into gaps (knocked or
+// crowded in) and to the soldiers' and the armour's fire.
 
 class AllStagesBotTest : public BotFixture {};
 
