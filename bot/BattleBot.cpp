@@ -367,6 +367,8 @@ void BattleBot::Play() {
         if (dy > 0.8f && std::fabs(dx) < 2.5f) {
             v = 1;  // straight up
             h = 0;
+        } else if (survival && dy < -0.8f && std::fabs(dx) > 1) {
+            h = dir;  // below the terrace we stand on, under its edge: down to it
         } else if (dy < -0.8f && std::fabs(dx) < 4) {
             h = 1;  // below a platform we stand on: walk off it, on the way
         }

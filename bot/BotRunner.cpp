@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bot/BotProgress.h"
+#include "bot/SurvivalProgress.h"
 #include "engine/core/SceneManager.h"
 
 namespace {
@@ -41,6 +42,7 @@ void BotRunner::Start(const BattleBot::Options& options) {
     g_sceneHook = engine::SceneManager::AddSceneLoaded([](const std::string& name) {
         if (name != "Login") return;
         BotProgress::ApplyToCurrentStage();
+        SurvivalProgress::ApplyToSurvival();
         engine::SceneManager::LoadScene("GamePlay");
     });
 }

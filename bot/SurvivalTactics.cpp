@@ -19,6 +19,7 @@ namespace {
 
 using engine::Vector2;
 
+
 MapSurvival* Arena() {
     GameController* gc =
         GameController::Exists() ? GameController::Instance() : engine::World::Get().FindObjectOfType<GameController>();
@@ -49,17 +50,17 @@ SurvivalTactics::Priority SurvivalTactics::FirstTarget(Vector2 hero,
 SurvivalTactics::Engage SurvivalTactics::EngageAircraft(Vector2 hero, bool facingRight, Vector2 aircraft,
                                                         int frame) const {
     Engage e;
-    // The fan leaves the gun about a unit above the feet.
-    const float height = std::max(aircraft.y - hero.y - 1.3f, 1.f);
+    // The raised gun is about a unit above the feet.
+    const float run = std::max(aircraft.y - hero.y - 1.2f, 1.f) * kUpRun;
     // The side the hero is on already, unless a wall leaves no room there.
     float side = hero.x <= aircraft.x ? -1.f : 1.f;
-    float spotX = aircraft.x + side * height;
+    float spotX = aircraft.x + side * run;
     if (MapSurvival* map = Arena()) {
         const float left = map->marginLeft ? map->marginLeft->position().x + kArenaEdge : spotX;
         const float right = map->marginRight ? map->marginRight->position().x - kArenaEdge : spotX;
         if (spotX < left || spotX > right) {
             side = -side;
-            spotX = aircraft.x + side * height;
+            spotX = aircraft.x + side * run;
         }
     }
     const float toSpot = spotX - hero.x;
@@ -70,7 +71,7 @@ SurvivalTactics::Engage SurvivalTactics::EngageAircraft(Vector2 hero, bool facin
     } else if (facingRight != wantRight) {
         e.h = wantRight ? 0.5f : -0.5f;  // turn round
     } else {
-        e.v = (frame / kFlickFrames) % 2 == 0 ? 1.f : 0.f;
+        e.v = frame % kAimCycle < kAimCycle - kLevelFrames ? 1.f : 0.f;
     }
     return e;
 }

@@ -29,15 +29,18 @@ public:
     // helicopter within reach.
     Priority FirstTarget(engine::Vector2 hero, const std::vector<engine::Ref<BaseUnit>>& units) const;
 
-    // Against a helicopter: the gun does not point up, but each new look up
-    // while the trigger is held throws a fan of shots up to 45 degrees. So
-    // the hero stands about as far to the side of it as it is high, faces it
-    // and flicks the stick up and back while firing.
+    // Against a helicopter: looking up turns the gun to a steep fixed angle,
+    // and each new look up while the trigger is held adds a fan of shots. So
+    // the hero stands where the raised gun's line meets the helicopter (a
+    // share of its height to the side), faces it, holds the stick up and
+    // drops it for a moment now and then for the next fan.
     struct Engage {
         float h = 0, v = 0;
         bool fire = false;
     };
-    static constexpr int kFlickFrames = 4;  // up this many frames, then level as long
+    static constexpr float kUpRun = 0.6f;  // to the side per unit of height
+    static constexpr int kAimCycle = 24;   // frames of one look up and its pause
+    static constexpr int kLevelFrames = 3;
     Engage EngageAircraft(engine::Vector2 hero, bool facingRight, engine::Vector2 aircraft, int frame) const;
 
     // Between waves: the push (-1, 0 or 1) back to the arena's middle.

@@ -14,6 +14,7 @@
 #include "bot/BattleBot.h"
 #include "bot/BattleDigest.h"
 #include "bot/BotProgress.h"
+#include "bot/SurvivalProgress.h"
 #include "data/GameData.h"
 #include "data/MapUtils.h"
 #include "data/ProfileManager.h"
@@ -82,6 +83,8 @@ protected:
         EXPECT_TRUE(BattleStartOptions::Apply(stage, difficulty, mode));
         // A campaign stage is played with what a player who reached it owns.
         BotProgress::ApplyToCurrentStage();
+        // A survival run, with what a player who has just opened survival owns.
+        SurvivalProgress::ApplyToSurvival();
         if (GameData::playerResources) run.coinsBefore = GameData::playerResources->coin;
         BattleBot bot(std::move(options));
         bot.Attach();
