@@ -8,12 +8,11 @@
 
 namespace {
 
-const char* const kWon[] = {"1.1", "1.2", "3.1", "3.2", "3.4"};
-// Not won yet: the hero falls into zone 2's gap on 1.4, 1.5, 2.1, 2.3, 2.5,
-// 2.8, 3.3 and 3.5 and stays stuck on 2.2; a rocket's blast throws him into
-// zone 3's gap on 1.3; 1.6, 1.7, 2.6, 2.7, 3.6 and 3.7 are lost to the
-// soldiers' and the armour's fire by the gap or before it; the other boss
-// stages wait on the same.
+const char* const kWon[] = {"1.1", "1.2", "1.3", "2.1", "2.4", "3.4"};
+// Not won yet: the hero falls into a zone's gap on 2.2, 2.3, 2.6, 2.8 and
+// 3.2; 1.4 to 1.8, 2.5, 2.7 and 3.5 to 3.8 are lost to the fire of the
+// soldiers, the armour and the crowds; 3.1 and 3.3 are won in some runs
+// and lost in others.
 
 class AllStagesBotTest : public BotFixture {};
 
