@@ -405,7 +405,9 @@ def hero():
                 "skinDefault": "default",
                 "skinRage": "rage",
                 "skillTreePrefab": "Dudod/Skill Tree Dudod 0",
-                "layerMaskCheckObstacle": ["Ground", "Obstacle"],
+                # A tank's top holds the hero as ground does: he can jump off it,
+                # rather than stay wedged on it under a ledge while it shoots.
+                "layerMaskCheckObstacle": ["Ground", "Obstacle", "Vehicle Enemy"],
                 "soundGetItemDrop": "sfx_get_item",
                 "soundRevive": "sfx_revive",
                 "soundChangeWeapon": "sfx_change_gun",

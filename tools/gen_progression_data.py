@@ -20,6 +20,8 @@ Stages: 3 maps x 8 stages; i = 0..23 counts them in play order, stage 8 of a map
 boss stage.
 - Base enemy level: 1 + round(14 * i / 23), so 1 at "1.1" rising to 15 at "3.8". Hard adds
   2 and Crazy 7 (clamped to 20 in code), so the last stages on Crazy sit at the cap.
+  The enemies of map 3 are two levels below it (9 at "3.1" to 13 at "3.8"); the
+  recommended gun still follows the base level.
 - Difficulty factor f: Normal 1, Hard 1.5, Crazy 2.25; boss stages pay 1.5x more.
 - Coins dropped by enemies (the Coin entry of the every-clear rewards):
   (120 + 25 i) * f, rounded to 5.
@@ -123,13 +125,20 @@ def base_level(i):
     return 1 + round(14 * i / 23)
 
 
+def enemy_level(i):
+    """The enemies' level: two below the base on the third map, where the
+    hero with its recommended gun (still chosen by the base level) lost to
+    the first zones' soldiers."""
+    return base_level(i) - (2 if i >= 16 else 0)
+
+
 def campaign():
     stages, levels = [], {}
     normal_boss_gun = {1: GUN_M4, 2: GUN_SCAR_H, 3: GUN_BULLPUP}
     crazy_boss_gun = {1: GUN_SNIPER, 2: GUN_TESLA_MINI, 3: GUN_KAME}
     for i, (m, s, sid) in enumerate(stage_ids()):
         boss = 1.5 if s == 8 else 1.0
-        levels[sid] = base_level(i)
+        levels[sid] = enemy_level(i)
         first, every = {}, {}
         coin_complete = []
         for d, name in enumerate(DIFFICULTIES):

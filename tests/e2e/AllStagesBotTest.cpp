@@ -9,9 +9,10 @@
 namespace {
 
 const char* const kWon[] = {"1.1", "1.2", "1.3", "2.1", "2.4", "3.4"};
-// Not won yet: now that the hero's gun turns with his aim, the bot's play is
-// being tuned again; the others are lost to falls into gaps (knocked or
-// crowded in) and to the soldiers' and the armour's fire.
+// Not won yet: the hero falls into a zone's gap on 2.2, 2.3, 2.6, 2.8 and
+// 3.2; 1.4 to 1.8, 2.5, 2.7 and 3.5 to 3.8 are lost to the fire of the
+// soldiers, the armour and the crowds; 3.1 and 3.3 are won in some runs
+// and lost in others.
 
 class AllStagesBotTest : public BotFixture {};
 

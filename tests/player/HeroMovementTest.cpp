@@ -126,6 +126,24 @@ TEST_F(HeroMovementTest, JumpsOnlyFromTheGround) {
     EXPECT_NEAR(hero->transform()->position().y, groundY, 0.05f);
 }
 
+// Landed on a tank's top he stands as on the ground and can jump off it; had
+// the check missed vehicles, he stayed on one, wedged under a ledge.
+TEST_F(HeroMovementTest, ATanksTopIsGroundToJumpFrom) {
+    const engine::Vector3 start = hero->transform()->position();
+    auto* tank = engine::GameObject::Create("Tank Top");
+    tank->SetLayer(engine::Layers::NameToLayer("Vehicle Enemy"));
+    tank->transform()->SetPosition({start.x, start.y + 0.5f, 0});
+    tank->AddComponent<engine::BoxCollider2D>()->SetSize({3, 1});
+    hero->transform()->SetPosition({start.x, start.y + 2.5f, 0});
+    Frames(90);  // the fall of a unit and a half, and the landing
+    EXPECT_TRUE(hero->isGrounded);
+    EXPECT_NEAR(hero->transform()->position().y, start.y + 1, 0.1f);
+    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonJump, nullptr);
+    EXPECT_TRUE(hero->flagJump);
+    Frames(10);
+    EXPECT_GT(hero->transform()->position().y, start.y + 1.3f);
+}
+
 TEST_F(HeroMovementTest, AStunnedHeroReadsNoStickAndJumpsAfterTheStun) {
     hero->GetStun(0.5f);
     Stick(1, 0);
