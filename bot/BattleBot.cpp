@@ -293,6 +293,11 @@ bool BattleBot::EdgeAhead(Vector2 hero, float dir) const {
     return !engine::Physics2D::Raycast(ahead, {0, -1}, kFloorDepth, ground).collider;
 }
 
+bool BattleBot::OverVoid(Vector2 hero) const {
+    static const uint32_t ground = engine::Layers::GetMask({"Ground", "Obstacle"});
+    return !engine::Physics2D::Raycast({hero.x, hero.y + 0.5f}, {0, -1}, kFloorDepth, ground).collider;
+}
+
 bool BattleBot::StandingOnCarrier(Vector2 hero) const {
     static const uint32_t ground = engine::Layers::GetMask({"Ground"});
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast({hero.x, hero.y + 0.1f}, {0, -1}, 0.3f, ground);
@@ -436,6 +441,9 @@ void BattleBot::Play() {
             backOff_ = kStepAsideFrames;
             backOffDir_ =
                 backOffTries_++ == 0 ? (h > 0 || (h == 0 && hero->IsFacingRight()) ? -1.f : 1.f) : -backOffDir_;
+            // Never off the side that hangs over a gap.
+            if (OverVoid({me.x + backOffDir_, me.y}) && !OverVoid({me.x - backOffDir_, me.y}))
+                backOffDir_ = -backOffDir_;
         }
     } else if (groundedNow) {
         restFrames_ = 0;

@@ -78,6 +78,8 @@ private:
     bool StandingOnCarrier(engine::Vector2 hero) const;
     bool GapOrObstacleAhead(engine::Vector2 hero, float dir) const;
     bool EdgeAhead(engine::Vector2 hero, float dir) const;
+    // Nothing below him to land on.
+    bool OverVoid(engine::Vector2 hero) const;
     void Tap(const char* button, bool& held);
     void Hold(const char* button, bool& held, bool down);
     void ReleaseAll();
