@@ -22,8 +22,11 @@ TEST_F(SurvivalBotTest, ASurvivalRunHasTheProfileOfThePlayerWhoOpenedIt) {
     StartProcess(1);
     Boot();
     ASSERT_EQ(SurvivalProgress::ProfileStage(), "2.1") << "the stage after " << SurvivalProgress::kUnlockStage;
-    const SimpleGunData* rec = GameData::staticRecommendGunData->Find(Difficulty::Normal)->Find("2.1");
-    ASSERT_TRUE(rec);
+    const SimpleGunData* found = GameData::staticRecommendGunData->Find(Difficulty::Normal)->Find("2.1");
+    ASSERT_TRUE(found);
+    // A copy: the tables are loaded again by the restart below.
+    const SimpleGunData recommended = *found;
+    const SimpleGunData* rec = &recommended;
     ::UserProfile* profile = ProfileManager::UserProfile();
     ASSERT_TRUE(profile);
     const int heroId = profile->dudodId;
