@@ -203,17 +203,25 @@ HeroJump ReadHeroJump() {
 
 // Where a thing moving by waypoints sweeps: its box stretched over the
 // waypoints it names (siblings in its group).
+// The array under `key`, or an empty one; a reference into `j` itself, so
+// pointers to its elements stay valid (value() would hand out a copy).
+const nlohmann::json& ArrayAt(const nlohmann::json& j, const char* key) {
+    static const nlohmann::json kEmpty = nlohmann::json::array();
+    const auto it = j.find(key);
+    return it != j.end() && it->is_array() ? *it : kEmpty;
+}
+
 void AddSweeps(const nlohmann::json& group, float px, float py, std::vector<Solid>& out) {
     const float gx = px + Num(group, "position", "x", 0), gy = py + Num(group, "position", "y", 0);
-    for (const auto& node : group.value("children", nlohmann::json::array())) {
+    for (const auto& node : ArrayAt(group, "children")) {
         float w = 0, h = 0;
         const nlohmann::json* route = nullptr;
-        for (const auto& c : node.value("components", nlohmann::json::array())) {
-            if (c["type"] == "BoxCollider2D" && !c.value("isTrigger", false)) {
+        for (const auto& c : ArrayAt(node, "components")) {
+            if (c.value("type", "") == "BoxCollider2D" && !c.value("isTrigger", false)) {
                 w = Num(c, "size", "x", 1) * Num(node, "scale", "x", 1);
                 h = Num(c, "size", "y", 1) * Num(node, "scale", "y", 1);
             }
-            if (c["type"] == "MoveByWaypoints") route = &c["waypoints"];
+            if (c.value("type", "") == "MoveByWaypoints") route = &ArrayAt(c, "waypoints");
         }
         if (!route || w <= 0) {
             AddSweeps(node, gx, gy, out);
