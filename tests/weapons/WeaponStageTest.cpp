@@ -235,6 +235,19 @@ protected:
         Frames(1);
         return std::filesystem::exists(path);
     }
+    // Gun `id` fired at the row moved to `rowStart`, pictured `frames` into
+    // the hold as `name`.
+    bool FireAndShoot(int id, float rowStart, int frames, const std::string& name) {
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i]->transform()->SetPosition({rowStart + kRowStep * static_cast<float>(i), 0.8f, 0});
+        if (!Equip(id)) return false;
+        EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, true);
+        Frames(frames);
+        const bool written = Shot(name);
+        EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, false);
+        Frames(60);
+        return written;
+    }
     std::string folder;
 };
 
@@ -242,24 +255,9 @@ protected:
 
 TEST_F(WeaponPictureTest, AVolleyABeamAndABlast) {
     if (!windowed) GTEST_SKIP() << "set GAME_SHOT_DIR and run under a display";
-    // The volley in flight, before it reaches the row.
-    for (size_t i = 0; i < row.size(); ++i)
-        row[i]->transform()->SetPosition({6.0f + kRowStep * static_cast<float>(i), 0.8f, 0});
-    ASSERT_NE(Equip(100), nullptr);
-    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, true);
-    Frames(8);
-    EXPECT_TRUE(Shot("weapons-volley.png"));
-    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, false);
-    Frames(60);
-
-    for (size_t i = 0; i < row.size(); ++i)
-        row[i]->transform()->SetPosition({kRowStart + kRowStep * static_cast<float>(i), 0.8f, 0});
-    ASSERT_NE(Equip(103), nullptr);
-    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, true);
-    Frames(40);
-    EXPECT_TRUE(Shot("weapons-beam.png"));
-    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, false);
-    Frames(60);
+    // The volley in flight, before it reaches the row further off.
+    EXPECT_TRUE(FireAndShoot(100, 6.0f, 8, "weapons-volley.png"));
+    EXPECT_TRUE(FireAndShoot(103, kRowStart, 40, "weapons-beam.png"));
 
     ResetRow();
     hero->grenadePrefab = GameResourcesUtils::GetGrenadePrefab(500);
