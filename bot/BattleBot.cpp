@@ -1,7 +1,9 @@
 #include "bot/BattleBot.h"
 
+#include <array>
 #include <cmath>
 
+#include "battle/BaseBullet.h"
 #include "battle/GameController.h"
 #include "battle/Shooter.h"
 #include "battle/campaign/AutoMoveBar.h"
@@ -70,9 +72,18 @@ constexpr float kCloseMelee = 2.5f;
 constexpr float kFinishBonus = 1.5f;
 // Guns whose shots stop short: closed in to this far.
 constexpr float kShortGunRange = 2.4f;
+// How far below his feet a vehicle's top is looked for.
+constexpr float kVehicleTopLook = 0.3f;
 // Hurt while below this share of health: a jump takes him over the next shots.
 constexpr float kDodgeBelow = 0.7f;
 constexpr int kDodgeInterval = 45;
+// A shot at body height this many seconds away is hopped over: soon enough
+// to be off the ground in time, late enough to be still up when it passes.
+constexpr float kShotWarnMin = 0.12f;
+constexpr float kShotWarnMax = 0.4f;
+constexpr float kShotLookX = 5;
+constexpr float kShotBandMid = 0.9f;
+constexpr float kShotBandHeight = 1.4f;
 constexpr int kStuckFrames = 24;  // pushing on without moving: jump
 constexpr int kJumpCooldown = 30;
 // A press reaches the hero a frame or two later; he is off the ground soon after.
@@ -81,6 +92,10 @@ constexpr int kLevelFrames = 4;     // longer than a jump's top
 constexpr float kEdgeLook = 0.45f;  // a step ahead at the walkway's end
 constexpr float kFloorDepth = 30;   // deeper than any drop between floors
 constexpr int kClickInterval = 20;
+// How far ahead a drift in the air is followed, and how far a floor is looked for.
+constexpr float kDriftFrames = 12;
+constexpr float kRescueStep = 0.25f;
+constexpr float kRescueReach = 2.5f;
 constexpr int kFireHoldFrames = 30;
 // Shooting at one enemy this long without hurting it (one standing on the
 // hero's head, one the shots pass under): step aside for a while.
@@ -298,6 +313,38 @@ bool BattleBot::OverVoid(Vector2 hero) const {
     return !engine::Physics2D::Raycast({hero.x, hero.y + 0.5f}, {0, -1}, kFloorDepth, ground).collider;
 }
 
+bool BattleBot::OnVehicle(Vector2 hero, float* vehicleX) const {
+    static const uint32_t vehicles = engine::Layers::GetMask({"Vehicle Enemy"});
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Raycast({hero.x, hero.y + 0.1f}, {0, -1}, kVehicleTopLook, vehicles);
+    if (!hit.collider) return false;
+    *vehicleX = hit.collider->transform()->position().x;
+    return true;
+}
+
+bool BattleBot::ShotComing(Vector2 hero) const {
+    static const uint32_t shots = engine::Layers::GetMask({"Bullet Enemy"});
+    std::array<engine::Collider2D*, 16> found{};
+    // Shots are sensors: the query sees them only while asked to.
+    const bool hitTriggers = engine::Physics2D::queriesHitTriggers();
+    engine::Physics2D::SetQueriesHitTriggers(true);
+    const int n = engine::Physics2D::OverlapBoxNonAlloc({hero.x, hero.y + kShotBandMid},
+                                                        {2 * kShotLookX, kShotBandHeight}, 0, found, shots);
+    engine::Physics2D::SetQueriesHitTriggers(hitTriggers);
+    for (int i = 0; i < n; ++i) {
+        const BaseBullet* b = found[i]->GetComponentInParent<BaseBullet>();
+        if (!b || b->moveSpeed <= 0) continue;
+        const engine::Vector3 p = b->transform()->position();
+        const Vector2 dir = b->transform()->right();
+        const float dx = hero.x - p.x;
+        // Level and on its way to him; a shell falling from above is no hop's business.
+        if (dx * dir.x <= 0 || std::fabs(dir.y) > 0.5f) continue;
+        const float t = std::fabs(dx) / (b->moveSpeed * std::fabs(dir.x));
+        if (t >= kShotWarnMin && t <= kShotWarnMax) return true;
+    }
+    return false;
+}
+
 bool BattleBot::StandingOnCarrier(Vector2 hero) const {
     static const uint32_t ground = engine::Layers::GetMask({"Ground"});
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast({hero.x, hero.y + 0.1f}, {0, -1}, 0.3f, ground);
@@ -321,8 +368,9 @@ void BattleBot::Play() {
         ++hurtFrames_;
     lastHeroHp_ = hero->stats.hp;
     if (cooldownDodge_ > 0) --cooldownDodge_;
-    const bool dodge = hurtFrames_ < 6 && cooldownDodge_ == 0 && hero->stats.MaxHp() > 0 &&
-                       hero->stats.hp < kDodgeBelow * hero->stats.MaxHp();
+    const bool dodge = cooldownDodge_ == 0 &&
+                       (ShotComing(me) || (hurtFrames_ < 6 && hero->stats.MaxHp() > 0 &&
+                                           hero->stats.hp < kDodgeBelow * hero->stats.MaxHp()));
     if (dodge) cooldownDodge_ = kDodgeInterval;
 
     const bool survival = GameData::mode == GameMode::Survival;
@@ -351,6 +399,8 @@ void BattleBot::Play() {
         }
     }
     bool fire = false;
+    auto* shooterNow = dynamic_cast<Shooter*>(hero);
+    const bool groundedNow = !shooterNow || shooterNow->IsGrounded();
     if (target.unit) {
         const float dx = target.position.x - me.x;
         const float dy = target.position.y - me.y;
@@ -374,8 +424,10 @@ void BattleBot::Play() {
             h = 0;
         } else if (survival && dy < -0.8f && std::fabs(dx) > 1) {
             h = dir;  // below the terrace we stand on, under its edge: down to it
-        } else if (dy < -0.8f && std::fabs(dx) < 4) {
-            h = 1;  // below a platform we stand on: walk off it, on the way
+        } else if (groundedNow && dy < -0.8f && std::fabs(dx) < 4) {
+            // Below a platform we stand on: off it on its side (the shots
+            // pass over it), on the way when it is right below.
+            h = std::fabs(dx) >= 0.3f ? dir : 1.f;
         }
         fire = inRange || (v > 0 && dy <= kFireRangeX);  // straight up the gun reaches as far
         // A crawler is under a standing hero's line of fire: crouch to it.
@@ -399,6 +451,13 @@ void BattleBot::Play() {
             Tap(Input::kGrenade, grenadeHeld_);
         }
     }
+    // On a tank's top his shots pass over it and over the soldiers by it:
+    // off it, towards the one he aims at, or away from the tank.
+    if (float top = 0; groundedNow && OnVehicle(me, &top)) {
+        const bool toTarget = target.unit && !target.vehicle;
+        h = toTarget ? (target.position.x >= me.x ? 1.f : -1.f) : (me.x >= top ? 1.f : -1.f);
+        v = 0;
+    }
     if (aircraft.unit) {
         const SurvivalTactics::Engage e =
             survival_.EngageAircraft(me, hero->IsFacingRight(), aircraft.position, ++survivalFrames_);
@@ -417,17 +476,18 @@ void BattleBot::Play() {
     // A jump over a gap is finished in the direction it started: turning to a
     // target in mid-air drops the hero into the gap. The press reaches him a
     // frame or two later, so the push holds from the press on.
-    auto* shooterNow = dynamic_cast<Shooter*>(hero);
-    const bool groundedNow = !shooterNow || shooterNow->IsGrounded();
     if (!groundedNow) takeOffFrames_ = 0;
     if (takeOffFrames_ > 0) --takeOffFrames_;
     // Off the ground and no longer rising or falling: the jump landed on
     // something that is no ground (an enemy, a tank), and is over.
     levelFrames_ = !groundedNow && std::fabs(me.y - lastPosition_.y) < 0.003f ? levelFrames_ + 1 : 0;
     if (levelFrames_ >= kLevelFrames) airDirection_ = 0;
-    if ((!groundedNow || takeOffFrames_ > 0) && airDirection_ != 0)
+    if ((!groundedNow || takeOffFrames_ > 0) && airDirection_ != 0) {
         h = airDirection_;
-    else if (groundedNow)
+        // Still on the ground at the brink: the press has not lifted him
+        // yet, and one more step drops him in. He waits for it there.
+        if (groundedNow && EdgeAhead(me, airDirection_)) h = 0;
+    } else if (groundedNow)
         airDirection_ = 0;
 
     auto* boat = dynamic_cast<RubberBoat*>(hero);
@@ -452,6 +512,24 @@ void BattleBot::Play() {
     if (backOff_ > 0) {
         --backOff_;
         h = backOffDir_;
+    }
+    // Off the ground with no gap jump under way (a hop, a slip off an edge, a
+    // fall off an enemy's head): steer for the nearest floor when the drift
+    // carries him over nothing.
+    if (!boat && !groundedNow && airDirection_ == 0) {
+        const float drift = (me.x - lastPosition_.x) * kDriftFrames;
+        if (OverVoid(me) || OverVoid({me.x + drift, me.y})) {
+            for (float d = kRescueStep; d <= kRescueReach; d += kRescueStep) {
+                if (!OverVoid({me.x - d, me.y})) {
+                    h = -1;
+                    break;
+                }
+                if (!OverVoid({me.x + d, me.y})) {
+                    h = 1;
+                    break;
+                }
+            }
+        }
     }
 
     // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
@@ -489,10 +567,13 @@ void BattleBot::Play() {
         jump = true;
         h = 0;
         dodgeInAir_ = true;
+        dodgeTakeOff_ = kTakeOffFrames;
     }
     // A hop is landed where it started: pushing on in the air lands past a
-    // gap's edge, with no floor left to jump from.
-    if (shooterNow && shooterNow->IsGrounded() && !jump) dodgeInAir_ = false;
+    // gap's edge, with no floor left to jump from. He is still on the ground
+    // for a frame or two after the press.
+    if (dodgeTakeOff_ > 0) --dodgeTakeOff_;
+    if (shooterNow && shooterNow->IsGrounded() && !jump && dodgeTakeOff_ == 0) dodgeInAir_ = false;
     if (dodgeInAir_ && !jump) h = 0;
     // A boss fight: its own moves, jumps and pauses of fire.
     if (BossTactics::Choice c{h, v, jump, fire}; tactics_.Play(hero, me, target.unit, c)) {

@@ -76,6 +76,10 @@ private:
     void Play();
     Target FindTarget(engine::Vector2 hero) const;
     bool StandingOnCarrier(engine::Vector2 hero) const;
+    // Standing on a vehicle; its x.
+    bool OnVehicle(engine::Vector2 hero, float* vehicleX) const;
+    // An enemy shot at body height about to reach him.
+    bool ShotComing(engine::Vector2 hero) const;
     bool GapOrObstacleAhead(engine::Vector2 hero, float dir) const;
     bool EdgeAhead(engine::Vector2 hero, float dir) const;
     // Nothing below him to land on.
@@ -114,6 +118,7 @@ private:
     int hurtFrames_ = 0;  // frames since the hero was last hit
     int cooldownDodge_ = 0;
     bool dodgeInAir_ = false;  // a hop over shots under way
+    int dodgeTakeOff_ = 0;     // frames the hop's press may take to lift him
     mutable std::vector<engine::Ref<BaseUnit>> units_;
     BossTactics tactics_;
     SurvivalTactics survival_;

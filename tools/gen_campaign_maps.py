@@ -6,17 +6,22 @@ trigger-point and transport-jet templates in resources/Objects/.
 Balance (all stages grow with map m = 1..3 and stage s = 1..8):
   zones            = min(6, 2 + (s + 1) // 2 + (m - 1) // 2)      # 3 on 1.1 .. 6 late
   zone width       = 18 world units (the camera is about 14.2 wide)
-  enemies per zone = 3 + s // 2 + (m - 1)
+  enemies per zone = 3 + (s - 1) // 3 + (m - 1) // 2   (3 .. 6; the first cut,
+                     3 + s // 2 + (m - 1), put up to 9 a zone and 3 to 7
+                     tanks on the late stages: a zone's fire outlasted any hero)
   main units/zone  = min(enemies, 2 + s // 3); the first main unit of a zone
                      is always a rifle soldier so every zone has a kind that
                      exists today
   kinds            = rifle on every stage; general, grenadier, knife from 1.1;
                      sniper, bazooka from stage 3; fire, monkey from map 2
   bombers          = one per zone from stage 3 on, levelInNormal = 2 + s + 4(m-1)
+                     (the campaign flies them at the stage's enemy level)
   helicopters      = stages 5 and 7 of every map (the helicopter of 7 is the
-                     mini boss of its last-but-one zone)
+                     mini boss of its last-but-one zone), one level above the
+                     stage's enemies (their level climbed 4 a map and met the
+                     hero of 2.5 at level 12 while its soldiers were at 7)
   houses           = stage 6 of every map: one house in zone 2
-  side spawns      = switched on from zone 2 of stage 4 on
+  side spawns      = switched on from zone 2 of stage 4 on, one a side a round
   jet entry        = stages 3 and 6
   bosses           = stages 4 and 8 (ids below); the arena comes with the
                      bosses, the layout's bossData and a TriggerPointBoss mark
@@ -38,6 +43,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_world_objects as world  # noqa: E402
 from picturekit import write_json  # noqa: E402
 import boat_stages  # noqa: E402
+import gen_progression_data as progression  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
@@ -58,6 +64,11 @@ ZONE_WIDTH = 18.0
 START_X = -8.0
 
 
+# Half the soldiers carry a health pack and drop it 4 times in 10: one kill
+# in five heals. At 3 in 10 carrying and a rate of 10, a late stage of 40
+# soldiers dropped one heal, and a hero without dodging could not last it.
+HEALTH_CARRIERS = 0.5
+HEALTH_DROP_RATE = 40
 GAP_WIDTH = 1.2
 PLATFORM_WIDTH = 3.0
 # A gap's jump takes off up to a unit before its edge and lands past its far
@@ -231,7 +242,7 @@ def stage(m, s):
     rnd = random.Random(m * 100 + s)
     pal = PALETTES[m]
     zones = min(6, 2 + (s + 1) // 2 + (m - 1) // 2)
-    per_zone = 3 + s // 2 + (m - 1)
+    per_zone = 3 + (s - 1) // 3 + (m - 1) // 2
     mains = min(per_zone, 2 + s // 3)
     kinds = ([0, 1, 2, 3] + ([4, 11] if s >= 3 else []) + ([5, 8 if s >= 4 else 5] if m >= 2 else [])
              + ([7] if m != 2 and s >= 4 else []) + ([20] if m >= 2 and s >= 4 else [])
@@ -329,7 +340,7 @@ def stage(m, s):
             main = e < mains
             kid = 0 if e == 0 else rnd.choice(kinds)
             ex = x0 + 5 + (ZONE_WIDTH - 7) * (e + rnd.uniform(0.1, 0.9)) / per_zone
-            items = [{"type": 0, "value": 1, "dropRate": 10}] if rnd.random() < 0.3 else []
+            items = [{"type": 0, "value": 1, "dropRate": HEALTH_DROP_RATE}] if rnd.random() < HEALTH_CARRIERS else []
             records.append({"index": len(records), "id": kid, "level": 1,
                             "position": {"x": round(ex, 2), "y": round(GROUND_TOP + 1.4, 2)}, "zoneId": z, "packId": z,
                             "isMainUnit": main, "isCanMove": kid != 4, "isCanJump": rnd.random() < 0.4,
@@ -339,7 +350,8 @@ def stage(m, s):
                             "levelInNormal": 2 + s + 4 * (m - 1)})
         if s in (5, 7) and z == max(1, zones - 1):
             helis.append({"position": {"x": round(x0 + 6, 2), "y": GROUND_TOP + 1.5},
-                          "levelInNormal": 3 + s + 4 * (m - 1), "isFinalBoss": s == 7})
+                          "levelInNormal": progression.enemy_level((m - 1) * 8 + s - 1) + 1,
+                          "isFinalBoss": s == 7})
     children.append(zone_objs)
     children.append(triggers)
     children.append(objects)
@@ -349,7 +361,7 @@ def stage(m, s):
             "mainZones": [f"@Zones/Zone {z}" for z in range(1, zones + 1)],
             "isDudodStartOnJet": on_jet, "jetStartPoint": "@Markers/Jet Start",
             "jetDestination": "@Markers/Jet Destination", "playerSpawnPoint": "@Markers/Spawn Point",
-            "isAutoSpawnEnemy": s >= 4, "enemyPerSpawn": 1 + s // 4,
+            "isAutoSpawnEnemy": s >= 4, "enemyPerSpawn": 1,
             "enemyPrefabs": [KINDS[k] for k in used], "enemyAutoSpawnPrefabs": [KINDS[0]],
             "marginLeft": "@Markers/Margin Left", "marginTop": "@Markers/Margin Top",
             "marginRight": "@Markers/Margin Right", "marginBottom": "@Markers/Margin Bottom",

@@ -20,8 +20,10 @@ Stages: 3 maps x 8 stages; i = 0..23 counts them in play order, stage 8 of a map
 boss stage.
 - Base enemy level: 1 + round(14 * i / 23), so 1 at "1.1" rising to 15 at "3.8". Hard adds
   2 and Crazy 7 (clamped to 20 in code), so the last stages on Crazy sit at the cap.
-  The enemies of map 3 are two levels below it (9 at "3.1" to 13 at "3.8"); the
-  recommended gun still follows the base level.
+  The enemies climb less, 1 + round(12 * i / 23): 1 at "1.1", 9 at "2.8" and
+  "3.1", 13 at "3.8"; the recommended gun still follows the base level. (The
+  first cut put map 3 two levels below the base, which left map 2's last
+  stages, at 10 and 11, harder than map 3's first.)
 - Difficulty factor f: Normal 1, Hard 1.5, Crazy 2.25; boss stages pay 1.5x more.
 - Coins dropped by enemies (the Coin entry of the every-clear rewards):
   (120 + 25 i) * f, rounded to 5.
@@ -126,10 +128,10 @@ def base_level(i):
 
 
 def enemy_level(i):
-    """The enemies' level: two below the base on the third map, where the
+    """The enemies' level, below the base from the second map on, where the
     hero with its recommended gun (still chosen by the base level) lost to
-    the first zones' soldiers."""
-    return base_level(i) - (2 if i >= 16 else 0)
+    the soldiers of the later stages."""
+    return 1 + round(12 * i / 23)
 
 
 def campaign():

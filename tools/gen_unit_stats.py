@@ -17,12 +17,19 @@ Balance curves (k = level - 1; health and damage in tenths of what is shown)
   timings       fixed per kind (ticks, delays, durations), all above 0
   counts        base count + k // 5         (spikes, minions, rockets...)
   levels        minions and marines of a boss: the boss's level, at most 20
-Level-1 anchors: the rifle soldier (HP 60, D 30) is the yardstick; the hero
+Level-1 anchors: the rifle soldier (HP 60, D 22) is the yardstick; the hero
 starts at 1000 health, the first gun deals about 29 a second. Soldiers 40..140
-health, vehicles 300..450, bosses 3000..6000 (the first three 1300..1500).
+health, aircraft 300..400, tanks 200..250, bosses 3000..6000 (the first three 1300..1500).
 The armour (tank 55, tank cannon 60), the spider (30) and the sniper (28) hit
 less than the first cut (80, 90, 40, 35): met from map 1 on by a hero of a
 few levels, their shells and volleys alone emptied his health within a zone.
+A second cut took about a quarter off every soldier's, vehicle's and
+aircraft's damage (rifle 30 to 22, tank 55 to 40, tank cannon 60 to 35,
+helicopter volley 60 to 30, bomb 90 to 50): a hero who fights on without dodging each shot, with the
+recommended gun, got through a map's first stages and died in its later ones.
+The bosses keep theirs. The tanks' health went from 450 and 350 to 250 and
+200: with the first guns a tank took 20 s of fire, long enough for five or six
+shells at a hero who could not get past it.
 """
 import json
 import os
@@ -36,28 +43,28 @@ BOSS = "Scriptable Object/Boss/"
 # extras: name -> ("dmg", v1) scaled like damage; ("fix", v) fixed; ("cnt", n) count;
 # ("lvl",) the boss's own level.
 KINDS = [
-    (ENEMY + "Enemy Rifle/enemy_rifle", "SO_BaseUnitStats", 60, 30, 1.5, 0.5, 8, {}),
-    (ENEMY + "Enemy General/enemy_general", "SO_EnemyHasProjectileStats", 60, 20, 1.2, 0.4, 8,
-     {"_projectileDamage": ("dmg", 25), "_projectileDamageRadius": ("fix", 1.5)}),
-    (ENEMY + "Enemy Grenade/enemy_grenade", "SO_EnemyHasProjectileStats", 40, 15, 1.4, 0.3, 6,
-     {"_projectileDamage": ("dmg", 25), "_projectileDamageRadius": ("fix", 1.5)}),
+    (ENEMY + "Enemy Rifle/enemy_rifle", "SO_BaseUnitStats", 60, 22, 1.5, 0.5, 8, {}),
+    (ENEMY + "Enemy General/enemy_general", "SO_EnemyHasProjectileStats", 60, 15, 1.2, 0.4, 8,
+     {"_projectileDamage": ("dmg", 20), "_projectileDamageRadius": ("fix", 1.5)}),
+    (ENEMY + "Enemy Grenade/enemy_grenade", "SO_EnemyHasProjectileStats", 40, 12, 1.4, 0.3, 6,
+     {"_projectileDamage": ("dmg", 20), "_projectileDamageRadius": ("fix", 1.5)}),
     (ENEMY + "Enemy Knife/enemy_knife", "SO_BaseUnitStats", 30, 20, 2.5, 0.8, 0, {}),
-    (ENEMY + "Enemy Helicopter/enemy_helicopter", "SO_EnemyHelicopterStats", 400, 30, 2.0, 0.3, 6,
-     {"_projectileDamage": ("dmg", 60), "_projectileDamageRadius": ("fix", 1.2),
+    (ENEMY + "Enemy Helicopter/enemy_helicopter", "SO_EnemyHelicopterStats", 400, 20, 2.0, 0.3, 6,
+     {"_projectileDamage": ("dmg", 30), "_projectileDamageRadius": ("fix", 1.2),
       "_projectileSpeed": ("fix", 6), "_numberOfProjectilePerShot": ("cnt", 3)}),
     (ENEMY + "Enemy Bomber/enemy_bomber", "SO_EnemyHasProjectileStats", 300, 0, 4.0, 1.0, 0,
-     {"_projectileDamage": ("dmg", 90), "_projectileDamageRadius": ("fix", 1.8)}),
-    (ENEMY + "Enemy Tank/enemy_tank", "SO_BaseUnitStats", 450, 55, 1.0, 0.25, 7, {}),
-    (ENEMY + "Enemy Tank Cannon/enemy_tank_cannon", "SO_BaseUnitStats", 350, 60, 0.5, 0.2, 8, {}),
-    (ENEMY + "Enemy Sniper/enemy_sniper", "SO_EnemySniperStats", 35, 28, 1.2, 0.25, 20,
+     {"_projectileDamage": ("dmg", 50), "_projectileDamageRadius": ("fix", 1.8)}),
+    (ENEMY + "Enemy Tank/enemy_tank", "SO_BaseUnitStats", 250, 40, 1.0, 0.25, 7, {}),
+    (ENEMY + "Enemy Tank Cannon/enemy_tank_cannon", "SO_BaseUnitStats", 200, 35, 0.5, 0.2, 8, {}),
+    (ENEMY + "Enemy Sniper/enemy_sniper", "SO_EnemySniperStats", 35, 22, 1.2, 0.25, 20,
      {"_knifeDamage": ("dmg", 40), "_knifeAttackTimePerSecond": ("fix", 0.8)}),
     (ENEMY + "Enemy Fire/enemy_fire", "SO_EnemyFireStats", 45, 3, 1.2, 1.0, 0,
      {"_timeApplyDamage": ("fix", 0.2), "_slowPercent": ("fix", 30)}),
-    (ENEMY + "Enemy Marine/enemy_marine", "SO_BaseUnitStats", 70, 30, 1.6, 0.5, 8, {}),
-    (ENEMY + "Enemy Parachutist/enemy_parachutist", "SO_BaseUnitStats", 60, 30, 1.5, 0.5, 8, {}),
-    (ENEMY + "Enemy Monkey/enemy_monkey", "SO_BaseUnitStats", 40, 35, 3.0, 0.8, 0, {}),
-    (ENEMY + "Enemy Spider/enemy_spider", "SO_BaseUnitStats", 140, 30, 2.2, 0.5, 7, {}),
-    (ENEMY + "Enemy Bazooka/enemy_bazooka", "SO_BaseUnitStats", 40, 35, 1.2, 0.25, 6, {}),
+    (ENEMY + "Enemy Marine/enemy_marine", "SO_BaseUnitStats", 70, 22, 1.6, 0.5, 8, {}),
+    (ENEMY + "Enemy Parachutist/enemy_parachutist", "SO_BaseUnitStats", 60, 22, 1.5, 0.5, 8, {}),
+    (ENEMY + "Enemy Monkey/enemy_monkey", "SO_BaseUnitStats", 40, 28, 3.0, 0.8, 0, {}),
+    (ENEMY + "Enemy Spider/enemy_spider", "SO_BaseUnitStats", 140, 24, 2.2, 0.5, 7, {}),
+    (ENEMY + "Enemy Bazooka/enemy_bazooka", "SO_BaseUnitStats", 40, 28, 1.2, 0.25, 6, {}),
     # The first three bosses meet a hero with the first gun: about a minute of
     # fire each, and a hit rate he survives without dodging every shot.
     (BOSS + "Boss Megatron/boss_megatron", "SO_BossMegatronStats", 1500, 25, 1.5, 0.5, 8,

@@ -223,9 +223,29 @@ void Map::LockCurrentZone() {
     }
     if (remainingMainUnit > 0) {
         zone->Lock();
+        GatherStrayMainUnits(*zone);
     } else {
         SetDefaultMapMargin();
         zone->ShowWallEnd(false);
+    }
+}
+
+void Map::GatherStrayMainUnits(const Zone& zone) {
+    if (!GameController::Exists() || !zone.wallStart || !zone.wallEnd) return;
+    float left = zone.wallStart->transform()->position().x;
+    float right = zone.wallEnd->transform()->position().x;
+    if (left > right) std::swap(left, right);
+    if (right - left <= 2 * kStrayInset) return;
+    std::vector<engine::Ref<BaseUnit>> units;
+    GameController::Instance()->CopyUnits(units);
+    for (auto& ref : units) {
+        auto* enemy = dynamic_cast<BaseEnemy*>(ref.get());
+        if (!enemy || enemy->isDead || !enemy->isMainUnit || enemy->zoneId != currentZoneId_) continue;
+        engine::Vector3 p = enemy->transform()->position();
+        if (p.x > left && p.x < right) continue;
+        p.x = p.x <= left ? left + kStrayInset : right - kStrayInset;
+        enemy->transform()->SetPosition(p);
+        DebugCustom::Log("Zone " + std::to_string(currentZoneId_) + ": a main unit outside its walls is set back inside");
     }
 }
 

@@ -104,6 +104,10 @@ private:
     void PlaceTriggerPoints();
     void ClearCurrentZone(bool withLastEnemy);
     void SweepOffScreenEnemies();
+    // A main unit that walked past its zone's walls before they rose could
+    // never be reached, and the zone would never clear: it is set back inside.
+    void GatherStrayMainUnits(const Zone& zone);
+    static constexpr float kStrayInset = 1.0f;
 
     int currentZoneId_ = 1;
     int coinCompleteStage_ = 0;

@@ -8,11 +8,12 @@
 
 namespace {
 
-const char* const kWon[] = {"1.1", "1.2", "1.3", "2.1", "2.4", "3.4"};
-// Not won yet: the hero falls into a zone's gap on 2.2, 2.3, 2.6, 2.8 and
-// 3.2; 1.4 to 1.8, 2.5, 2.7 and 3.5 to 3.8 are lost to the fire of the
-// soldiers, the armour and the crowds; 3.1 and 3.3 are won in some runs
-// and lost in others.
+const char* const kWon[] = {"1.1", "1.2", "1.3", "1.4", "2.1", "2.2", "2.3", "2.4",
+                             "3.1", "3.2", "3.3", "3.4", "3.6", "3.8"};
+// Not won in every run yet: 1.5 to 1.8, 2.5 to 2.8, 3.5 and 3.7, the long
+// stages with their armour, aircraft and side spawns, are won with some
+// seeds and lost with others (2.7 and 2.8 seldom won); the bot dodges only
+// level shots and is caught between the enemies ahead and those behind.
 
 class AllStagesBotTest : public BotFixture {};
 

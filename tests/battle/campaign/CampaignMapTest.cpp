@@ -2,6 +2,7 @@
 // win's reward list.
 #include <gtest/gtest.h>
 
+#include "battle/GameController.h"
 #include "battle/KernelFixture.h"
 #include "battle/UnitDieData.h"
 #include "battle/campaign/CampaignModeController.h"
@@ -130,6 +131,38 @@ TEST_F(CampaignMapTest, ZoneLocksUntilItsMainUnitsDieThenTheCameraSlidesAndTheFi
     EventDispatcher::Instance()->PostEvent(EventID::EnterZone, nullptr, two);
     Frames(260);
     EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CampaignMapTest, AMainUnitPastItsZonesWallsIsSetBackInsideWhenTheZoneLocks) {
+    MapData layout;
+    layout.enemyData = {{Record(0, 1, true)}};
+    Player({2, -2});
+    BuildMap(layout);
+    struct Case {
+        int zone;
+        bool main;
+        float x, expected;
+    };
+    // Zone 1 runs from 0 to 16.
+    const Case cases[] = {
+        {1, true, 20, 15},  // walked on past the end before the walls rose
+        {1, true, -3, 1},   // or back past the start
+        {1, true, 8, 8},    // inside: left alone
+        {1, false, 20, 20}, // not needed to clear the zone
+        {2, true, 20, 20},  // another zone's
+    };
+    std::vector<BaseEnemy*> enemies;
+    for (const Case& c : cases) {
+        BaseEnemy* e = Enemy(c.zone, c.main);
+        e->transform()->SetPosition({c.x, -2, 0});
+        GameController::Instance()->AddUnit(e->gameObject(), e);
+        enemies.push_back(e);
+    }
+    map->LockCurrentZone();
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        EXPECT_FLOAT_EQ(enemies[i]->transform()->position().x, cases[i].expected) << "case " << i;
+        EXPECT_FLOAT_EQ(enemies[i]->transform()->position().y, -2) << "case " << i;
+    }
 }
 
 TEST_F(CampaignMapTest, AFinalZoneWithoutMainUnitsFinishesAtOnce) {
