@@ -23,6 +23,7 @@
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/EnemyBazooka.h"
+#include "enemies/EnemyBomber.h"
 #include "enemies/EnemyFire.h"
 #include "enemies/EnemyGeneral.h"
 #include "enemies/EnemyGrenade.h"
@@ -58,7 +59,8 @@ constexpr float kFireRangeX = 11;  // about the width of the view
 constexpr float kFireRangeY = 4.5f;
 constexpr float kKeepDistance = 5;       // close in until this far, then stand and shoot
 constexpr float kOverheadHeight = 1.8f;  // a target this far up flies
-constexpr float kUnderDistance = 0.6f;   // how close below a flyer the hero stands
+constexpr float kUnderDistance = 0.6f;
+constexpr float kLookUpHeight = 1.4f;  // how close below a flyer the hero stands
 constexpr float kFlyerPenalty = 20;
 constexpr float kGrenadeRange = 7;
 constexpr float kGroupRadius = 3;
@@ -74,9 +76,13 @@ constexpr float kFinishBonus = 1.5f;
 constexpr float kShortGunRange = 2.4f;
 // How far below his feet a vehicle's top is looked for.
 constexpr float kVehicleTopLook = 0.3f;
+constexpr float kWallLook = 0.8f;        // a wall this near at his side closes it
+constexpr float kVehicleStepOff = 1.5f;  // where he comes down off a tank's end
 // Hurt while below this share of health: a jump takes him over the next shots.
 constexpr float kDodgeBelow = 0.7f;
-constexpr int kDodgeInterval = 45;
+// Hops with time between to walk on: hopping at every shot kept him in place.
+constexpr int kDodgeInterval = 100;
+constexpr int kHopFrames = 75;
 // A shot at body height this many seconds away is hopped over: soon enough
 // to be off the ground in time, late enough to be still up when it passes.
 constexpr float kShotWarnMin = 0.12f;
@@ -270,6 +276,7 @@ BattleBot::Target BattleBot::FindTarget(Vector2 hero) const {
             continue;
         best = {enemy, p, d, 0, 0};
         best.vehicle = threat == Threat::Vehicle;
+        best.flyer = dynamic_cast<EnemyHelicopter*>(enemy) || dynamic_cast<EnemyBomber*>(enemy);
         best.low = dynamic_cast<EnemySpider*>(enemy) != nullptr;
     }
     best.nearCount = nearCount;
@@ -368,9 +375,8 @@ void BattleBot::Play() {
         ++hurtFrames_;
     lastHeroHp_ = hero->stats.hp;
     if (cooldownDodge_ > 0) --cooldownDodge_;
-    const bool dodge = cooldownDodge_ == 0 &&
-                       (ShotComing(me) || (hurtFrames_ < 6 && hero->stats.MaxHp() > 0 &&
-                                           hero->stats.hp < kDodgeBelow * hero->stats.MaxHp()));
+    const bool dodge = cooldownDodge_ == 0 && (ShotComing(me) || (hurtFrames_ < 6 && hero->stats.MaxHp() > 0 &&
+                                                                  hero->stats.hp < kDodgeBelow * hero->stats.MaxHp()));
     if (dodge) cooldownDodge_ = kDodgeInterval;
 
     const bool survival = GameData::mode == GameMode::Survival;
@@ -386,6 +392,11 @@ void BattleBot::Play() {
             target.blocked = false;
             target.groupSize = 0;
         }
+    } else if (target.unit && dynamic_cast<EnemyHelicopter*>(target.unit)) {
+        // A helicopter's volley comes down where he stands: he fights it from
+        // the side, aiming up at a slant, as in survival.
+        aircraft.unit = target.unit;
+        aircraft.position = target.position;
     }
     float h = 1;  // on to the right by default: the stages run that way
     float v = 0;
@@ -419,8 +430,10 @@ void BattleBot::Play() {
             h = dir * 0.5f;  // turn round
         else
             h = 0;
-        if (dy > 0.8f && std::fabs(dx) < 2.5f) {
-            v = 1;  // straight up
+        // Straight up at one above him. (A soldier's middle stands about 0.8
+        // over the feet of a hero on the same floor: that is no reason to look up.)
+        if (dy > kLookUpHeight && std::fabs(dx) < 2.5f) {
+            v = 1;
             h = 0;
         } else if (survival && dy < -0.8f && std::fabs(dx) > 1) {
             h = dir;  // below the terrace we stand on, under its edge: down to it
@@ -452,10 +465,17 @@ void BattleBot::Play() {
         }
     }
     // On a tank's top his shots pass over it and over the soldiers by it:
-    // off it, towards the one he aims at, or away from the tank.
-    if (float top = 0; groundedNow && OnVehicle(me, &top)) {
-        const bool toTarget = target.unit && !target.vehicle;
-        h = toTarget ? (target.position.x >= me.x ? 1.f : -1.f) : (me.x >= top ? 1.f : -1.f);
+    // off it by the nearer end, whatever he aims at (turning to each target
+    // in turn kept him up there).
+    float vehicleX = 0;
+    const bool onVehicle = groundedNow && OnVehicle(me, &vehicleX);
+    if (onVehicle) {
+        h = me.x >= vehicleX ? 1.f : -1.f;
+        // Not into a wall the tank is pushed against, nor down into a gap by it.
+        static const uint32_t walls = engine::Layers::GetMask({"Ground"});
+        if (engine::Physics2D::Raycast({me.x, me.y + 0.5f}, {h, 0}, kWallLook, walls).collider ||
+            OverVoid({me.x + h * kVehicleStepOff, me.y}))
+            h = -h;
         v = 0;
     }
     if (aircraft.unit) {
@@ -481,7 +501,10 @@ void BattleBot::Play() {
     // Off the ground and no longer rising or falling: the jump landed on
     // something that is no ground (an enemy, a tank), and is over.
     levelFrames_ = !groundedNow && std::fabs(me.y - lastPosition_.y) < 0.003f ? levelFrames_ + 1 : 0;
-    if (levelFrames_ >= kLevelFrames) airDirection_ = 0;
+    if (levelFrames_ >= kLevelFrames) {
+        airDirection_ = 0;
+        dodgeInAir_ = false;  // a hop that came down on something
+    }
     if ((!groundedNow || takeOffFrames_ > 0) && airDirection_ != 0) {
         h = airDirection_;
         // Still on the ground at the brink: the press has not lifted him
@@ -513,6 +536,58 @@ void BattleBot::Play() {
         --backOff_;
         h = backOffDir_;
     }
+
+    // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
+    bool jump = false;
+    bool stuckJump = false;
+    // A boat's course is the boss tactics'.
+    if (!boat && std::fabs(h) > 0.75f) {
+        const float dir = h > 0 ? 1.f : -1.f;
+        while (nextJumpPoint_ < options_.jumpPoints.size() && options_.jumpPoints[nextJumpPoint_] < me.x - 1)
+            ++nextJumpPoint_;
+        if (nextJumpPoint_ < options_.jumpPoints.size() &&
+            std::fabs(options_.jumpPoints[nextJumpPoint_] - me.x) < 0.6f) {
+            jump = true;
+            ++nextJumpPoint_;
+        }
+        auto* shooter = dynamic_cast<Shooter*>(hero);
+        const bool grounded = !shooter || shooter->IsGrounded();
+        // An aircraft overhead is no reason to cross a gap: it comes round again.
+        if (grounded && GapOrObstacleAhead(me, dir) && !(target.unit && target.flyer)) jump = true;
+        // Up to one on a ledge; an aircraft is shot from below, not jumped at.
+        if (grounded && target.unit && !target.flyer && (target.blocked || target.position.y - me.y > 1.5f) &&
+            std::fabs(target.position.x - me.x) < 3)
+            jump = true;
+        // Pushing on the ground without moving; a hop's top is no wall.
+        if (grounded && std::fabs(me.x - lastPosition_.x) < 0.01f)
+            ++stuckFrames_;
+        else
+            stuckFrames_ = 0;
+        if (stuckFrames_ >= kStuckFrames) {
+            jump = true;
+            stuckJump = true;
+            stuckFrames_ = 0;
+        }
+    } else {
+        stuckFrames_ = 0;
+    }
+    // Straight up, and never by a gap's edge.
+    if (dodge && !boat && groundedNow && !GapOrObstacleAhead(me, 1) && !GapOrObstacleAhead(me, -1) &&
+        airDirection_ == 0 && cooldownJump_ == 0 && !jumpHeld_) {
+        jump = true;
+        h = 0;
+        dodgeInAir_ = true;
+        dodgeTakeOff_ = kTakeOffFrames;
+        hopFrames_ = kHopFrames;
+    }
+    // A hop is landed where it started: pushing on in the air lands past a
+    // gap's edge, with no floor left to jump from. He is still on the ground
+    // for a frame or two after the press.
+    if (dodgeTakeOff_ > 0) --dodgeTakeOff_;
+    // Longer than any hop: he rides something that carries him (a shuttle).
+    if (hopFrames_ > 0 && --hopFrames_ == 0) dodgeInAir_ = false;
+    if (shooterNow && shooterNow->IsGrounded() && !jump && dodgeTakeOff_ == 0) dodgeInAir_ = false;
+    if (dodgeInAir_ && !jump && airDirection_ == 0) h = 0;
     // Off the ground with no gap jump under way (a hop, a slip off an edge, a
     // fall off an enemy's head): steer for the nearest floor when the drift
     // carries him over nothing.
@@ -531,50 +606,6 @@ void BattleBot::Play() {
             }
         }
     }
-
-    // Jumps: hint points, gaps and obstacles ahead, or stuck while pushing on.
-    bool jump = false;
-    // A boat's course is the boss tactics'.
-    if (!boat && std::fabs(h) > 0.75f) {
-        const float dir = h > 0 ? 1.f : -1.f;
-        while (nextJumpPoint_ < options_.jumpPoints.size() && options_.jumpPoints[nextJumpPoint_] < me.x - 1)
-            ++nextJumpPoint_;
-        if (nextJumpPoint_ < options_.jumpPoints.size() &&
-            std::fabs(options_.jumpPoints[nextJumpPoint_] - me.x) < 0.6f) {
-            jump = true;
-            ++nextJumpPoint_;
-        }
-        auto* shooter = dynamic_cast<Shooter*>(hero);
-        const bool grounded = !shooter || shooter->IsGrounded();
-        if (grounded && GapOrObstacleAhead(me, dir)) jump = true;
-        if (grounded && target.unit && (target.blocked || target.position.y - me.y > 1.5f) &&
-            std::fabs(target.position.x - me.x) < 3)
-            jump = true;
-        if (std::fabs(me.x - lastPosition_.x) < 0.01f)
-            ++stuckFrames_;
-        else
-            stuckFrames_ = 0;
-        if (stuckFrames_ >= kStuckFrames) {
-            jump = true;
-            stuckFrames_ = 0;
-        }
-    } else {
-        stuckFrames_ = 0;
-    }
-    // Straight up, and never by a gap's edge.
-    if (dodge && !boat && !GapOrObstacleAhead(me, 1) && !GapOrObstacleAhead(me, -1) && airDirection_ == 0 &&
-        cooldownJump_ == 0 && !jumpHeld_) {
-        jump = true;
-        h = 0;
-        dodgeInAir_ = true;
-        dodgeTakeOff_ = kTakeOffFrames;
-    }
-    // A hop is landed where it started: pushing on in the air lands past a
-    // gap's edge, with no floor left to jump from. He is still on the ground
-    // for a frame or two after the press.
-    if (dodgeTakeOff_ > 0) --dodgeTakeOff_;
-    if (shooterNow && shooterNow->IsGrounded() && !jump && dodgeTakeOff_ == 0) dodgeInAir_ = false;
-    if (dodgeInAir_ && !jump) h = 0;
     // A boss fight: its own moves, jumps and pauses of fire.
     if (BossTactics::Choice c{h, v, jump, fire}; tactics_.Play(hero, me, target.unit, c)) {
         h = c.h;
@@ -582,20 +613,28 @@ void BattleBot::Play() {
         jump = c.jump;
         fire = c.fire;
     }
+    // From a tank's top he walks off: a jump from up there flies past the
+    // edge he meant to take off from. Held there (a second tank, a wall),
+    // he jumps.
+    if (onVehicle && !stuckJump) jump = false;
     // Riding a lift or a bar: wait for it rather than jump out of it.
     if (jump && StandingOnCarrier(me)) jump = false;
     lastPosition_ = me;
-    const bool jumpNow = jump && cooldownJump_ == 0 && !jumpHeld_;
+    // A press in the air would be a second jump from wherever he is, pushed
+    // the way he happens to face: only from the ground.
+    const bool jumpNow = jump && cooldownJump_ == 0 && !jumpHeld_ && groundedNow;
     // Never a step over a gap without a jump under way: a turn's slow step,
     // a jump cooling down or held back on a carrier, or a walk over enemies'
     // heads (no jump from there) waits at the edge instead of dropping in.
-    if (!boat && !jumpNow && airDirection_ == 0 && h != 0 && EdgeAhead(me, h > 0 ? 1.f : -1.f)) h = 0;
+    // (Off the ground, in water or in the air, the way out is not held back.)
+    if (!boat && groundedNow && !jumpNow && airDirection_ == 0 && h != 0 && EdgeAhead(me, h > 0 ? 1.f : -1.f)) h = 0;
     if (jumpNow) {
         cooldownJump_ = kJumpCooldown;
         ++jumps_;
         if (std::fabs(h) > 0.75f) {
             airDirection_ = h > 0 ? 1.f : -1.f;
             takeOffFrames_ = kTakeOffFrames;
+            dodgeInAir_ = false;  // a jump on, no hop any more
         }
         Tap(Input::kJump, jumpHeld_);
     } else if (jumpHeld_) {

@@ -68,6 +68,7 @@ private:
         bool blocked = false;  // ground between the hero and it
         bool vehicle = false;  // armour: worth a grenade alone
         bool low = false;      // crawls under a standing hero's shots
+        bool flyer = false;    // a helicopter or a bomber
     };
 
     void ListenForResult();
@@ -119,6 +120,7 @@ private:
     int cooldownDodge_ = 0;
     bool dodgeInAir_ = false;  // a hop over shots under way
     int dodgeTakeOff_ = 0;     // frames the hop's press may take to lift him
+    int hopFrames_ = 0;        // frames left of the longest hop
     mutable std::vector<engine::Ref<BaseUnit>> units_;
     BossTactics tactics_;
     SurvivalTactics survival_;

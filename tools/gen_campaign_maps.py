@@ -13,7 +13,8 @@ Balance (all stages grow with map m = 1..3 and stage s = 1..8):
                      is always a rifle soldier so every zone has a kind that
                      exists today
   kinds            = rifle on every stage; general, grenadier, knife from 1.1;
-                     sniper, bazooka from stage 3; fire, monkey from map 2
+                     sniper, bazooka from stage 3; fire, monkey from map 2;
+                     at most one tank a zone
   bombers          = one per zone from stage 3 on, levelInNormal = 2 + s + 4(m-1)
                      (the campaign flies them at the stage's enemy level)
   helicopters      = stages 5 and 7 of every map (the helicopter of 7 is the
@@ -69,6 +70,7 @@ START_X = -8.0
 # soldiers dropped one heal, and a hero without dodging could not last it.
 HEALTH_CARRIERS = 0.5
 HEALTH_DROP_RATE = 40
+ARMOUR = (102, 103)
 GAP_WIDTH = 1.2
 PLATFORM_WIDTH = 3.0
 # A gap's jump takes off up to a unit before its edge and lands past its far
@@ -336,9 +338,16 @@ def stage(m, s):
                     c["position"] = {"x": round(c["position"]["x"] - (x0 + 14), 2),
                                      "y": round(c["position"]["y"] - (GROUND_TOP + 1.2), 2)}
             triggers["children"].append(house)
+        armour = 0
         for e in range(per_zone):
             main = e < mains
             kid = 0 if e == 0 else rnd.choice(kinds)
+            # One tank a zone: a second one drawn comes as a bazooka soldier
+            # (three armoured units at one gap held the hero on their tops).
+            if kid in ARMOUR:
+                armour += 1
+                if armour > 1:
+                    kid = 11 if 11 in kinds else 0
             ex = x0 + 5 + (ZONE_WIDTH - 7) * (e + rnd.uniform(0.1, 0.9)) / per_zone
             items = [{"type": 0, "value": 1, "dropRate": HEALTH_DROP_RATE}] if rnd.random() < HEALTH_CARRIERS else []
             records.append({"index": len(records), "id": kid, "level": 1,

@@ -54,7 +54,9 @@ Gem value of a gun that a reward gives to an owner: about a quarter of its gem p
 SCAR H 60, Bullpup 100).
 Recommended gun per stage: the normal gun whose place in the list matches the stage's
 enemy level (Uzi early, Tesla Mini at level 19+), at level 1 + enemy level // 4, at most
-the gun table's highest level (5).
+the gun table's highest level (5). The shotgun is never recommended (the P100 takes its
+place): its shots stop short, and it was recommended for 2.7, whose last zone is a
+helicopter.
 Tournament: thresholds 0, 500, 1,500, 4,000, 8,000, 15,000, 25,000 season points; base
 kill scores 5-8 for soldiers, 15-25 for vehicles, 150 for bosses (a kill scores
 level x 0.5 x base).
@@ -187,7 +189,8 @@ def boxes():
 
 
 def recommend_guns():
-    normal_guns = [0, 1, 2, 3, 4, 5, 6, 7, 8]
+    # The shotgun's place goes to the P100 after it.
+    normal_guns = [0, 1, 2, 3, 5, 5, 6, 7, 8]
     out = {}
     for d, name in enumerate(DIFFICULTIES):
         per = {}

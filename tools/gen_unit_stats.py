@@ -9,8 +9,10 @@ the next run: change the numbers here.
 
 Balance curves (k = level - 1; health and damage in tenths of what is shown)
 ---------------------------------------------------------------------------
-  health        HP1 * (1 + 0.15k)           (level 20 = 3.85x level 1)
-  damage        D1  * (1 + 0.12k)           (every damage field of a kind)
+  health        HP1 * (1 + HP_STEP k)       (HP_STEP 0.12: level 20 = 3.28x level 1)
+  damage        D1  * (1 + DAMAGE_STEP k)   (DAMAGE_STEP 0.08, every damage field of a kind;
+                the first cut's 0.15 and 0.12 outgrew the hero, whose health
+                grows by a tenth of his first a level, and the guns)
   move speed    M1 * (1 + 0.01k)            bullet speed B1 * (1 + 0.01k)
   attack rate   A1 * (1 + 0.01k)            (attacks per second)
   critical      0 rate, 0 bonus: enemies never strike critically
@@ -36,6 +38,8 @@ import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources"))
 LEVELS = 20
+HP_STEP = 0.12
+DAMAGE_STEP = 0.08
 ENEMY = "Scriptable Object/Enemy/"
 BOSS = "Scriptable Object/Boss/"
 
@@ -108,9 +112,9 @@ def asset(kind, level):
     k = level - 1
     out = {
         "assetType": asset_type,
-        "_damage": r(d1 * (1 + 0.12 * k)),
+        "_damage": r(d1 * (1 + DAMAGE_STEP * k)),
         "_bulletSpeed": r(bullet1 * (1 + 0.01 * k)),
-        "_hp": r(hp1 * (1 + 0.15 * k)),
+        "_hp": r(hp1 * (1 + HP_STEP * k)),
         "_moveSpeed": r(move1 * (1 + 0.01 * k)),
         "_attackTimePerSecond": r(rate1 * (1 + 0.01 * k)),
         "_criticalRate": 0,
@@ -118,7 +122,7 @@ def asset(kind, level):
     }
     for name, rule in extras.items():
         if rule[0] == "dmg":
-            out[name] = r(rule[1] * (1 + 0.12 * k))
+            out[name] = r(rule[1] * (1 + DAMAGE_STEP * k))
         elif rule[0] == "fix":
             out[name] = rule[1]
         elif rule[0] == "cnt":

@@ -245,7 +245,8 @@ void Map::GatherStrayMainUnits(const Zone& zone) {
         if (p.x > left && p.x < right) continue;
         p.x = p.x <= left ? left + kStrayInset : right - kStrayInset;
         enemy->transform()->SetPosition(p);
-        DebugCustom::Log("Zone " + std::to_string(currentZoneId_) + ": a main unit outside its walls is set back inside");
+        DebugCustom::Log("Zone " + std::to_string(currentZoneId_) +
+                         ": a main unit outside its walls is set back inside");
     }
 }
 

@@ -145,11 +145,11 @@ TEST_F(CampaignMapTest, AMainUnitPastItsZonesWallsIsSetBackInsideWhenTheZoneLock
     };
     // Zone 1 runs from 0 to 16.
     const Case cases[] = {
-        {1, true, 20, 15},  // walked on past the end before the walls rose
-        {1, true, -3, 1},   // or back past the start
-        {1, true, 8, 8},    // inside: left alone
-        {1, false, 20, 20}, // not needed to clear the zone
-        {2, true, 20, 20},  // another zone's
+        {1, true, 20, 15},   // walked on past the end before the walls rose
+        {1, true, -3, 1},    // or back past the start
+        {1, true, 8, 8},     // inside: left alone
+        {1, false, 20, 20},  // not needed to clear the zone
+        {2, true, 20, 20},   // another zone's
     };
     std::vector<BaseEnemy*> enemies;
     for (const Case& c : cases) {
