@@ -258,7 +258,11 @@ BattleBot::Target BattleBot::FindTarget(Vector2 hero) const {
         auto* enemy = dynamic_cast<BaseEnemy*>(ref.get());
         if (!enemy || enemy->isDead || !enemy->gameObject()->activeInHierarchy()) continue;
         const Vector2 p = Pos(enemy);
-        if (std::fabs(p.x - hero.x) <= kFireRangeX && std::fabs(p.y - hero.y) <= kFireRangeY) ++nearCount;
+        if (std::fabs(p.x - hero.x) <= kFireRangeX && std::fabs(p.y - hero.y) <= kFireRangeY) {
+            ++nearCount;
+            if (const std::string_view kind = enemy->TypeName(); kindsMet_.find(kind) == kindsMet_.end())
+                kindsMet_.emplace(kind);
+        }
         float d = std::hypot(p.x - hero.x, p.y - hero.y);
         // Those in the air come after those on the ground: a plane passing over
         // must not hold the hero up while soldiers shoot at him.

@@ -15,6 +15,9 @@
 // low, a bomb on a crowd, the wave's booster). The battle's result ends its
 // play.
 #include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/BaseUnit.h"
@@ -53,6 +56,8 @@ public:
     int saveMeTaken() const { return saveMeTaken_; }
     int saveMeFrames() const { return saveMeFrames_; }  // frames the save-me screen was up
     int supportsUsed() const { return supportsUsed_; }  // survival support items pressed
+    // The kinds of enemy (their type names) that came into his view.
+    const std::set<std::string, std::less<>>& kindsMet() const { return kindsMet_; }
 
     void LateUpdate() override;
     void OnShutdown() override;
@@ -122,6 +127,7 @@ private:
     int dodgeTakeOff_ = 0;     // frames the hop's press may take to lift him
     int hopFrames_ = 0;        // frames left of the longest hop
     mutable std::vector<engine::Ref<BaseUnit>> units_;
+    mutable std::set<std::string, std::less<>> kindsMet_;
     BossTactics tactics_;
     SurvivalTactics survival_;
     int survivalFrames_ = 0;

@@ -14,7 +14,8 @@ Balance (all stages grow with map m = 1..3 and stage s = 1..8):
                      exists today
   kinds            = rifle on every stage; general, grenadier, knife from 1.1;
                      sniper, bazooka from stage 3; fire, monkey from map 2;
-                     at most one tank a zone
+                     at most one tank a zone; stage 7, the longest, with the
+                     helicopter at its end, has every kind of its map
   bombers          = one per zone from stage 3 on, levelInNormal = 2 + s + 4(m-1)
                      (the campaign flies them at the stage's enemy level)
   helicopters      = stages 5 and 7 of every map (the helicopter of 7 is the
@@ -239,6 +240,28 @@ def boss_arena(sid, boss, x0, zone_objs, records, bombers, mapc, ground_pieces=N
     last["children"].append(arena)
 
 
+def every_kind(records, kinds, last_zone):
+    """The map's longest stage meets every kind the map uses: a kind the draws
+    left out takes the place of a soldier whose kind is there twice or more
+    (never a zone's first rifle soldier; a tank only in a zone without one),
+    in the zones up to `last_zone`, before the helicopter's (its death ends
+    the stage, and what waits past it is never met)."""
+    firsts = {min(i for i, o in enumerate(records) if o["zoneId"] == z) for z in {o["zoneId"] for o in records}}
+    for kind in kinds:
+        if any(r["id"] == kind and r["zoneId"] <= last_zone for r in records):
+            continue
+        for i in reversed(range(len(records))):
+            r = records[i]
+            count = sum(1 for o in records if o["id"] == r["id"])
+            zone_armour = any(o["id"] in ARMOUR for o in records if o["zoneId"] == r["zoneId"])
+            if (i in firsts or r["zoneId"] > last_zone or count < 2 or r["id"] in ARMOUR
+                    or (kind in ARMOUR and zone_armour)):
+                continue
+            r["id"] = kind
+            r["isCanMove"] = kind != 4
+            break
+
+
 def stage(m, s):
     sid = f"{m}.{s}"
     rnd = random.Random(m * 100 + s)
@@ -365,6 +388,8 @@ def stage(m, s):
     children.append(triggers)
     children.append(objects)
 
+    if s == 7:
+        every_kind(records, kinds, max(1, zones - 2))
     used = sorted({r["id"] for r in records})
     mapc = {"type": "Map", "stageNameId": sid, "controllerType": 1 if boat else 0,
             "mainZones": [f"@Zones/Zone {z}" for z in range(1, zones + 1)],

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "app/GameScenes.h"
@@ -33,6 +34,7 @@ protected:
         int jumps = 0, grenades = 0, saveMeTaken = 0, saveMeFrames = 0;
         float heroHp = 0;
         int supportsUsed = 0;
+        std::set<std::string, std::less<>> kindsMet;
     };
 
     TempDataDir dir;
@@ -100,6 +102,7 @@ protected:
         run.saveMeTaken = bot.saveMeTaken();
         run.saveMeFrames = bot.saveMeFrames();
         run.supportsUsed = bot.supportsUsed();
+        run.kindsMet = bot.kindsMet();
         if (GameData::playerResources) run.coinsAfter = GameData::playerResources->coin;
         if (GameController::Exists() && GameController::Instance()->Player())
             run.heroHp = GameController::Instance()->Player()->stats.hp;
