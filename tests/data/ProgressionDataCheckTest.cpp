@@ -16,6 +16,7 @@
 #include "data/AchievementType.h"
 #include "data/DailyQuestType.h"
 #include "data/EnumText.h"
+#include "data/GameResourcesUtils.h"
 #include "data/StaticAchievementData.h"
 #include "data/StaticCampaignBoxRewardData.h"
 #include "data/StaticCampaignStageData.h"
@@ -554,4 +555,14 @@ TEST(ProgressionDataCheck, RejectsBrokenLaddersAndThresholds) {
     for (const char* expected :
          {"MainMenu.AchievementTitle1: not Persian text", "MainMenu.AchievementDescription1: has an unfilled {0}"})
         EXPECT_NE(terms.Text().find(expected), std::string::npos) << expected << "\nin:" << terms.Text();
+}
+
+// A reward screen shows each reward with its picture: none may be missing
+// (a missing one showed as a blank square on the survival booster).
+TEST(ShippedProgressionData, EveryRewardHasItsPicture) {
+    for (const auto& [type, name] : EnumNames<RewardType>::values) {
+        if (const auto path = GameResourcesUtils::GetRewardImagePath(type)) {
+            EXPECT_TRUE(engine::Resources::Exists(*path, {".png"})) << name << ": " << *path;
+        }
+    }
 }
