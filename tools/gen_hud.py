@@ -175,6 +175,7 @@ def pictures():
     write_png("button_fire", 128, 128, disc(128, red, light, icon_fire))
     write_png("button_grenade", 128, 128, disc(128, green, light, icon_grenade))
     write_png("button_grenade_disable", 128, 128, disc(128, grey, light, icon_grenade))
+    write_png("cooldown_disc", 128, 128, disc(128, (255, 255, 255), (255, 255, 255), lambda u, v: False))
     write_png("button_switch_gun", 128, 128, disc(128, orange, light, icon_switch))
     write_png("button_switch_gun_disable", 128, 128, disc(128, grey, light, icon_switch))
     write_png("button_skill", 128, 128, disc(128, (110, 60, 160), light, icon_skill))
@@ -283,7 +284,8 @@ def ingame_panel():
                                  "sizeNormal": 170, "sizePress": 186},
                                 {"type": "HudInputButton", "buttonName": "Fire"}])
     grenade = action_button("Button Grenade", "button_grenade", "Grenade", 110, (-110, 300), "button_grenade_disable", [
-        node("Cooldown", [rt(stretch=True), image(None, "#000000A0", False, fillMethod=2)], active=False),
+        # Round, as the button: a square's sweep showed its corners past the rim.
+        node("Cooldown", [rt(stretch=True), image("cooldown_disc", "#000000A0", False, fillMethod=2)], active=False),
         value_text("Cooldown Text", 30, (0, 0), (0.5, 0.5), (100, 40), active=False),
         value_text("Count", 22, (0, -10), (0.5, 0), (100, 30), "x0"),
     ])
