@@ -24,6 +24,7 @@
 #include "data/UserProfile.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/anim/BoneFollower.h"
+#include "engine/anim/TemplatePrewarm.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -81,7 +82,10 @@ void CampaignModeController::InitMode() {
 
     isAllowSpawnSideEnemy_ = false;
     const std::string stageId = GameData::currentStage ? GameData::currentStage->id : std::string("1.1");
-    engine::GameObject* mapObj = MapUtils::GetMapPrefab(stageId).Instantiate();
+    const engine::TemplateRef mapPrefab = MapUtils::GetMapPrefab(stageId);
+    // Every kind the map lists is read from disk now, not at its first spawn.
+    engine::TemplatePrewarm::Load(mapPrefab.path);
+    engine::GameObject* mapObj = mapPrefab.Instantiate();
     map_ = mapObj ? mapObj->GetComponent<Map>() : nullptr;
     if (!map_) {
         DebugCustom::LogError("[Campaign] No map for stage " + stageId);
