@@ -280,11 +280,13 @@ BaseEnemy* CampaignModeController::SpawnEnemyFromSide(engine::Vector2 position) 
 }
 
 int CampaignModeController::CountSideEnemies() const {
-    std::vector<engine::Ref<BaseUnit>> units;
+    std::vector<engine::Ref<BaseUnit>> units = std::move(unitsScratch_);
     GameController::Instance()->CopyUnits(units);
     int n = 0;
     for (auto& u : units)
         if (auto* e = dynamic_cast<BaseEnemy*>(u.get()); e && !e->isDead && e->zoneId == Map::kSideSpawnZoneId) ++n;
+    units.clear();
+    unitsScratch_ = std::move(units);
     return n;
 }
 
