@@ -342,10 +342,11 @@ void Report(const char* name, const Figures& f) {
                 static_cast<unsigned long long>(f.steadyAllocations), static_cast<unsigned long long>(f.steadyFrames),
                 static_cast<unsigned long long>(f.framesWithAllocations),
                 static_cast<unsigned long long>(f.worstFrameAllocations));
-    std::printf("  without new objects %.2f per frame (%llu in %llu frames that made no object; %llu of them allocate)\n",
-                f.quietFrames ? static_cast<double>(f.quietAllocations) / static_cast<double>(f.quietFrames) : 0.0,
-                static_cast<unsigned long long>(f.quietAllocations), static_cast<unsigned long long>(f.quietFrames),
-                static_cast<unsigned long long>(f.quietFramesWithAllocations));
+    std::printf(
+        "  without new objects %.2f per frame (%llu in %llu frames that made no object; %llu of them allocate)\n",
+        f.quietFrames ? static_cast<double>(f.quietAllocations) / static_cast<double>(f.quietFrames) : 0.0,
+        static_cast<unsigned long long>(f.quietAllocations), static_cast<unsigned long long>(f.quietFrames),
+        static_cast<unsigned long long>(f.quietFramesWithAllocations));
     std::printf(
         "  physics step       engine %.1f us, Box2D inside it %.1f us, bare world %.1f us (%d samples): "
         "engine / bare %.2f (target <= 1.10)\n",

@@ -14,8 +14,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Core.h"
-#include "engine/input/Input.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/WorldText.h"
 
 namespace {
@@ -148,7 +148,6 @@ TEST(SteadyFrameTest, RoutinesDelayedCallsAndTweensDoNotAllocateOnceWarm) {
     engine::Engine::Shutdown();
     EXPECT_EQ(allocations, 0u);
 }
-
 
 // Whole battles played by the bot, counted frame by frame once the battle has
 // run for a while. A frame that makes a new object (a pool grows for a kind or
