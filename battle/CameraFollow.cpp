@@ -38,7 +38,16 @@ void CameraFollow::DeclareFields(engine::Fields<CameraFollow>& f) {
 }
 
 CameraFollow* CameraFollow::Find() {
-    return Exists() ? Instance() : engine::World::Get().FindObjectOfType<CameraFollow>();
+    if (Exists()) return Instance();
+    // Every bullet asks every frame: the world is searched again only when
+    // the camera last found is no longer the one a search would find (it is
+    // gone, off, or not the only camera).
+    static engine::Ref<CameraFollow> found;
+    if (CameraFollow* c = found.get(); c && live_ == 1 && !c->destroyed() && c->enabled() &&
+                                       !c->gameObject()->destroyRequested() && c->gameObject()->activeInHierarchy())
+        return c;
+    found = engine::World::Get().FindObjectOfType<CameraFollow>();
+    return found.get();
 }
 
 engine::Transform* CameraFollow::PlayerTransform() const {

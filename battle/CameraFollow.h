@@ -62,11 +62,14 @@ public:
     engine::Vector2 GetNextDestination(int& indexMove) const;
     void InitMargin();
 
+    CameraFollow() { ++live_; }
+    ~CameraFollow() override { --live_; }
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
 private:
+    static inline int live_ = 0;  // made and not yet deleted
     engine::Transform* PlayerTransform() const;
     float PlayerX() const;
     engine::Transform* Marker(engine::Ref<engine::Transform>& slot, const char* name);

@@ -1,6 +1,10 @@
 #include "battle/PoolingController.h"
 
+#include "battle/EffectController.h"
+#include "engine/anim/TemplatePrewarm.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 
 REGISTER_COMPONENT(PoolingController)
 
@@ -25,6 +29,11 @@ void PoolingController::Awake() {
 }
 
 void PoolingController::InitPool() {
+    // What the battle spawns later (effects, damage texts, drops, the hero's
+    // guns and bullets) is read from disk now, not at its first use.
+    engine::TemplatePrewarm::Load(EffectController::kTemplatePath);
+    if (const std::string scene = "Scenes/" + engine::SceneManager::ActiveSceneName(); engine::Template::Exists(scene))
+        engine::TemplatePrewarm::Load(scene);
     poolBulletUzi = ObjectPooling<BulletUzi>(kCapacity);
     poolBulletMachineGunM4 = ObjectPooling<BulletMachineGunM4>(kCapacity);
     poolBulletScarHGun = ObjectPooling<BulletScarHGun>(kCapacity);

@@ -92,21 +92,41 @@ struct AllocationTrace {
         static AllocationTrace t;
         return t;
     }
+    // A frame's stacks wait here; they are kept only when the frame made no
+    // object (a frame that grows a pool allocates for its new object).
+    struct Raw {
+        void* frames[kDepth];
+        int depth = 0;
+    };
+    static constexpr int kFrameSlots = 4096;
+    std::array<Raw, kFrameSlots> frame{};
+    int frameCount = 0;
+
     static void Hook(size_t) {
         AllocationTrace& t = Get();
-        if (!t.on) return;
+        if (!t.on || t.frameCount >= kFrameSlots) return;
         void* frames[kDepth + 2];
         const int n = backtrace(frames, kDepth + 2);
         if (n <= 2) return;
+        Raw& r = t.frame[static_cast<size_t>(t.frameCount++)];
+        r.depth = n - 2;
+        std::memcpy(r.frames, frames + 2, sizeof(void*) * static_cast<size_t>(r.depth));
+    }
+    void EndFrame(bool keep) {
+        if (keep)
+            for (int i = 0; i < frameCount; ++i) Add(frame[static_cast<size_t>(i)]);
+        frameCount = 0;
+    }
+    void Add(const Raw& r) {
         uint64_t h = 1469598103934665603ull;
-        for (int i = 2; i < n; ++i) h = (h ^ reinterpret_cast<uintptr_t>(frames[i])) * 1099511628211ull;
+        for (int i = 0; i < r.depth; ++i) h = (h ^ reinterpret_cast<uintptr_t>(r.frames[i])) * 1099511628211ull;
         for (int probe = 0; probe < kSlots; ++probe) {
-            Site& s = t.sites[(h + static_cast<uint64_t>(probe)) % kSlots];
+            Site& s = sites[(h + static_cast<uint64_t>(probe)) % kSlots];
             if (s.count == 0) {
-                s.depth = n - 2;
-                std::memcpy(s.frames, frames + 2, sizeof(void*) * static_cast<size_t>(s.depth));
-            } else if (s.depth != n - 2 ||
-                       std::memcmp(s.frames, frames + 2, sizeof(void*) * static_cast<size_t>(s.depth))) {
+                s.depth = r.depth;
+                std::memcpy(s.frames, r.frames, sizeof(void*) * static_cast<size_t>(s.depth));
+            } else if (s.depth != r.depth ||
+                       std::memcmp(s.frames, r.frames, sizeof(void*) * static_cast<size_t>(s.depth))) {
                 continue;
             }
             ++s.count;
@@ -134,6 +154,8 @@ struct Figures {
     double simulatedSeconds = 0;
     PhaseClock phases;
     uint64_t steadyFrames = 0, steadyAllocations = 0, framesWithAllocations = 0, worstFrameAllocations = 0;
+    // The same over the steady frames that made no object (grew no pool).
+    uint64_t quietFrames = 0, quietAllocations = 0, quietFramesWithAllocations = 0;
     double physicsSteps = 0;
     double bareStepUs = 0;       // per step, averaged over the samples
     double engineStepUs = 0;     // the engine's physics phase per step
@@ -202,12 +224,15 @@ public:
             const bool steady = engine::Time::time - start > steadyAfter;
             const double physicsBefore = f.phases.Of(engine::FramePhase::Physics);
             const int64_t stepsBefore = engine::PhysicsSystem::Get().stepCount();
+            const uint64_t createdBefore = engine::World::Get().CreatedCount();
             CountingAllocator::Scope allocations;
             AllocationTrace::Get().on = steady && trace;
             const auto t0 = Clock::now();
             engine::Engine::Step();
             const auto t1 = Clock::now();
             AllocationTrace::Get().on = false;
+            const bool madeObjects = engine::World::Get().CreatedCount() != createdBefore;
+            AllocationTrace::Get().EndFrame(!madeObjects);
             f.frameUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             const int64_t steps = engine::PhysicsSystem::Get().stepCount() - stepsBefore;
             if (steady) {
@@ -216,6 +241,11 @@ public:
                 f.steadyAllocations += n;
                 f.framesWithAllocations += n > 0;
                 f.worstFrameAllocations = std::max(f.worstFrameAllocations, n);
+                if (!madeObjects) {
+                    ++f.quietFrames;
+                    f.quietAllocations += n;
+                    f.quietFramesWithAllocations += n > 0;
+                }
                 if (trace && n >= 20)
                     std::printf("  frame %d (%.2f s): %llu allocations\n", i, engine::Time::time - start,
                                 static_cast<unsigned long long>(n));
@@ -312,6 +342,11 @@ void Report(const char* name, const Figures& f) {
                 static_cast<unsigned long long>(f.steadyAllocations), static_cast<unsigned long long>(f.steadyFrames),
                 static_cast<unsigned long long>(f.framesWithAllocations),
                 static_cast<unsigned long long>(f.worstFrameAllocations));
+    std::printf(
+        "  without new objects %.2f per frame (%llu in %llu frames that made no object; %llu of them allocate)\n",
+        f.quietFrames ? static_cast<double>(f.quietAllocations) / static_cast<double>(f.quietFrames) : 0.0,
+        static_cast<unsigned long long>(f.quietAllocations), static_cast<unsigned long long>(f.quietFrames),
+        static_cast<unsigned long long>(f.quietFramesWithAllocations));
     std::printf(
         "  physics step       engine %.1f us, Box2D inside it %.1f us, bare world %.1f us (%d samples): "
         "engine / bare %.2f (target <= 1.10)\n",

@@ -41,7 +41,10 @@ void SoundManager::Start() {
 }
 
 void SoundManager::PlaySfx(std::string_view sfxName, float decibel) {
-    auto it = sfxDictionary_.find(std::string(sfxName));
+    // A long name would be a new string (and an allocation) per sound.
+    static std::string key;
+    key.assign(sfxName);
+    auto it = sfxDictionary_.find(key);
     if (it == sfxDictionary_.end()) {
         DebugCustom::LogError("Sfx clip name does not exist in dictionary: " + std::string(sfxName));
         return;

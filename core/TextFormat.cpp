@@ -304,8 +304,9 @@ std::string TextFormat::Arg::ToText(std::string_view fmt) const {
 }
 
 std::string TextFormat::FormatArgs(std::string_view format, std::span<const Arg> args) {
+    // No reserve: the HUD's short texts ("2.4", "x3") stay in the string's
+    // own buffer and a frame that shows one allocates nothing.
     std::string out;
-    out.reserve(format.size() + 16 * args.size());
     size_t i = 0;
     bool reported = false;
     auto bad = [&](std::string_view piece) {

@@ -24,6 +24,7 @@
 #include "data/UserProfile.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/anim/BoneFollower.h"
+#include "engine/anim/TemplatePrewarm.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -81,7 +82,10 @@ void CampaignModeController::InitMode() {
 
     isAllowSpawnSideEnemy_ = false;
     const std::string stageId = GameData::currentStage ? GameData::currentStage->id : std::string("1.1");
-    engine::GameObject* mapObj = MapUtils::GetMapPrefab(stageId).Instantiate();
+    const engine::TemplateRef mapPrefab = MapUtils::GetMapPrefab(stageId);
+    // Every kind the map lists is read from disk now, not at its first spawn.
+    engine::TemplatePrewarm::Load(mapPrefab.path);
+    engine::GameObject* mapObj = mapPrefab.Instantiate();
     map_ = mapObj ? mapObj->GetComponent<Map>() : nullptr;
     if (!map_) {
         DebugCustom::LogError("[Campaign] No map for stage " + stageId);
@@ -276,11 +280,13 @@ BaseEnemy* CampaignModeController::SpawnEnemyFromSide(engine::Vector2 position) 
 }
 
 int CampaignModeController::CountSideEnemies() const {
-    std::vector<engine::Ref<BaseUnit>> units;
+    std::vector<engine::Ref<BaseUnit>> units = std::move(unitsScratch_);
     GameController::Instance()->CopyUnits(units);
     int n = 0;
     for (auto& u : units)
         if (auto* e = dynamic_cast<BaseEnemy*>(u.get()); e && !e->isDead && e->zoneId == Map::kSideSpawnZoneId) ++n;
+    units.clear();
+    unitsScratch_ = std::move(units);
     return n;
 }
 

@@ -23,6 +23,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TemplateRef.h"
 
+class BaseUnit;
 class Map;
 class TransportJet;
 class BaseEnemy;
@@ -98,4 +99,5 @@ private:
     bool started_ = false;
     bool ended_ = false;
     std::vector<RewardData> paidRewards_;
+    mutable std::vector<engine::Ref<BaseUnit>> unitsScratch_;  // the registry's copy, reused
 };

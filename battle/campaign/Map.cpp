@@ -16,6 +16,7 @@
 #include "data/MapUtils.h"
 #include "data/StaticCampaignStageData.h"
 #include "enemies/BaseEnemy.h"
+#include "engine/anim/TemplatePrewarm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 
@@ -156,6 +157,7 @@ void Map::PlaceTriggerPoints() {
             if (auto* t = go ? go->GetComponent<TriggerPointBomber>() : nullptr) {
                 t->levelInNormal = p.levelInNormal;
                 t->isFromLeft = p.isFromLeft;
+                engine::TemplatePrewarm::Load(t->bomberPrefab.path);  // not at the flight's start
             }
         }
     }
@@ -167,6 +169,7 @@ void Map::PlaceTriggerPoints() {
             if (auto* t = go ? go->GetComponent<TriggerPointHelicopter>() : nullptr) {
                 t->levelInNormal = p.levelInNormal;
                 t->isFinalBoss = p.isFinalBoss;
+                engine::TemplatePrewarm::Load(t->helicopterPrefabs.path);
             }
         }
     }
@@ -236,7 +239,8 @@ void Map::GatherStrayMainUnits(const Zone& zone) {
     float right = zone.wallEnd->transform()->position().x;
     if (left > right) std::swap(left, right);
     if (right - left <= 2 * kStrayInset) return;
-    std::vector<engine::Ref<BaseUnit>> units;
+    // The list's storage is kept between calls (a nested call gets its own).
+    std::vector<engine::Ref<BaseUnit>> units = std::move(unitsScratch_);
     GameController::Instance()->CopyUnits(units);
     for (auto& ref : units) {
         auto* enemy = dynamic_cast<BaseEnemy*>(ref.get());
@@ -248,6 +252,8 @@ void Map::GatherStrayMainUnits(const Zone& zone) {
         DebugCustom::Log("Zone " + std::to_string(currentZoneId_) +
                          ": a main unit outside its walls is set back inside");
     }
+    units.clear();
+    unitsScratch_ = std::move(units);
 }
 
 void Map::AddMainUnitToCurrentZone(BaseUnit*) {
@@ -292,7 +298,8 @@ void Map::OnEnterZone(int zoneId) {
 
 void Map::SweepOffScreenEnemies() {
     if (!GameController::Exists()) return;
-    std::vector<engine::Ref<BaseUnit>> units;
+    // The list's storage is kept between calls (a nested call gets its own).
+    std::vector<engine::Ref<BaseUnit>> units = std::move(unitsScratch_);
     GameController::Instance()->CopyUnits(units);
     for (auto& ref : units) {
         auto* enemy = dynamic_cast<BaseEnemy*>(ref.get());
@@ -300,6 +307,8 @@ void Map::SweepOffScreenEnemies() {
         const bool passed = std::find(passedZones.begin(), passedZones.end(), enemy->zoneId) != passedZones.end();
         if ((passed || enemy->zoneId == kSideSpawnZoneId) && enemy->IsOutOfScreen()) enemy->Deactive();
     }
+    units.clear();
+    unitsScratch_ = std::move(units);
 }
 
 void Map::ClearCurrentZone(bool withLastEnemy) {

@@ -116,4 +116,5 @@ private:
     engine::Ref<engine::GameObject> templatesRoot_;
     std::vector<BaseEnemy*> templates_;
     std::vector<BaseEnemy*> autoSpawnTemplates_;
+    std::vector<engine::Ref<BaseUnit>> unitsScratch_;  // the registry's copy, reused
 };

@@ -20,6 +20,7 @@
 #include "data/GameData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
+#include "engine/anim/TemplatePrewarm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -76,6 +77,9 @@ void SurvivalModeController::InitMode() {
 
     LoadUnitScores();
     LoadPools();
+    // The waves' kinds are read from disk now, not at their first spawn.
+    for (const auto& pool : pools_)
+        for (const PoolEntry& e : pool) engine::TemplatePrewarm::Load(e.tpl.path);
     CreateMap();
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayMusicFromBeginning(StaticValue::SOUND_MUSIC_SURVIVAL);

@@ -20,6 +20,7 @@ World& World::Get() {
 
 GameObject* World::CreateObject(std::string name, Transform* parent, int sceneId, bool activate) {
     auto go = std::make_unique<GameObject>();
+    ++created_;
     GameObject* raw = go.get();
     raw->name = std::move(name);
     raw->sceneId_ = sceneId;

@@ -1,5 +1,6 @@
 #pragma once
 // Owns every GameObject of the run and drives the components' hooks.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ public:
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t ComponentCount() const { return behaviours_.size(); }
+    // Objects made since the program started: a frame that makes none has
+    // grown no pool.
+    uint64_t CreatedCount() const { return created_; }
 
     // Active component of type T in the loaded scenes.
     template <class T>
@@ -69,6 +73,7 @@ private:
     };
     std::vector<Delayed> delayedDestroy_;
     bool behavioursDirty_ = false;
+    uint64_t created_ = 0;
 };
 
 }  // namespace engine

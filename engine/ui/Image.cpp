@@ -85,27 +85,30 @@ void Image::DrawUI(RenderContext& ctx) {
         float a = starts[std::clamp(fillOrigin, 0, 3)];
         float dir = fillClockwise ? -1.0f : 1.0f;
         float b = a + dir * 360.0f * fill;
-        std::vector<float> angles{a};
+        // A full turn crosses at most four corners: six angles, seven vertices.
+        float angles[6];
+        int n = 0;
+        angles[n++] = a;
         if (dir > 0) {
-            for (float k = 45 + 90 * std::ceil((a - 45) / 90 + 1e-4f); k < b; k += 90) angles.push_back(k);
+            for (float k = 45 + 90 * std::ceil((a - 45) / 90 + 1e-4f); k < b && n < 5; k += 90) angles[n++] = k;
         } else {
-            for (float k = 45 + 90 * std::floor((a - 45) / 90 - 1e-4f); k > b; k -= 90) angles.push_back(k);
+            for (float k = 45 + 90 * std::floor((a - 45) / 90 - 1e-4f); k > b && n < 5; k -= 90) angles[n++] = k;
         }
-        angles.push_back(b);
-        std::vector<MeshVertex> v;
-        std::vector<int> idx;
-        v.push_back({at(0.5f, 0.5f), {0.5f, 0.5f}, c});
-        for (float deg : angles) {
-            Vector2 e = SquareEdge(deg);
-            v.push_back({at(e.x, e.y), e, c});
+        angles[n++] = b;
+        MeshVertex v[7];
+        int idx[15];
+        int vertices = 0, indices = 0;
+        v[vertices++] = {at(0.5f, 0.5f), {0.5f, 0.5f}, c};
+        for (int k = 0; k < n; ++k) {
+            Vector2 e = SquareEdge(angles[k]);
+            v[vertices++] = {at(e.x, e.y), e, c};
         }
-        for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) {
-            idx.push_back(0);
-            idx.push_back(i);
-            idx.push_back(i + 1);
+        for (int i = 1; i + 1 < vertices; ++i) {
+            idx[indices++] = 0;
+            idx[indices++] = i;
+            idx[indices++] = i + 1;
         }
-        drawn = ctx.DrawMesh(s, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), label,
-                             "image");
+        drawn = ctx.DrawMesh(s, v, vertices, idx, indices, label, "image");
     }
     if (drawn && ctx.stats) {
         ++ctx.stats->uiGraphics;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "bench/support/CountingAllocator.h"
+#include "e2e/BotFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Core.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/WorldText.h"
 
@@ -145,6 +147,81 @@ TEST(SteadyFrameTest, RoutinesDelayedCallsAndTweensDoNotAllocateOnceWarm) {
     const uint64_t allocations = scope.count();
     engine::Engine::Shutdown();
     EXPECT_EQ(allocations, 0u);
+}
+
+// Whole battles played by the bot, counted frame by frame once the battle has
+// run for a while. A frame that makes a new object (a pool grows for a kind or
+// an effect that had not been seen so often at once) may allocate for it; so
+// may the few frames where something happens for the first time on an object
+// (a unit's second animation track, a sound's first voice) or the profile is
+// saved (a grenade thrown). Anything that allocates frame after frame (a
+// text formatted, a mesh built, a list copied) shows in a large share of the
+// frames and fails this.
+class BattleAllocationTest : public BotFixture {
+protected:
+    struct Count {
+        int frames = 0;            // steady frames that made no object
+        int allocatingFrames = 0;  // of them, those that allocated
+        uint64_t allocations = 0;
+        BattleBot::Result result = BattleBot::Result::None;
+    };
+
+    Count PlayAndCount(const char* stage, const char* mode, uint64_t seed, double warmSeconds, double maxSeconds) {
+        Count c;
+        StartProcess(seed);
+        Boot();
+        if (::testing::Test::HasFatalFailure()) return c;
+        EXPECT_TRUE(BattleStartOptions::Apply(stage, stage[0] ? "Normal" : "", mode));
+        BotProgress::ApplyToCurrentStage();
+        SurvivalProgress::ApplyToSurvival();
+        BattleBot bot({});
+        bot.Attach();
+        engine::SceneManager::LoadNow("GamePlay");
+        GameController::Reset();
+        const double start = engine::Time::time;
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60) && bot.result() == BattleBot::Result::None; ++i) {
+            const bool steady = engine::Time::time - start > warmSeconds;
+            const uint64_t made = engine::World::Get().CreatedCount();
+            CountingAllocator::Scope scope;
+            engine::Engine::StepFrames(1);
+            const uint64_t n = scope.count();
+            // The frame of the result pays and saves: not a battle frame.
+            if (!steady || bot.result() != BattleBot::Result::None || engine::World::Get().CreatedCount() != made)
+                continue;
+            ++c.frames;
+            c.allocatingFrames += n > 0;
+            c.allocations += n;
+        }
+        c.result = bot.result();
+        bot.Detach();
+        return c;
+    }
+};
+
+TEST_F(BattleAllocationTest, SteadyBattleFramesThatMakeNoObjectAllocateAlmostNever) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer build hands pooled blocks to the heap so that it sees each one";
+#endif
+    struct Case {
+        const char* stage;
+        const char* mode;
+        uint64_t seed;
+        double seconds;
+    };
+    // Two campaign stages of different maps, and survival waves.
+    const Case cases[] = {{"1.3", "", 1, 240}, {"2.5", "", 1, 240}, {"", "survival", 4, 150}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stage[0] ? k.stage : k.mode);
+        const Count c = PlayAndCount(k.stage, k.mode, k.seed, 15, k.seconds);
+        ASSERT_GT(c.frames, 1000) << "the battle ran its steady frames";
+        if (k.stage[0]) {
+            EXPECT_EQ(c.result, BattleBot::Result::Won);
+        }
+        // Today about one frame in forty, a few allocations each.
+        EXPECT_LT(c.allocatingFrames * 20, c.frames)
+            << c.allocations << " allocations in " << c.allocatingFrames << " of " << c.frames << " frames";
+        EXPECT_LT(c.allocations, static_cast<uint64_t>(c.frames) / 2);
+    }
 }
 
 }  // namespace
