@@ -59,8 +59,8 @@ constexpr float kFireRangeX = 11;  // about the width of the view
 constexpr float kFireRangeY = 4.5f;
 constexpr float kKeepDistance = 5;       // close in until this far, then stand and shoot
 constexpr float kOverheadHeight = 1.8f;  // a target this far up flies
-constexpr float kUnderDistance = 0.6f;
-constexpr float kLookUpHeight = 1.4f;  // how close below a flyer the hero stands
+constexpr float kUnderDistance = 0.6f;   // how close below a flyer the hero stands
+constexpr float kLookUpHeight = 1.4f;    // an enemy this far up is shot straight up
 constexpr float kFlyerPenalty = 20;
 constexpr float kGrenadeRange = 7;
 constexpr float kGroupRadius = 3;
@@ -554,16 +554,14 @@ void BattleBot::Play() {
             jump = true;
             ++nextJumpPoint_;
         }
-        auto* shooter = dynamic_cast<Shooter*>(hero);
-        const bool grounded = !shooter || shooter->IsGrounded();
         // An aircraft overhead is no reason to cross a gap: it comes round again.
-        if (grounded && GapOrObstacleAhead(me, dir) && !(target.unit && target.flyer)) jump = true;
+        if (groundedNow && GapOrObstacleAhead(me, dir) && !(target.unit && target.flyer)) jump = true;
         // Up to one on a ledge; an aircraft is shot from below, not jumped at.
-        if (grounded && target.unit && !target.flyer && (target.blocked || target.position.y - me.y > 1.5f) &&
+        if (groundedNow && target.unit && !target.flyer && (target.blocked || target.position.y - me.y > 1.5f) &&
             std::fabs(target.position.x - me.x) < 3)
             jump = true;
         // Pushing on the ground without moving; a hop's top is no wall.
-        if (grounded && std::fabs(me.x - lastPosition_.x) < 0.01f)
+        if (groundedNow && std::fabs(me.x - lastPosition_.x) < 0.01f)
             ++stuckFrames_;
         else
             stuckFrames_ = 0;
@@ -590,7 +588,7 @@ void BattleBot::Play() {
     if (dodgeTakeOff_ > 0) --dodgeTakeOff_;
     // Longer than any hop: he rides something that carries him (a shuttle).
     if (hopFrames_ > 0 && --hopFrames_ == 0) dodgeInAir_ = false;
-    if (shooterNow && shooterNow->IsGrounded() && !jump && dodgeTakeOff_ == 0) dodgeInAir_ = false;
+    if (shooterNow && groundedNow && !jump && dodgeTakeOff_ == 0) dodgeInAir_ = false;
     if (dodgeInAir_ && !jump && airDirection_ == 0) h = 0;
     // Off the ground with no gap jump under way (a hop, a slip off an edge, a
     // fall off an enemy's head): steer for the nearest floor when the drift

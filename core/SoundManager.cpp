@@ -41,10 +41,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::PlaySfx(std::string_view sfxName, float decibel) {
-    // A long name would be a new string (and an allocation) per sound.
-    static std::string key;
-    key.assign(sfxName);
-    auto it = sfxDictionary_.find(key);
+    auto it = sfxDictionary_.find(sfxName);
     if (it == sfxDictionary_.end()) {
         DebugCustom::LogError("Sfx clip name does not exist in dictionary: " + std::string(sfxName));
         return;
@@ -67,7 +64,7 @@ void SoundManager::PlaySfxClick() {
 }
 
 engine::AudioClipPtr SoundManager::GetAudioClip(std::string_view soundName) const {
-    auto it = sfxDictionary_.find(std::string(soundName));
+    auto it = sfxDictionary_.find(soundName);
     return it == sfxDictionary_.end() ? nullptr : it->second;
 }
 

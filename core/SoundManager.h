@@ -56,6 +56,11 @@ public:
 private:
     void Play(const engine::AudioClipPtr& clip, float decibel);
     std::unordered_map<std::string, engine::AudioClipPtr> musicDictionary_;
-    std::unordered_map<std::string, engine::AudioClipPtr> sfxDictionary_;
+    // Looked up by a name's view: a sound played makes no string of its name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, engine::AudioClipPtr, NameHash, std::equal_to<>> sfxDictionary_;
     static engine::Ref<SoundManager> instance_;
 };
