@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
-#include "engine/demo/DemoScene.h"
+#include "demo/DemoScene.h"
 
 void GameScenes::RegisterAll() {
     // Each scene is a scene template under resources/Scenes/.

@@ -1,6 +1,6 @@
 #include "app/Login.h"
 
-#include "core/ui/SceneFading.h"
+#include "ui/SceneFading.h"
 
 #include <algorithm>
 #include <charconv>

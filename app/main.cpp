@@ -7,7 +7,7 @@
 
 #include "app/GameScenes.h"
 #include "battle/BattleStartOptions.h"
-#include "battle/hud/HudPreview.h"
+#include "hud/HudPreview.h"
 #include "bot/BattleDigest.h"
 #include "bot/BotRunner.h"
 #include "engine/core/CommandLine.h"

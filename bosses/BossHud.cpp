@@ -1,7 +1,7 @@
 #include "bosses/BossHud.h"
 
-#include "battle/hud/HudBoss.h"
-#include "battle/hud/UIController.h"
+#include "hud/HudBoss.h"
+#include "hud/UIController.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 

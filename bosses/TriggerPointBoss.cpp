@@ -6,7 +6,7 @@
 #include "battle/BaseModeController.h"
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
-#include "battle/hud/HudBoss.h"
+#include "hud/HudBoss.h"
 #include "bosses/BossHud.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"

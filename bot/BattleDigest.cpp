@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/GameController.h"
-#include "battle/campaign/CampaignModeController.h"
+#include "campaign/CampaignModeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

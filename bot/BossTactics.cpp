@@ -4,7 +4,7 @@
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
-#include "battle/campaign/RubberBoat.h"
+#include "campaign/RubberBoat.h"
 #include "bosses/BossMegatank.h"
 #include "bosses/BossMegatankColliderWheel.h"
 #include "bosses/BossMegatron.h"

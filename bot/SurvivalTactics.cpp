@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "battle/GameController.h"
-#include "battle/survival/MapSurvival.h"
-#include "battle/survival/SupportBomb.h"
-#include "battle/survival/SupportBooster.h"
-#include "battle/survival/SupportRestoreHp.h"
-#include "battle/survival/SurvivalModeController.h"
-#include "battle/survival/UIModeSurvival.h"
+#include "survival/MapSurvival.h"
+#include "survival/SupportBomb.h"
+#include "survival/SupportBooster.h"
+#include "survival/SupportRestoreHp.h"
+#include "survival/SurvivalModeController.h"
+#include "survival/UIModeSurvival.h"
 #include "data/GameData.h"
 #include "enemies/EnemyHelicopter.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The controller of the "Menu" scene. Its screen request lives in
 // MenuNavigation, below the battle that writes it.
-#include "core/ui/MenuNavigation.h"
+#include "ui/MenuNavigation.h"
 #include "engine/core/Component.h"
 
 class MainMenu : public engine::Component {

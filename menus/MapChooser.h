@@ -1,7 +1,7 @@
 #pragma once
 // The world map panel. Its request lives in MenuNavigation, below the battle
 // that writes it.
-#include "core/ui/MenuNavigation.h"
+#include "ui/MenuNavigation.h"
 #include "engine/core/Component.h"
 
 class MapChooser : public engine::Component {

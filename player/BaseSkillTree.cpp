@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "engine/core/World.h"
 
-#include "battle/hud/UIController.h"
+#include "hud/UIController.h"
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(BaseSkillTree)

@@ -29,9 +29,9 @@
 #include "player/BaseSkill.h"
 #include "player/BaseSkillTree.h"
 
-#include "battle/hud/ButtonActionIngame.h"
-#include "battle/hud/HudSaveMe.h"
-#include "battle/hud/UIController.h"
+#include "hud/ButtonActionIngame.h"
+#include "hud/HudSaveMe.h"
+#include "hud/UIController.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -20,7 +20,7 @@
 #define DUDOD0_HAS_BOMB 0
 #endif
 
-#include "battle/hud/UIController.h"
+#include "hud/UIController.h"
 
 REGISTER_COMPONENT(Dudod_0)
 

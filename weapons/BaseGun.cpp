@@ -1,6 +1,6 @@
 #include "weapons/BaseGun.h"
 
-#include "battle/hud/UIController.h"
+#include "hud/UIController.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/SoundManager.h"
 #include "data/GameData.h"

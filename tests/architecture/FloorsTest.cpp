@@ -125,23 +125,70 @@ TEST(FloorsTest, UpwardSidewaysAndEngineToGameIncludesAreCaught) {
     ASSERT_FALSE(folder.path().empty());
     const fs::path root = folder.path();
     const std::vector<Floor> floors = {
-        {"engine", "engine", {}}, {"core", "core", {"engine"}}, {"ui", "core/ui", {"core"}},
+        {"engine", "engine", {}}, {"core", "core", {"engine"}}, {"ui", "ui", {"core"}},
         {"left", "left", {"ui"}}, {"right", "right", {"ui"}},   {"top", "top", {"left", "right"}},
     };
     Write(root / "engine/E.h", "#pragma once\n");
     Write(root / "engine/Bad.cpp", "#include \"core/C.h\"\n");  // engine reaching the game
     Write(root / "core/C.h", "#include \"engine/E.h\"\n#include <vector>\n");
-    Write(root / "core/Up.cpp", "#include \"core/ui/U.h\"\n");  // a floor inside its folder is above it
-    Write(root / "core/ui/U.h", "#include \"core/C.h\"\n");
+    Write(root / "core/Up.cpp", "#include \"ui/U.h\"\n");  // upward
+    Write(root / "ui/U.h", "#include \"core/C.h\"\n");
     Write(root / "left/L.h", "#include \"right/R.h\"\n");  // sideways
-    Write(root / "right/R.h", "#include \"core/ui/U.h\"\n#include \"engine/E.h\"\n");
+    Write(root / "right/R.h", "#include \"ui/U.h\"\n#include \"engine/E.h\"\n");
     Write(root / "top/T.cpp", "#include \"left/L.h\"\n#include \"right/R.h\"\n#include \"missing/X.h\"\n");
 
     auto bad = Violations(root, floors);
     std::sort(bad.begin(), bad.end());
     EXPECT_EQ(bad, (std::vector<std::string>{
-                       "core/Up.cpp: includes core/ui/U.h (core may not reach ui)",
+                       "core/Up.cpp: includes ui/U.h (core may not reach ui)",
                        "engine/Bad.cpp: includes core/C.h (engine may not reach core)",
                        "left/L.h: includes right/R.h (left may not reach right)",
                    }));
+}
+
+namespace {
+
+// Source files (.h, .cpp) of the tree that no floor holds; tests, benchmarks,
+// tools and build folders are not part of the stack.
+std::vector<std::string> Homeless(const fs::path& root, const std::vector<Floor>& floors) {
+    static const std::set<std::string> kOutside = {"tests", "bench", "tools", ".git", ".ci", "resources"};
+    std::vector<std::string> out;
+    auto it = fs::recursive_directory_iterator(root);
+    for (; it != fs::recursive_directory_iterator(); ++it) {
+        const std::string rel = fs::relative(it->path(), root).generic_string();
+        if (it->is_directory()) {
+            const std::string top = rel.substr(0, rel.find('/'));
+            if (kOutside.count(top) || top.rfind("build", 0) == 0) it.disable_recursion_pending();
+            continue;
+        }
+        const auto ext = it->path().extension();
+        if (ext != ".h" && ext != ".cpp") continue;
+        if (!FloorOf(floors, rel)) out.push_back(rel);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(FloorsTest, EverySourceFileBelongsToAFloor) {
+    const fs::path root = GAME_SOURCE_DIR;
+    const auto bad = Homeless(root, ReadFloors(root / "docs/floors.txt"));
+    std::string list;
+    for (const auto& v : bad) list += "\n  " + v;
+    EXPECT_TRUE(bad.empty()) << bad.size() << " source files outside every floor:" << list;
+}
+
+TEST(FloorsTest, AFileOutsideEveryFloorIsFound) {
+    const TempFolder folder("floors-homeless");
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path root = folder.path();
+    const std::vector<Floor> floors = {{"engine", "engine", {}}, {"core", "core", {"engine"}}};
+    Write(root / "engine/E.h", "");
+    Write(root / "core/C.cpp", "");
+    Write(root / "stray/S.cpp", "");  // a new folder nobody declared
+    Write(root / "tests/core/CTest.cpp", "");
+    Write(root / "bench/B.cpp", "");
+    Write(root / "build-asan/gen.cpp", "");
+    EXPECT_EQ(Homeless(root, floors), (std::vector<std::string>{"stray/S.cpp"}));
 }

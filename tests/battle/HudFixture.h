@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "battle/hud/BoosterButton.h"
-#include "battle/hud/ButtonActionIngame.h"
-#include "battle/hud/HudBoss.h"
-#include "battle/hud/HudComboKill.h"
-#include "battle/hud/HudSaveMe.h"
-#include "battle/hud/HudSelectBooster.h"
-#include "battle/hud/UIController.h"
+#include "hud/BoosterButton.h"
+#include "hud/ButtonActionIngame.h"
+#include "hud/HudBoss.h"
+#include "hud/HudComboKill.h"
+#include "hud/HudSaveMe.h"
+#include "hud/HudSelectBooster.h"
+#include "hud/UIController.h"
 #include "data/PlayerDataFixture.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"

@@ -3,8 +3,8 @@
 // bring a boss in through its arena trigger or straight from its template.
 #include <string>
 
-#include "battle/hud/HudBoss.h"
-#include "battle/hud/UIController.h"
+#include "hud/HudBoss.h"
+#include "hud/UIController.h"
 #include "bosses/TriggerPointBoss.h"
 #include "core/StaticValue.h"
 #include "enemies/EnemyFixture.h"

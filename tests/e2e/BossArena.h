@@ -6,9 +6,9 @@
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
-#include "battle/campaign/CampaignModeController.h"
-#include "battle/campaign/Map.h"
-#include "battle/campaign/RubberBoat.h"
+#include "campaign/CampaignModeController.h"
+#include "campaign/Map.h"
+#include "campaign/RubberBoat.h"
 #include "bosses/TriggerPointBoss.h"
 #include "data/GameData.h"
 #include "data/ProfileManager.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "battle/campaign/Map.h"
+#include "campaign/Map.h"
 #include "e2e/BotFixture.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/core/World.h"

@@ -3,8 +3,8 @@
 // result screen that pays the score in coins.
 #include <string>
 
-#include "battle/survival/HudSurvivalResult.h"
-#include "battle/survival/SurvivalModeController.h"
+#include "survival/HudSurvivalResult.h"
+#include "survival/SurvivalModeController.h"
 #include "bot/SurvivalProgress.h"
 #include "core/TextFormat.h"
 #include "data/UserProfile.h"

@@ -1,3 +1,0 @@
-#include "battle/campaign/AnimatedUvMaterial.h"
-
-REGISTER_COMPONENT(AnimatedUvMaterial)

@@ -1,3 +1,0 @@
-#include "battle/campaign/BaseCustomMap.h"
-
-REGISTER_COMPONENT(BaseCustomMap)

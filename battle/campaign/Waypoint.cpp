@@ -1,3 +1,0 @@
-#include "battle/campaign/Waypoint.h"
-
-REGISTER_COMPONENT(Waypoint)

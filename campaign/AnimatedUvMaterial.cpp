@@ -1,0 +1,3 @@
+#include "campaign/AnimatedUvMaterial.h"
+
+REGISTER_COMPONENT(AnimatedUvMaterial)

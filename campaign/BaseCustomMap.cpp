@@ -1,0 +1,3 @@
+#include "campaign/BaseCustomMap.h"
+
+REGISTER_COMPONENT(BaseCustomMap)

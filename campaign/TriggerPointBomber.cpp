@@ -1,0 +1,42 @@
+#include "campaign/TriggerPointBomber.h"
+
+#include "battle/CameraFollow.h"
+#include "battle/GameController.h"
+#include "campaign/TriggerUtils.h"
+#include "core/DebugCustom.h"
+#include "data/GameData.h"
+#include "data/StaticCampaignStageData.h"
+#include "enemies/EnemyBomber.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+
+REGISTER_COMPONENT(TriggerPointBomber)
+
+void TriggerPointBomber::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (used_ || !TriggerUtils::IsPlayerRoot(other)) return;
+    used_ = true;
+    SpawnBombardier();
+    if (auto* col = gameObject()->GetComponent<engine::Collider2D>()) col->SetEnabled(false);
+}
+
+void TriggerPointBomber::SpawnBombardier() {
+    engine::GameObject* go = bomberPrefab.empty() ? nullptr : bomberPrefab.Instantiate();
+    EnemyBomber* bomber = go ? go->GetComponent<EnemyBomber>() : nullptr;
+    if (!bomber) {
+        DebugCustom::LogError("[TriggerPointBomber] No bomber kind: " + bomberPrefab.path);
+        if (go) engine::GameObject::Destroy(go);
+        return;
+    }
+    CameraFollow* camera = CameraFollow::Find();
+    engine::Transform* point =
+        camera ? (isFromLeft ? camera->pointAirSpawnLeft.get() : camera->pointAirSpawnRight.get()) : nullptr;
+    const engine::Vector3 at = point ? point->position() : transform()->position();
+    int level = levelInNormal;
+    if (GameData::mode == GameMode::Campaign && GameData::currentStage && GameData::campaignStageLevelData)
+        level = _StaticCampaignStageData::GetLevelEnemy(GameData::currentStage->id, GameData::currentStage->difficulty,
+                                                        *GameData::campaignStageLevelData);
+    // The side is set before the activation: the plane faces its flight then.
+    bomber->isFromLeft = isFromLeft;
+    bomber->Active(bomber->id, level, {at.x, at.y});
+    GameController::Instance()->AddUnit(go, bomber);
+}

@@ -1,0 +1,3 @@
+#include "campaign/Waypoint.h"
+
+REGISTER_COMPONENT(Waypoint)

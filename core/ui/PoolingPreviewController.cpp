@@ -1,3 +1,0 @@
-#include "core/ui/PoolingPreviewController.h"
-
-REGISTER_COMPONENT(PoolingPreviewController)

@@ -1,0 +1,64 @@
+#include "hud/HudPreview.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "hud/HudLose.h"
+#include "hud/HudPause.h"
+#include "hud/HudSaveMe.h"
+#include "hud/HudSelectBooster.h"
+#include "hud/HudWin.h"
+#include "hud/UIController.h"
+#include "core/DebugCustom.h"
+#include "data/RewardData.h"
+#include "engine/text/Localization.h"
+
+REGISTER_COMPONENT(HudPreview)
+
+namespace {
+constexpr std::array<std::string_view, 6> kScreens = {"booster", "hud", "pause", "saveme", "win", "lose"};
+}
+
+const char* HudPreview::Usage() {
+    return "  --hud-screen S with --scene GamePlay: opens booster, hud, pause, saveme, win or lose\n"
+           "  --language L   English or Persian\n";
+}
+
+bool HudPreview::Apply(std::string_view language, std::string_view name, std::string* error) {
+    if (!name.empty() && std::find(kScreens.begin(), kScreens.end(), name) == kScreens.end()) {
+        if (error) *error = "--hud-screen takes booster, hud, pause, saveme, win or lose";
+        return false;
+    }
+    if (!language.empty()) {
+        if (language != engine::Localization::kEnglish && language != engine::Localization::kPersian) {
+            if (error) *error = "--language takes English or Persian";
+            return false;
+        }
+        engine::Localization::SetCurrentLanguage(language);
+    }
+    screen = std::string(name);
+    return true;
+}
+
+void HudPreview::Start() {
+    if (!screen.empty()) StartCoroutine(Show());
+}
+
+engine::Coroutine HudPreview::Show() {
+    for (int i = 0; i < delayFrames; ++i) co_await engine::NextFrame{};
+    UIController* ui = UIController::Instance();
+    if (!ui || screen == "booster") co_return;
+    // Every other screen is seen over a started battle.
+    if (ui->hudSelectBooster && ui->hudSelectBooster->IsOpen()) ui->hudSelectBooster->ClosePowerUpAndStartGame();
+    for (int i = 0; i < delayFrames; ++i) co_await engine::NextFrame{};
+    DebugCustom::Log("HudPreview: " + screen);
+    if (screen == "pause" && ui->hudPause)
+        ui->hudPause->Open();
+    else if (screen == "saveme" && ui->hudSaveMe)
+        ui->hudSaveMe->Open(0.45f);
+    else if (screen == "win" && ui->hudWin)
+        ui->hudWin->Open({{RewardType::Coin, 1500}, {RewardType::Exp, 120}, {RewardType::Gem, 5}});
+    else if (screen == "lose" && ui->hudLose)
+        ui->hudLose->Open();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The result of a survival run: the figures, the season score, the coins
+// (equal to the score, paid here) and the leaderboard report.
+#include "hud/IHudScreen.h"
+#include "survival/SurvivalResultData.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+class HudSurvivalResult : public engine::Component, public IHudScreen {
+public:
+    engine::Ref<engine::Text> soldierKill, vehicleKill, bossKill, comboKill;
+    engine::Ref<engine::Text> soldierScore, vehicleScore, bossScore, comboKillScore, timeScore, totalScore;
+    engine::Ref<engine::Text> seasonScore, coinReward;
+    engine::Ref<engine::GameObject> popup;
+    engine::Ref<engine::Button> buttonMainMenu;
+
+    static void DeclareFields(engine::Fields<HudSurvivalResult>& f) {
+        f.Add("soldierKill", &HudSurvivalResult::soldierKill)
+            .Add("vehicleKill", &HudSurvivalResult::vehicleKill)
+            .Add("bossKill", &HudSurvivalResult::bossKill)
+            .Add("comboKill", &HudSurvivalResult::comboKill)
+            .Add("soldierScore", &HudSurvivalResult::soldierScore)
+            .Add("vehicleScore", &HudSurvivalResult::vehicleScore)
+            .Add("bossScore", &HudSurvivalResult::bossScore)
+            .Add("comboKillScore", &HudSurvivalResult::comboKillScore)
+            .Add("timeScore", &HudSurvivalResult::timeScore)
+            .Add("totalScore", &HudSurvivalResult::totalScore)
+            .Add("seasonScore", &HudSurvivalResult::seasonScore)
+            .Add("coinReward", &HudSurvivalResult::coinReward)
+            .Add("popup", &HudSurvivalResult::popup)
+            .Add("buttonMainMenu", &HudSurvivalResult::buttonMainMenu);
+    }
+    const char* TypeName() const override { return "HudSurvivalResult"; }
+
+    void Awake() override;
+    // Shows the screen as it is (the figures come with Open(data)).
+    void Open() override;
+    void Open(const SurvivalResultData& data);
+    void MainMenu();
+    bool IsOpen() const { return popup && popup->activeSelf(); }
+
+    // Coins equal to the score and the leaderboard report.
+    static void PayOut(const SurvivalResultData& data);
+};

@@ -1,0 +1,37 @@
+#include "survival/SupportGrenades.h"
+
+#include "core/EventDispatcher.h"
+#include "core/StaticValue.h"
+#include "data/GameData.h"
+#include "data/ProfileManager.h"
+#include "data/UserProfile.h"
+
+REGISTER_COMPONENT(SupportGrenades)
+
+int SupportGrenades::EquippedGrenadeId() {
+    ::UserProfile* profile = ProfileManager::UserProfile();
+    return profile ? static_cast<int>(profile->grenadeId) : 500;
+}
+
+void SupportGrenades::Init() {
+    BaseSupportItem::Init();
+    if (groupFree) groupFree->SetActive(false);
+    if (groupPrice) groupPrice->SetActive(true);
+    priceUse = StaticValue::COST_SUPPORT_ITEM_GRENADE;
+    WritePrice(Coins());
+}
+
+void SupportGrenades::Consume() {
+    if (!IsActive()) return;
+    if (Coins() < priceUse) return;
+    if (GameData::playerResources) GameData::playerResources->ConsumeCoin(StaticValue::COST_SUPPORT_ITEM_GRENADE);
+    if (GameData::playerGrenades)
+        GameData::playerGrenades->Receive(EquippedGrenadeId(), StaticValue::SUPPORT_ITEM_GRENADE_INCREASE);
+    BaseSupportItem::Consume();
+    if (countUsed > 1)
+        Active(false);
+    else
+        WritePrice(Coins());
+    int quantity = StaticValue::SUPPORT_ITEM_GRENADE_INCREASE;
+    EventDispatcher::Instance()->PostEvent(EventID::UseSupportItemGrenade, this, quantity);
+}

@@ -1,0 +1,3 @@
+#include "ui/PoolingPreviewController.h"
+
+REGISTER_COMPONENT(PoolingPreviewController)
