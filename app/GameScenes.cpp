@@ -1,8 +1,8 @@
 #include "app/GameScenes.h"
 
+#include "demo/DemoScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
-#include "demo/DemoScene.h"
 
 void GameScenes::RegisterAll() {
     // Each scene is a scene template under resources/Scenes/.

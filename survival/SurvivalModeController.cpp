@@ -8,10 +8,6 @@
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
 #include "battle/ProgressTrackers.h"
-#include "hud/UIController.h"
-#include "survival/HudSurvivalResult.h"
-#include "survival/SurvivalUnitBridge.h"
-#include "survival/UIModeSurvival.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
@@ -27,6 +23,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/text/Localization.h"
+#include "hud/UIController.h"
+#include "survival/HudSurvivalResult.h"
+#include "survival/SurvivalUnitBridge.h"
+#include "survival/UIModeSurvival.h"
 
 REGISTER_COMPONENT(SurvivalModeController)
 

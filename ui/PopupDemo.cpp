@@ -2,11 +2,11 @@
 
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "ui/Popup.h"
-#include "ui/SceneFading.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/text/Localization.h"
+#include "ui/Popup.h"
+#include "ui/SceneFading.h"
 
 REGISTER_COMPONENT(PopupDemo)
 

@@ -11,17 +11,17 @@
 #include "battle/HudFixture.h"
 #include "battle/StandInModeController.h"
 #include "battle/TestUnit.h"
-#include "hud/HudLose.h"
-#include "hud/HudPause.h"
-#include "hud/HudWin.h"
-#include "hud/IBattleTutorial.h"
-#include "ui/MenuNavigation.h"
-#include "ui/ResourcesChangeText.h"
 #include "data/PlayerCampaignStageProgressData.h"
 #include "data/PlayerTutorialData.h"
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "hud/HudLose.h"
+#include "hud/HudPause.h"
+#include "hud/HudWin.h"
+#include "hud/IBattleTutorial.h"
 #include "services/GameServices.h"
+#include "ui/MenuNavigation.h"
+#include "ui/ResourcesChangeText.h"
 
 namespace {
 

@@ -269,7 +269,8 @@ TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
             const nlohmann::json* stop = Child(*river, "Boat Stop");
             // The boat is about 2 long each way of its mark.
             if (dock && stop)
-                ferried.push_back({(*dock)["position"]["x"].get<float>() - 2, (*stop)["position"]["x"].get<float>() + 2});
+                ferried.push_back(
+                    {(*dock)["position"]["x"].get<float>() - 2, (*stop)["position"]["x"].get<float>() + 2});
         }
 
         // The walkway: its segments and the cuts between them.

@@ -7,9 +7,9 @@
 #include "PopupFixture.h"
 #include "app/GameScenes.h"
 #include "core/Fa.h"
-#include "ui/PopupDemo.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "ui/PopupDemo.h"
 
 using namespace engine;
 
