@@ -1386,7 +1386,7 @@ void Dudod::HudTakeDamageFlash() {
     if (!flash) return;
     flash->SetActive(false);
     flash->SetActive(true);
-    Invoke("HideTakeDamageScreen", 0.15f, [this] {
+    Invoke("HideTakeDamageScreen", 0.15f, [] {
         UIController* hud = Hud();
         if (engine::GameObject* f = hud ? hud->takeDamageScreen.get() : nullptr) f->SetActive(false);
     });
