@@ -9,7 +9,6 @@
 #include "battle/BattleTimeScale.h"
 #include "battle/GameController.h"
 #include "battle/HudFixture.h"
-#include "battle/StandInModeController.h"
 #include "battle/TestUnit.h"
 #include "data/PlayerCampaignStageProgressData.h"
 #include "data/PlayerTutorialData.h"
@@ -20,6 +19,7 @@
 #include "hud/HudWin.h"
 #include "hud/IBattleTutorial.h"
 #include "services/GameServices.h"
+#include "testkit/StandInModeController.h"
 #include "ui/MenuNavigation.h"
 #include "ui/ResourcesChangeText.h"
 

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "PopupFixture.h"
 #include "app/GameScenes.h"
 #include "core/Fa.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "ui/PopupDemo.h"
+#include "testkit/DeveloperScenes.h"
+#include "testkit/PopupDemo.h"
+#include "ui/PopupFixture.h"
 
 using namespace engine;
 
@@ -90,6 +91,7 @@ protected:
 
 TEST_F(PopupDemoSceneTest, TheDemoSceneOpensAPersianBoxAndBringsItsServicesOnce) {
     GameScenes::RegisterAll();
+    DeveloperScenes::RegisterAll();
     SceneManager::LoadNow("PopupDemo");
     Frames(3);
     EXPECT_EQ(Localization::CurrentLanguage(), Localization::kPersian);

@@ -1,4 +1,4 @@
-#include "core/PelligTest.h"
+#include "testkit/PelligTest.h"
 
 #include "core/DebugCustom.h"
 #include "core/TextFormat.h"

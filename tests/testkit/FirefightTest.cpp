@@ -11,9 +11,10 @@
 #include "battle/UnitDieData.h"
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
-#include "enemies/EnemyDrill.h"
 #include "enemies/EnemyRifle.h"
 #include "support/EngineFixture.h"
+#include "testkit/DeveloperScenes.h"
+#include "testkit/EnemyDrill.h"
 
 using namespace engine;
 
@@ -24,6 +25,7 @@ class FirefightTest : public EngineFixture {};
 // and kill notices, and are put away into their pool.
 TEST_F(FirefightTest, RifleSoldiersPatrolNoticeShootAndDieFromTheHerosFire) {
     GameScenes::RegisterAll();
+    DeveloperScenes::RegisterAll();
     GameData::mode = GameMode::Campaign;
     GameData::currentStage = StageData("1.1", Difficulty::Normal);
     SceneManager::LoadNow("Firefight");

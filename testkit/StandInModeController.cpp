@@ -1,4 +1,4 @@
-#include "battle/StandInModeController.h"
+#include "testkit/StandInModeController.h"
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"

@@ -1,4 +1,4 @@
-#include "bosses/BossDrill.h"
+#include "testkit/BossDrill.h"
 
 #include "battle/GameController.h"
 #include "bosses/BossMonkey.h"

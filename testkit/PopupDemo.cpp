@@ -1,4 +1,4 @@
-#include "ui/PopupDemo.h"
+#include "testkit/PopupDemo.h"
 
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"

@@ -1,4 +1,4 @@
-#include "enemies/EnemyDrill.h"
+#include "testkit/EnemyDrill.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "services/OsbrueTest.h"
+#include "testkit/OsbrueTest.h"
 
 #include "core/DebugCustom.h"
 #include "core/JsonIO.h"

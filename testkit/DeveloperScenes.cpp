@@ -1,0 +1,17 @@
+#include "testkit/DeveloperScenes.h"
+
+#include "engine/core/SceneManager.h"
+
+void DeveloperScenes::RegisterAll() {
+    // The battle scene with a drill of rifle soldiers.
+    engine::SceneManager::RegisterTemplate("Firefight", "Scenes/Firefight");
+    // The boss fights on the stand-in map.
+    engine::SceneManager::RegisterTemplate("BossMonkeyDrill", "Scenes/Boss Monkey Drill");
+    engine::SceneManager::RegisterTemplate("BossProfessorDrill", "Scenes/Boss Professor Drill");
+    // The popups in Persian.
+    engine::SceneManager::RegisterTemplate("PopupDemo", "Scenes/PopupDemo");
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (DeveloperScenes::RegisterAll(), true);
+}  // namespace
