@@ -79,8 +79,8 @@ void LabDoorSpawnEnemy::SpawnUnit() {
     }
     engine::Vector3 at = transform()->position();
     if (!spawnPoints.empty()) {
-        const auto& point = spawnPoints[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(spawnPoints.size()) - 1))];
+        const auto& point =
+            spawnPoints[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spawnPoints.size()) - 1))];
         if (point) at = point->position();
     }
     if (!SpawnerUtils::InCampaignBattle()) return;

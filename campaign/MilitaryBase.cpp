@@ -80,8 +80,8 @@ void MilitaryBase::SpawnUnit() {
     }
     engine::Vector3 at = transform()->position();
     if (!spawnPoints.empty()) {
-        const auto& point = spawnPoints[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(spawnPoints.size()) - 1))];
+        const auto& point =
+            spawnPoints[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spawnPoints.size()) - 1))];
         if (point) at = point->position();
     }
     // Outside a campaign battle the base opens and sends nobody.

@@ -9,7 +9,7 @@
 
 REGISTER_COMPONENT(MilitaryBaseSensor)
 
-void MilitaryBaseSensor::Awake() {
+void MilitaryBaseSensor::Start() {
     if (!gameObject()->GetComponent<engine::CircleCollider2D>()) DebugCustom::LogError("Military Base Sensor NULL");
     engine::Transform* parent = transform()->parent();
     office_ = parent ? parent->gameObject()->GetComponent<MilitaryBase>() : nullptr;

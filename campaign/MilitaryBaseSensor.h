@@ -10,7 +10,7 @@ class MilitaryBaseSensor : public engine::Component {
 public:
     static void DeclareFields(engine::Fields<MilitaryBaseSensor>&) {}
     const char* TypeName() const override { return "MilitaryBaseSensor"; }
-    void Awake() override;
+    void Start() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 
 private:

@@ -27,8 +27,8 @@ public:
     static int BountyPerUnit(int coinDrop, int totalUnits);
     // Builds each template under a new hidden child of `owner`; a template
     // that holds no enemy is logged (with `who`) and left out.
-    static std::vector<BaseEnemy*> LoadTemplates(const std::vector<engine::TemplateRef>& refs,
-                                                 engine::Transform* owner, std::string_view who);
+    static std::vector<BaseEnemy*> LoadTemplates(const std::vector<engine::TemplateRef>& refs, engine::Transform* owner,
+                                                 std::string_view who);
     static void PlaySfx(std::string_view name);
     // A sliding door's frame: once its y is within `snap` of the target's it
     // is put exactly there (true); else it moves straight toward it by `step`.
