@@ -1,6 +1,7 @@
 #include "campaign/LabDoorSpawnEnemy.h"
 
 #include <algorithm>
+#include <string>
 
 #include "battle/GameController.h"
 #include "battle/UnitDieData.h"
@@ -45,6 +46,7 @@ void LabDoorSpawnEnemy::OnTriggerEnter2D(engine::Collider2D* other) {
 void LabDoorSpawnEnemy::OnAlarm() {
     if (alarmed_) return;
     alarmed_ = true;
+    DebugCustom::Log("[LabDoorSpawnEnemy] Alarm: " + std::to_string(totalUnits) + " to send");
     isAlarm = true;
     isOpeningDoor = true;
     if (soundAlarm_) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "battle/GameController.h"
 #include "battle/UnitDieData.h"
@@ -36,6 +37,7 @@ void MilitaryBase::InitAlarm() {
 void MilitaryBase::OnAlarm() {
     if (alarmed_) return;
     alarmed_ = true;
+    DebugCustom::Log("[MilitaryBase] Alarm: " + std::to_string(totalUnits) + " to send");
     SpawnerUtils::PlaySfx("sfx_door_open");
     isAlarm = true;
     isOpeningDoor = true;

@@ -1,7 +1,6 @@
 #include "campaign/TriggerLockType2.h"
 
 #include "battle/CameraFollow.h"
-#include "campaign/TriggerUtils.h"
 #include "core/DebugCustom.h"
 #include "engine/physics/Collider2D.h"
 
@@ -15,14 +14,13 @@ void TriggerLockType2::Start() {
 void TriggerLockType2::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other || (col_ && !col_->enabled())) return;
     if (other->gameObject()->CompareTag("Player")) {
+        DebugCustom::Log("[TriggerLockType2] Scenery switched");
         for (const auto& o : objShow)
             if (o) o->SetActive(true);
         for (const auto& o : objHide)
             if (o) o->SetActive(false);
         if (CameraFollow* camera = CameraFollow::Find(); camera && cameraMarginPoint)
             camera->SetMarginLeft(cameraMarginPoint->position().x);
-    } else if (TriggerUtils::IsPlayerRoot(other)) {
-        return;
+        if (col_) col_->SetEnabled(false);
     }
-    if (col_) col_->SetEnabled(false);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A scenery switch: the hero walking in shows and hides scenery (a gate
-// closing behind him) and moves the camera's left limit up to a point. It
-// acts on its first contact only: anything else touching it first spends it
-// without a change. A part of the hero's own (his melee sensor, reaching out
-// before his body) is not "anything else" and leaves it armed.
+// closing behind him) and moves the camera's left limit up to a point, once.
+// Only the hero's body (the collider tagged "Player") acts on it; anything
+// else passing through leaves it armed: the zone's soldiers and the coins
+// they drop reach it before the hero does, and spending it on them left the
+// scenery unchanged in every battle.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -76,6 +76,7 @@ void TriggerOpenTransportDoor::LoadObjects() {
 void TriggerOpenTransportDoor::MovePlayerUpstairs() {
     GameController* controller = GameController::Exists() ? GameController::Instance() : nullptr;
     BaseUnit* hero = controller ? controller->Player() : nullptr;
+    DebugCustom::Log("[TriggerOpenTransportDoor] The hero goes upstairs");
     if (hero && playerPoint) {
         const engine::Vector2 to = At(playerPoint);
         hero->transform()->SetPosition({to.x, to.y, hero->transform()->position().z});

@@ -1,6 +1,7 @@
 #include "campaign/TriggerPointSpawnWaveEnemy.h"
 
 #include <algorithm>
+#include <string>
 
 #include "battle/GameController.h"
 #include "battle/ICampaignMap.h"
@@ -35,6 +36,7 @@ BaseEnemy* TriggerPointSpawnWaveEnemy::GetEnemyPrefab(int id) const {
 
 void TriggerPointSpawnWaveEnemy::Spawn() {
     if (totalEnemies <= 0 || templates_.empty()) return;
+    DebugCustom::Log("[TriggerPointSpawnWaveEnemy] " + std::to_string(totalEnemies) + " enemies");
     GameController* controller = GameController::Instance();
     ICampaignMap* map = controller->CampaignMap();
     const engine::Vector3 centre = spawnPointCenter ? spawnPointCenter->position() : transform()->position();

@@ -206,14 +206,14 @@ TEST_F(SpawnersAndTriggersTest, TheGroupTriggerReleasesItsEnemiesAtOnceAroundIts
     }
 }
 
-// The scenery switch acts on the first contact only; only the hero's body
-// swaps the scenery, a part of the hero (his melee sensor) leaves it armed.
-TEST_F(SpawnersAndTriggersTest, TheScenerySwitchActsOnTheHeroAndIsSpentByAnythingElse) {
+// The scenery switch acts once, on the hero's body only: a bullet, an enemy
+// or a part of the hero (his melee sensor) passing through leaves it armed.
+TEST_F(SpawnersAndTriggersTest, TheScenerySwitchActsOnceOnTheHerosBodyOnly) {
     enum class Toucher { Bullet, HeroPart, HeroBody };
     struct Case {
         Toucher who;
         bool swapped, armed;
-    } cases[] = {{Toucher::Bullet, false, false}, {Toucher::HeroPart, false, true}, {Toucher::HeroBody, true, false}};
+    } cases[] = {{Toucher::Bullet, false, true}, {Toucher::HeroPart, false, true}, {Toucher::HeroBody, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.who));
         hero = Hero({-20, 0});
@@ -238,6 +238,10 @@ TEST_F(SpawnersAndTriggersTest, TheScenerySwitchActsOnTheHeroAndIsSpentByAnythin
         EXPECT_EQ(hide->activeSelf(), !c.swapped);
         EXPECT_FLOAT_EQ(camera->marginLeft, c.swapped ? -3.0f : -100.0f);
         EXPECT_EQ(go->GetComponent<Collider2D>()->enabled(), c.armed);
+        if (c.armed) {
+            lock->OnTriggerEnter2D(ColliderOf(hero));
+            EXPECT_TRUE(show->activeSelf()) << "still armed for the hero";
+        }
         GameObject::Destroy(go);
         GameObject::Destroy(hero->gameObject());
         GameObject::Destroy(bullet->gameObject());
