@@ -9,9 +9,12 @@
 #include "campaign/CustomMapRacingBoat.h"
 #include "campaign/Map.h"
 #include "campaign/TransportJet.h"
+#include "hud/IBattleTutorial.h"
+#include "hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
+#include "ui/Popup.h"
 #include "data/GameData.h"
 #include "data/ItemDropData.h"
 #include "data/MapUtils.h"
@@ -26,10 +29,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "hud/IBattleTutorial.h"
-#include "hud/UIController.h"
 #include "player/Dudod.h"
-#include "ui/Popup.h"
 
 REGISTER_COMPONENT(CampaignModeController)
 
