@@ -35,6 +35,15 @@ Balance (all stages grow with map m = 1..3 and stage s = 1..8):
                      stage 6; a shuttle on stages 1, 4, 7; a carrying bar over
                      zone 2's gap and a poison puddle on stages 4 and 7 (the
                      bar also on 5 and 8); nothing hangs low over a gap's jump; see tools/gen_world_objects.py
+  spawners, doors  a military base on 1.2 and 3.2, lab spawner doors on 2.2
+                   and 2.5, plain lab doors on 2.1 and 2.7, an enemy group in
+                   zone 1 of 2.1 and 3.1, a gate that shuts behind the hero on
+                   1.5 and 3.7, a door passage to an upper floor on 2.3 and
+                   3.3 (see BASE_STAGES and the lists by it; pictures by
+                   tools/gen_spawner_pictures.py)
+  on ground        every layout enemy stands on the walkway: one drawn over a
+                   cut (gap, trench, shaft, river) moves to the nearest ground
+                   inside its zone (onto_ground)
 Randomness comes from a fixed seed per stage, so the output never changes.
 """
 import os
