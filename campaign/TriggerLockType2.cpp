@@ -12,8 +12,9 @@ void TriggerLockType2::Start() {
 }
 
 void TriggerLockType2::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!other || (col_ && !col_->enabled())) return;
+    if (used_ || !other) return;
     if (other->gameObject()->CompareTag("Player")) {
+        used_ = true;
         DebugCustom::Log("[TriggerLockType2] Scenery switched");
         for (const auto& o : objShow)
             if (o) o->SetActive(true);

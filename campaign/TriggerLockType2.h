@@ -29,4 +29,5 @@ public:
 
 private:
     engine::Collider2D* col_ = nullptr;
+    bool used_ = false;
 };

@@ -10,6 +10,7 @@
 #include "campaign/Map.h"
 #include "campaign/MilitaryBase.h"
 #include "campaign/MilitaryBaseSensor.h"
+#include "campaign/SpawnerUtils.h"
 #include "campaign/TriggerLockType2.h"
 #include "campaign/TriggerOpenTransportDoor.h"
 #include "campaign/TriggerPointSpawnWaveEnemy.h"
@@ -49,6 +50,16 @@ protected:
 
     TestUnit* hero = nullptr;
 };
+
+// 10 % of the stage's coin drop shared by the spawner's enemies, halves to
+// the even neighbour.
+TEST(SpawnerBounty, ASpawnersEnemiesShareATenthOfTheStagesCoins) {
+    struct Case {
+        int coins, units, each;
+    } cases[] = {{200, 5, 4}, {200, 3, 7}, {25, 1, 2}, {35, 1, 4}, {200, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SpawnerUtils::BountyPerUnit(c.coins, c.units), c.each) << c.coins << "/" << c.units;
+}
 
 // The base: the alarm opens its door at 1 a second, then one enemy at a
 // time, 3 s apart or 1 s after a kill, five in all; the call after the fifth
