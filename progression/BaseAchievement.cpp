@@ -40,8 +40,9 @@ void BaseAchievement::OnCounted() {
     IncreaseProgress();
     if (kind_->rule.commit == CountCommit::AtBattleEnd) return;
     Save();
-    if (kind_->rule.commit == CountCommit::CopyAndWrite && GameData::playerAchievements)
-        GameData::playerAchievements->Save();
+    // A copy is written at once too: the battle's end may already have saved
+    // the trackers, and a run that quits before the next write lost the count.
+    if (GameData::playerAchievements) GameData::playerAchievements->Save();
 }
 
 void BaseAchievement::SetProgressToDefault() {

@@ -18,7 +18,7 @@ enum class CountFilter {
 
 enum class CountCommit {
     AtBattleEnd,   // only the tracker's Save copies the count
-    Copy,          // the record takes the count at once; the profile with the next write
+    Copy,          // the record takes the count at the notice (written at once as well)
     CopyAndWrite,  // the record takes it and the profile is written at once
 };
 
