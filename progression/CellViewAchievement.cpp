@@ -1,5 +1,6 @@
 #include "progression/CellViewAchievement.h"
 
+#include "core/DisplayText.h"
 #include "core/SoundManager.h"
 #include "progression/QuestClaims.h"
 #include "progression/QuestRows.h"
@@ -23,6 +24,8 @@ void CellViewAchievement::DeclareFields(engine::Fields<CellViewAchievement>& f) 
 }
 
 void CellViewAchievement::Awake() {
+    // A template cannot name the image's kind ("type" is the component's).
+    if (imageProgress) imageProgress->type = engine::Image::Type::Filled;
     if (!btnClaim) return;
     engine::Ref<CellViewAchievement> self(this);
     btnClaim->onClick.AddListener([self] {
@@ -46,8 +49,8 @@ void CellViewAchievement::UpdateInformation() {
 }
 
 void CellViewAchievement::Apply(const QuestRowDisplay& d) {
-    if (textTitle) textTitle->SetText(d.title);
-    if (textDescription) textDescription->SetText(d.description);
+    if (textTitle) DisplayText::Set(textTitle.get(), d.title);
+    if (textDescription) DisplayText::Set(textDescription.get(), d.description);
     if (labelAchieved) labelAchieved->SetActive(d.done);
     if (btnClaim) btnClaim->gameObject()->SetActive(d.showClaim);
     if (imageProgress) {
@@ -62,9 +65,9 @@ void CellViewAchievement::Apply(const QuestRowDisplay& d) {
 
 void CellViewAchievement::OnLanguageChanges() {
     const QuestRowDisplay d = QuestRows::Display(_data, static_cast<int>(rewardCells.size()));
-    if (textTitle) textTitle->SetText(d.title);
+    if (textTitle) DisplayText::Set(textTitle.get(), d.title);
     if (textDescription) {
-        textDescription->SetText(d.description);
+        DisplayText::Set(textDescription.get(), d.description);
         textDescription->alignment = d.rightAligned ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
     }
     const engine::FontPtr& font = d.rightAligned ? Persian : English;

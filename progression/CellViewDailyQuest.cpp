@@ -1,5 +1,6 @@
 #include "progression/CellViewDailyQuest.h"
 
+#include "core/DisplayText.h"
 #include "core/SoundManager.h"
 #include "engine/ui/ScrollList.h"
 #include "progression/QuestClaims.h"
@@ -24,6 +25,8 @@ void CellViewDailyQuest::DeclareFields(engine::Fields<CellViewDailyQuest>& f) {
 }
 
 void CellViewDailyQuest::Awake() {
+    // A template cannot name the image's kind ("type" is the component's).
+    if (imageProgress) imageProgress->type = engine::Image::Type::Filled;
     if (!btnClaim) return;
     engine::Ref<CellViewDailyQuest> self(this);
     btnClaim->onClick.AddListener([self] {
@@ -57,8 +60,8 @@ void CellViewDailyQuest::UpdateInformation() {
 }
 
 void CellViewDailyQuest::Apply(const QuestRowDisplay& d) {
-    if (textTitle) textTitle->SetText(d.title);
-    if (textDescription) textDescription->SetText(d.description);
+    if (textTitle) DisplayText::Set(textTitle.get(), d.title);
+    if (textDescription) DisplayText::Set(textDescription.get(), d.description);
     if (labelAchieved) labelAchieved->SetActive(d.done);
     if (btnClaim) btnClaim->gameObject()->SetActive(d.showClaim);
     if (imageProgress) {
@@ -73,9 +76,9 @@ void CellViewDailyQuest::Apply(const QuestRowDisplay& d) {
 
 void CellViewDailyQuest::OnLanguageChanges() {
     const QuestRowDisplay d = QuestRows::Display(_data, static_cast<int>(rewardCells.size()));
-    if (textTitle) textTitle->SetText(d.title);
+    if (textTitle) DisplayText::Set(textTitle.get(), d.title);
     if (textDescription) {
-        textDescription->SetText(d.description);
+        DisplayText::Set(textDescription.get(), d.description);
         textDescription->alignment = d.rightAligned ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
     }
     const engine::FontPtr& font = d.rightAligned ? Persian : English;

@@ -552,6 +552,15 @@ QUEST_DESCRIPTIONS = {
     "kill_boss_monkey_by_grenade": "Finish the giant ape with a grenade",
 }
 
+# The quests popup's own captions and its claim toast.
+POPUP_TERMS = {
+    "MainMenu.DailyQuests": ("DAILY QUESTS", "مأموریت‌های روزانه"),
+    "MainMenu.Achievements": ("ACHIEVEMENTS", "دستاوردها"),
+    "MainMenu.Claim": ("CLAIM", "دریافت"),
+    "MainMenu.Achieved": ("DONE", "انجام شد"),
+    "MainMenu.ClaimReward": ("Reward claimed!", "جایزه دریافت شد!"),
+}
+
 # Persian stage-quest descriptions, as terms "StageQuest.<key>" of the Persian
 # package; English shows the description table's text.
 QUEST_DESCRIPTIONS_FA = {
@@ -603,6 +612,9 @@ def localisation():
         en[f"MainMenu.QuestDescription{n}"] = de
         fa[f"MainMenu.QuestTitle{n}"] = tf
         fa[f"MainMenu.QuestDescription{n}"] = df
+    for key, (text_en, text_fa) in POPUP_TERMS.items():
+        en[key] = text_en
+        fa[key] = text_fa
     for key, text in QUEST_DESCRIPTIONS.items():
         en[f"StageQuest.{key}"] = text
         fa[f"StageQuest.{key}"] = QUEST_DESCRIPTIONS_FA[key]
