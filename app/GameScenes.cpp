@@ -1,8 +1,8 @@
 #include "app/GameScenes.h"
 
+#include "demo/DemoScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
-#include "demo/DemoScene.h"
 
 void GameScenes::RegisterAll() {
     // Each scene is a scene template under resources/Scenes/.
@@ -20,6 +20,8 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterTemplate("BossProfessorDrill", "Scenes/Boss Professor Drill");
     // The popups in Persian: ./run --scene PopupDemo
     engine::SceneManager::RegisterTemplate("PopupDemo", "Scenes/PopupDemo");
+    // The quests popup over the player's profile: ./run --scene QuestsPopupDrill
+    engine::SceneManager::RegisterTemplate("QuestsPopupDrill", "Scenes/Quests Popup Drill");
 }
 
 void GameScenes::Setup(const engine::EngineOptions& options) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the quests popup of the menu: its pictures (resources/Sprites/Quests/,
-drawn shapes) and its templates (resources/UI/Quests Popup.json and the two
+drawn shapes), its templates (resources/UI/Quests Popup.json and the two
 row cells, "UI/Quests Cell Daily" and "UI/Quests Cell Achievement"), laid out
-for 1280 x 720. Rows are 98 units high, as the lists ask.
+for 1280 x 720, and a drill scene that shows it alone
+(resources/Scenes/Quests Popup Drill.json). Rows are 98 units high, as the lists ask.
 
 Pure standard library, like tools/gen_hud.py.
 """
@@ -202,8 +203,28 @@ def popup():
     ])
 
 
+def drill_scene():
+    """The popup alone over the player's profile: ./run --scene QuestsPopupDrill.
+    The boot object opens the profile and Login loads the tables and the
+    player's data first, as the menu would find them; the scene goes nowhere."""
+    return {"objects": [
+        {"name": "Main Camera", "position": {"x": 0, "y": 0, "z": -10}},
+        {"name": "Root", "components": [{"type": "Root"}]},
+        {"template": "Services/SoundManager"},
+        {"template": "UI/Popup"},
+        {"name": "Login", "components": [{"type": "Login"}]},
+        {"name": "Canvas", "components": [{"type": "RectTransform"},
+                                          {"type": "Canvas", "referenceResolution": [1280, 720]}],
+         "children": [
+             node("Background", [rt(stretch=True), image(None, "#33465AFF")]),
+             {"template": "UI/Quests Popup", "name": "Quests Popup"},
+         ]},
+    ]}
+
+
 def main():
     pictures()
+    write_json(os.path.join(ROOT, "Scenes", "Quests Popup Drill.json"), drill_scene())
     ui = os.path.join(ROOT, "UI")
     write_json(os.path.join(ui, "Quests Popup.json"), popup())
     write_json(os.path.join(ui, "Quests Cell Daily.json"), cell("Daily"))
