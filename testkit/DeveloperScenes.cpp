@@ -10,7 +10,7 @@ void DeveloperScenes::RegisterAll() {
     engine::SceneManager::RegisterTemplate("BossProfessorDrill", "Scenes/Boss Professor Drill");
     // The popups in Persian.
     engine::SceneManager::RegisterTemplate("PopupDemo", "Scenes/PopupDemo");
-    // The quests popup over the player's profile: ./run --scene QuestsPopupDrill
+    // The quests popup over the player's profile.
     engine::SceneManager::RegisterTemplate("QuestsPopupDrill", "Scenes/Quests Popup Drill");
 }
 
