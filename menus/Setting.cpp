@@ -105,7 +105,11 @@ void Setting::ResetData() {
                 fader->FadeOutAndLoadScene(StaticValue::SCENE_MENU, false, kFadeRate);
         },
         [self] {
-            if (self) self->Show();
+            // The box closes the panel after its answer: show it again then.
+            if (self)
+                self->Invoke("ShowAgain", 0, [self] {
+                    if (self) self->Show();
+                });
         });
 }
 

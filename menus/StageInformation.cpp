@@ -1,5 +1,6 @@
 #include "menus/StageInformation.h"
 
+#include <algorithm>
 #include "core/DebugCustom.h"
 #include "core/DisplayText.h"
 #include "core/EventDispatcher.h"
@@ -11,8 +12,10 @@
 #include "data/MapUtils.h"
 #include "data/PlayerCampaignStageProgressData.h"
 #include "data/TutorialType.h"
+
 #include "engine/core/Transform.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "menus/MenuBattleStart.h"
 
 REGISTER_COMPONENT(StageInformation)
@@ -72,6 +75,12 @@ void StageInformation::SetInformation() {
             rewardCells[i]->SetInformation((*rewards)[i], false);
         }
     }
+    // The shown cells sit in one row, centred.
+    const int shown = std::min(count, static_cast<int>(rewardCells.size()));
+    for (int i = 0; i < shown; ++i)
+        if (rewardCells[i])
+            if (auto* rt = rewardCells[i]->GetComponent<engine::RectTransform>())
+                rt->SetAnchoredPosition({(static_cast<float>(i) - (shown - 1) / 2.0f) * kCellSpacing, 0});
     const bool usable = IsKnownStage() && highestPlayableDifficulty >= selectingDifficulty;
     if (btnStartEnable) btnStartEnable->gameObject()->SetActive(usable);
     if (btnStartDisable) btnStartDisable->gameObject()->SetActive(!usable);

@@ -20,6 +20,7 @@
 class StageInformation : public engine::Component {
 public:
     static constexpr const char* kTermStageInfo = "MainMenu.Stage.Info";
+    static constexpr float kCellSpacing = 150;
 
     engine::Ref<engine::Text> textStageNameId;
     engine::Ref<engine::Button> btnStartEnable, btnStartDisable, btnClose;

@@ -349,12 +349,16 @@ def pictures():
     write_png("dot_off", 24, 24, disc(24, (70, 80, 96), (160, 170, 180), None, 2))
     write_png("star_on", 64, 64, star(64, (255, 206, 40), (150, 100, 10)))
     write_png("star_off", 64, 64, star(64, (70, 72, 84), (40, 40, 48)))
+    write_png("stage_star_on", 28, 28, star(28, (255, 206, 40), (150, 100, 10)))
+    write_png("stage_star_off", 28, 28, star(28, (70, 72, 84), (40, 40, 48)))
     write_png("bar_back", 32, 16, rounded(32, 16, (20, 24, 30), (90, 100, 120), 2, 7, shade=False))
     write_png("bar_fill", 32, 16, rounded(32, 16, (80, 200, 110), (40, 120, 60), 2, 7, shade=False))
     # Stage buttons: locked (grey, lock), open (green, play) and Persian
     # looks that mirror the play mark so it points the reading way.
-    write_png("stage_lock", 96, 96, disc(96, (70, 76, 86), (150, 156, 166), icon_lock))
-    write_png("stage_lock_fa", 96, 96, disc(96, (70, 76, 86), (150, 156, 166), lambda u, v: icon_lock(u, v)))
+    # The lock sits in the upper half, so the stage's name reads below it.
+    small_lock = lambda u, v: icon_lock(u * 2.2, (v - 0.42) * 2.2)  # noqa: E731
+    write_png("stage_lock", 96, 96, disc(96, (70, 76, 86), (150, 156, 166), small_lock))
+    write_png("stage_lock_fa", 96, 96, disc(96, (70, 76, 86), (150, 156, 166), small_lock))
     write_png("stage_unlock", 96, 96, disc(96, (52, 140, 76), (230, 240, 200), None))
     write_png("stage_unlock_fa", 96, 96, disc(96, (52, 140, 76), (230, 240, 200), None))
     write_png("focus", 128, 128, lambda x, y: (255, 230, 90, clamp(255 * max(0, 1 - abs(math.hypot(x - 63.5, y - 63.5) - 56) / 6))))
@@ -461,7 +465,7 @@ def panel_frame(name, term, children, active=False):
     and the back button at the top left."""
     return node(name, [rt(stretch=True), image(None, "#0C121ACC")], [
         node("Frame", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -120],
-                        "anchoredPosition": [0, -40]}, image("panel")]),
+                        "anchoredPosition": [0, -40]}, image(None, "#1A2636F2", False)]),
         term_label("Title", term, 34, (700, 56), (0, -110), (0.5, 1), "#FFD54AFF"),
         back_button((80, -112)),
     ] + children, active=active)
@@ -557,13 +561,13 @@ def stage_button(map_no, stage_no, pos):
                                  {"type": "StageButton", "stageNameId": sid, "icon": b,
                                   "iconLock": sprite("stage_lock"), "iconLockFa": sprite("stage_lock_fa"),
                                   "iconUnlock": sprite("stage_unlock"), "iconUnlockFa": sprite("stage_unlock_fa"),
-                                  "starLock": sprite("star_off"), "starUnlock": sprite("star_on"),
+                                  "starLock": sprite("stage_star_off"), "starUnlock": sprite("stage_star_on"),
                                   "textStageName": b + "/Name", "focus": b + "/Focus",
                                   "stars": [b + f"/Stars/{i}" for i in range(3)]}], [
         node("Focus", [rt((120, 120)), image("focus", raycast=False)], active=False),
-        value_label("Name", 24, (80, 36), value=sid),
-        node("Stars", [rt((96, 30), (0, -50))],
-             [node(str(i), [rt((28, 28), (-30 + 30 * i, 0)), image("star_off", raycast=False)]) for i in range(3)]),
+        value_label("Name", 22, (80, 30), (0, -14), value=sid),
+        node("Stars", [rt((96, 30), (0, -56))],
+             [node(str(i), [rt((28, 28), (-30 + 30 * i, 0)), image("stage_star_off", raycast=False)]) for i in range(3)]),
     ])
 
 
@@ -590,8 +594,8 @@ def difficulty_tab(d, key, x):
                               "sprIconLock": sprite("tab_lock"), "sprLabelNormal": sprite("tab"),
                               "sprLabelHighlight": sprite("tab_highlight"), "sprLabelLock": sprite("tab_lock")}], [
         node("Label Back", [rt((0, 0)), image(None, "#00000000", False)]),
+        node("Highlight", [rt((190, 60)), image("tab_highlight", raycast=False)], active=False),
         term_label("Label", f"MainMenu.Difficulty.{key}", 22, (140, 50)),
-        node("Highlight", [rt((200, 70)), image(None, "#FFD54A40", False)], active=False),
         node("Lock", [rt((32, 32), (-16, 0), (1, 0.5)), image("icon_lock", raycast=False)], active=False),
         node("Tick", [rt((36, 36), (-18, 0), (1, 0.5)), image("tick", raycast=False)], active=False),
     ])
@@ -600,7 +604,7 @@ def difficulty_tab(d, key, x):
 def stage_information():
     b = "@Panel Select Stage/Stage Information/Box/"
     keys = ["Normal", "Hard", "Crazy"]
-    box = node("Box", [rt((760, 520)), image("panel")], [
+    box = node("Box", [rt((760, 520)), image(None, "#1A2636FA")], [
         value_label("Stage Name", 34, (600, 50), (0, 215), color="#FFD54AFF"),
         node("Stars", [rt((240, 64), (0, 165))],
              [node(str(i), [rt((56, 56), (-70 + 70 * i, 0)), image("star_off", raycast=False)],
@@ -609,8 +613,7 @@ def stage_information():
         *[difficulty_tab(d, keys[d], -240 + 240 * d) for d in range(3)],
         term_label("Rewards Label", "MainMenu.Stage.Rewards", 22, (400, 34), (0, 62)),
         node("Rewards", [rt((720, 150), (0, -40))],
-             [dict({"template": "UI/RewardElement", "name": f"Cell {i}"},
-                   **{"position": [-210 + 140 * i, 0]}) for i in range(4)]),
+             [{"template": "UI/RewardElement", "name": f"Cell {i}"} for i in range(4)]),
         menu_button("Button Close", "grey", (200, 66), (-150, -200), term="MainMenu.Close"),
         menu_button("Button Start", "green", (240, 72), (150, -200), term="MainMenu.Stage.Start", font=28),
         menu_button("Button Start Disabled", "grey", (240, 72), (150, -200), term="MainMenu.Stage.Start", font=28,
@@ -731,18 +734,18 @@ def menu_scene():
 
 def setting_screen():
     p = "@"
-    box = node("Box", [rt((720, 560)), image("panel")], [
+    box = node("Box", [rt((720, 540)), image(None, "#1A2636FA")], [
         term_label("Title", "Setting.Title", 36, (600, 56), (0, 235), color="#FFD54AFF"),
         term_label("Sound Label", "Setting.Sound", 24, (220, 40), (-220, 150), align=3),
-        node("Sound", [rt((360, 30), (110, 150)), image("bar_back"), {"type": "Slider", "fillRect": "@Box/Sound/Fill Area/Fill",
+        node("Sound", [rt((360, 30), (110, 150)), image(None, "#0E141CFF"), {"type": "Slider", "fillRect": "@Box/Sound/Fill Area/Fill",
                                                                       "handleRect": "@Box/Sound/Handle Area/Handle"}], [
-            node("Fill Area", [rt(stretch=True)], [node("Fill", [rt(stretch=True), image("bar_fill", raycast=False)])]),
+            node("Fill Area", [rt(stretch=True)], [node("Fill", [rt(stretch=True), image(None, "#50C86EFF", False)])]),
             node("Handle Area", [rt(stretch=True)], [node("Handle", [rt((36, 36)), image("dot_on", raycast=False)])]),
         ]),
         term_label("Music Label", "Setting.Music", 24, (220, 40), (-220, 90), align=3),
-        node("Music", [rt((360, 30), (110, 90)), image("bar_back"), {"type": "Slider", "fillRect": "@Box/Music/Fill Area/Fill",
+        node("Music", [rt((360, 30), (110, 90)), image(None, "#0E141CFF"), {"type": "Slider", "fillRect": "@Box/Music/Fill Area/Fill",
                                                                      "handleRect": "@Box/Music/Handle Area/Handle"}], [
-            node("Fill Area", [rt(stretch=True)], [node("Fill", [rt(stretch=True), image("bar_fill", raycast=False)])]),
+            node("Fill Area", [rt(stretch=True)], [node("Fill", [rt(stretch=True), image(None, "#50C86EFF", False)])]),
             node("Handle Area", [rt(stretch=True)], [node("Handle", [rt((36, 36)), image("dot_on", raycast=False)])]),
         ]),
         menu_button("Button Language", "teal", (300, 66), (0, 10), term="Setting.Language", icon_name="globe"),
