@@ -117,8 +117,8 @@ TEST_F(MapUtilsTest, NextStageAndFrontier) {
     // not pull the frontier back.
     SetProgress({{"1.5", {true, false, false}}, {"1.2", {true, false, false}}});
     EXPECT_EQ(MapUtils::GetCurrentProgressStageId(), "1.6");
-    SetProgress({{"2.3", {true, false, false}}, {"1.7", {true, false, false}}});
-    EXPECT_EQ(MapUtils::GetCurrentProgressStageId(), "2.4");
+    SetProgress({{"2.1", {true, false, false}}, {"1.7", {true, false, false}}});
+    EXPECT_EQ(MapUtils::GetCurrentProgressStageId(), "2.2");
 }
 
 TEST_F(MapUtilsTest, MalformedStageIdsAreAnsweredNeutrally) {
