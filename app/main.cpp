@@ -7,7 +7,6 @@
 
 #include "app/GameScenes.h"
 #include "battle/BattleStartOptions.h"
-#include "hud/HudPreview.h"
 #include "bot/BattleDigest.h"
 #include "bot/BotRunner.h"
 #include "engine/core/CommandLine.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "hud/HudPreview.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     GameScenes::Setup(cl.options);
     int code = engine::Engine::Run();
     if (cl.options.headless) {
-        const std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
+        std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
+        if (!BotRunner::WalkedStages().empty()) bot += " walked=" + BotRunner::WalkedStages();
         // The digest comes last: same seed and input, same digest.
         std::printf("frames=%lld simulated=%.2fs scene=%s%s digest=%s\n",
                     static_cast<long long>(engine::Engine::framesRun()), engine::Time::unscaledTime,

@@ -52,6 +52,9 @@ public:
     static constexpr const char* kVerificationFailed = "Data verification failed. Please try again!";
     static constexpr const char* kNoticeTitle = "NOTICE";
     static constexpr int kCodeLateUpdate = 2;
+    // Survival opens with the first map cleared on Normal: by then the player
+    // has fought every kind the first arena sends.
+    static constexpr const char* kSurvivalUnlockStage = "1.8";
 
     // Panels (scene objects shown by activating them).
     engine::Ref<engine::GameObject> panelMainMenu, panelSoldier, panelWeapon, panelSelectStage, panelQuests, panelIap,
@@ -64,7 +67,7 @@ public:
     engine::Ref<engine::GameObject> notiWeapon, notiSoldier, notiDailyGift, notiFreeGift;
     engine::Ref<engine::Text> notiQuests, numberUnusedSkillPoints;
     // Survival entry.
-    std::string unlockedLevelString = "1.3";
+    std::string unlockedLevelString = kSurvivalUnlockStage;
     std::vector<engine::Ref<engine::Image>> SurvivalState;
     std::vector<engine::SpritePtr> SurvivalLocked, SurvivalUnlocked;
     engine::Ref<engine::Image> surivvalText;

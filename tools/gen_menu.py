@@ -20,6 +20,7 @@ SPR = os.path.join(ROOT, "Sprites", "Menu")
 MAPS = 4
 STAGES_PER_MAP = 8
 RANKS = 20
+SURVIVAL_UNLOCK_STAGE = "1.8"  # MainMenu::kSurvivalUnlockStage
 
 
 # ---------------------------------------------------------------- pictures
@@ -714,7 +715,7 @@ def menu_scene():
         "numberUnusedSkillPoints": m + pm + "Button Soldier/Skill Points/Number",
         "btnUpdate": m + pm + "Button Update",
         "shopTabTitle": m + "Panel Shop/Tab Title",
-        "unlockedLevelString": "1.3",
+        "unlockedLevelString": SURVIVAL_UNLOCK_STAGE,
         "SurvivalState": [m + pm + "Button Survival"],
         "SurvivalLocked": [sprite("survival_locked")], "SurvivalUnlocked": [sprite("survival_unlocked")],
         "surivvalText": m + pm + "Button Survival/Caption",

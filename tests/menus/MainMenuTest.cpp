@@ -234,12 +234,15 @@ TEST_F(MainMenuTest, TheTournamentButtonOpensThePopupOnAReply) {
 
 TEST_F(MainMenuTest, SurvivalOpensWithItsStage) {
     EnterMenu();
-    ASSERT_EQ(menu->unlockedLevelString, "1.3");
+    ASSERT_EQ(menu->unlockedLevelString, MainMenu::kSurvivalUnlockStage) << "the scene and the bot agree";
     menu->PlaySurvival();
     EXPECT_NE(Loading::nextScene, "GamePlay") << "locked";
     EXPECT_FALSE(Shown(menu->New));
 
-    MapUtils::UnlockCampaignProgress(StageData("1.3", Difficulty::Normal));
+    MapUtils::UnlockCampaignProgress(StageData("1.7", Difficulty::Normal));
+    EnterMenu();
+    EXPECT_EQ(menu->SurvivalState[0]->sprite, menu->SurvivalLocked[0]);
+    MapUtils::UnlockCampaignProgress(StageData("1.8", Difficulty::Normal));
     EnterMenu();
     EXPECT_EQ(menu->SurvivalState[0]->sprite, menu->SurvivalUnlocked[0]);
     menu->PlaySurvival();
