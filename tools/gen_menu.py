@@ -735,27 +735,27 @@ def menu_scene():
 
 def setting_screen():
     p = "@"
-    box = node("Box", [rt((720, 540)), image(None, "#1A2636FA")], [
-        term_label("Title", "Setting.Title", 36, (600, 56), (0, 235), color="#FFD54AFF"),
-        term_label("Sound Label", "Setting.Sound", 24, (220, 40), (-220, 150), align=3),
-        node("Sound", [rt((360, 30), (110, 150)), image(None, "#0E141CFF"), {"type": "Slider", "fillRect": "@Box/Sound/Fill Area/Fill",
+    box = node("Box", [rt((720, 480)), image(None, "#1A2636FA")], [
+        term_label("Title", "Setting.Title", 36, (560, 56), (0, 190), color="#FFD54AFF"),
+        term_label("Sound Label", "Setting.Sound", 24, (220, 40), (-220, 110), align=3),
+        node("Sound", [rt((360, 30), (110, 110)), image(None, "#0E141CFF"), {"type": "Slider", "fillRect": "@Box/Sound/Fill Area/Fill",
                                                                       "handleRect": "@Box/Sound/Handle Area/Handle"}], [
             node("Fill Area", [rt(stretch=True)], [node("Fill", [rt(stretch=True), image(None, "#50C86EFF", False)])]),
             node("Handle Area", [rt(stretch=True)], [node("Handle", [rt((36, 36)), image("dot_on", raycast=False)])]),
         ]),
-        term_label("Music Label", "Setting.Music", 24, (220, 40), (-220, 90), align=3),
-        node("Music", [rt((360, 30), (110, 90)), image(None, "#0E141CFF"), {"type": "Slider", "fillRect": "@Box/Music/Fill Area/Fill",
+        term_label("Music Label", "Setting.Music", 24, (220, 40), (-220, 50), align=3),
+        node("Music", [rt((360, 30), (110, 50)), image(None, "#0E141CFF"), {"type": "Slider", "fillRect": "@Box/Music/Fill Area/Fill",
                                                                      "handleRect": "@Box/Music/Handle Area/Handle"}], [
             node("Fill Area", [rt(stretch=True)], [node("Fill", [rt(stretch=True), image(None, "#50C86EFF", False)])]),
             node("Handle Area", [rt(stretch=True)], [node("Handle", [rt((36, 36)), image("dot_on", raycast=False)])]),
         ]),
-        menu_button("Button Language", "teal", (300, 66), (0, 10), term="Setting.Language", icon_name="globe"),
-        menu_button("Button Backup", "blue", (200, 62), (-220, -80), term="Setting.Backup"),
-        menu_button("Button Restore", "blue", (200, 62), (0, -80), term="Setting.Restore"),
-        menu_button("Button Reset", "red", (200, 62), (220, -80), term="Setting.Reset"),
-        menu_button("Button Max", "purple", (200, 62), (0, -160), term="Setting.Max", active=False),
-        value_label("Version", 16, (300, 26), (0, -250), color="#8C96A0FF"),
-        menu_button("Button Close", "grey", (64, 60), (-40, -40), (1, 1), icon_name="back"),
+        menu_button("Button Language", "teal", (300, 66), (0, -30), term="Setting.Language", icon_name="globe"),
+        menu_button("Button Backup", "blue", (200, 62), (-220, -115), term="Setting.Backup"),
+        menu_button("Button Restore", "blue", (200, 62), (0, -115), term="Setting.Restore"),
+        menu_button("Button Reset", "red", (200, 62), (220, -115), term="Setting.Reset"),
+        menu_button("Button Max", "purple", (200, 62), (0, -185), term="Setting.Max", active=False),
+        value_label("Version", 16, (300, 26), (0, -220), color="#8C96A0FF"),
+        menu_button("Button Close", "grey", (56, 52), (-34, -32), (1, 1), icon_name="back"),
     ])
     return node("Setting", [rt(stretch=True), image(None, "#000000B0"),
                             {"type": "Setting", "sound": p + "Box/Sound", "music": p + "Box/Music",
