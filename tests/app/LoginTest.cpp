@@ -10,9 +10,6 @@
 #include "app/Login.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "ui/Loading.h"
-#include "ui/Popup.h"
-#include "ui/SceneFading.h"
 #include "data/PlayerDataFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
@@ -24,6 +21,9 @@
 #include "engine/ui/UI.h"
 #include "services/GoogleAds.h"
 #include "services/MasterInfo.h"
+#include "ui/Loading.h"
+#include "ui/Popup.h"
+#include "ui/SceneFading.h"
 
 using engine::LogLevel;
 
