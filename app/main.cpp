@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     GameScenes::Setup(cl.options);
     int code = engine::Engine::Run();
     if (cl.options.headless) {
-        const std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
+        std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
+        if (!BotRunner::WalkedStages().empty()) bot += " walked=" + BotRunner::WalkedStages();
         // The digest comes last: same seed and input, same digest.
         std::printf("frames=%lld simulated=%.2fs scene=%s%s digest=%s\n",
                     static_cast<long long>(engine::Engine::framesRun()), engine::Time::unscaledTime,

@@ -22,3 +22,9 @@ void GameServices::ReportProgress(const std::string& achievementId, double progr
     DebugCustom::Log("Game services: no platform reachable, achievement not reported: " + achievementId);
     if (done) done(false);
 }
+
+bool GameServices::IsSignedIn() { return false; }
+
+void GameServices::ShowLeaderboardUI() { DebugCustom::Log("Game services: no platform reachable, no leaderboard"); }
+
+void GameServices::ShowAchievementsUI() { DebugCustom::Log("Game services: no platform reachable, no achievements"); }

@@ -15,6 +15,12 @@ public:
         std::function<void(const std::string& achievementId, double progress, std::function<void(bool)> done)>;
 
     static void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> done);
+    // Whether the player is signed in to the platform: never, while none is
+    // reachable. The screens below open only for a signed-in player.
+    static bool IsSignedIn();
+    static void ShowLeaderboardUI();
+    static void ShowAchievementsUI();
+
     // None goes back to the unreachable platform.
     static void SetReporter(Reporter reporter);
 

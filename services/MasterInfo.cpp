@@ -6,3 +6,11 @@
 REGISTER_COMPONENT(MasterInfo)
 
 void MasterInfo::Awake() { engine::GameObject::DontDestroyOnLoad(gameObject()); }
+
+void MasterInfo::StartGetData(bool forceRenew, ResponseCallback callback) {
+    if (replySource) {
+        replySource(forceRenew, std::move(callback));
+        return;
+    }
+    if (callback) callback(std::nullopt);
+}
