@@ -49,9 +49,8 @@ TEST(MasterInfoResponse, ParsesTheReplyAndRejectsBadDates) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->code, 2);
     EXPECT_EQ(r->data.dateTime, (DateTime{2018, 4, 8, 15, 29, 32}));
-    auto empty = MasterInfoResponse::Parse("{}");
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->code, 0);
+    EXPECT_FALSE(MasterInfoResponse::Parse("{}")) << "no date, no reply";
+    EXPECT_FALSE(MasterInfoResponse::Parse(R"({"code":0,"data":{}})"));
     std::string err;
     EXPECT_FALSE(MasterInfoResponse::Parse(R"({"data":{"dateTime":"yesterday"}})", &err));
     EXPECT_FALSE(err.empty());
