@@ -25,7 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "services/Rate.h"
+#include "ui/Rate.h"
 
 enum class PopupType { YesNo = 0, Ok = 1 };
 enum class ToastLength { Normal = 0, Long = 1 };

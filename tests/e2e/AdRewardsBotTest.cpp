@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "data/RewardUtils.h"
 #include "e2e/BotFixture.h"
 #include "engine/platform/Ads.h"
 #include "engine/ui/UI.h"
 #include "hud/HudSaveMe.h"
 #include "hud/HudWin.h"
 #include "hud/UIController.h"
-#include "data/RewardUtils.h"
 #include "services/IAdPanel.h"
 #include "services/LocalAdProvider.h"
 #include "ui/AdPanel.h"

@@ -76,9 +76,12 @@ TEST_F(GoogleAdsTest, WithNoAdOnlyTheModeChangesAndASecondServiceRemovesItself) 
 TEST_F(GoogleAdsTest, EachModeReachesItsScreen) {
     GoogleAds* ads = Make();
     const std::pair<Mode, const char*> table[] = {
-        {Mode::RewardedLevelFinished, "HUD Win"},           {Mode::RewardedReviveLife, "HUD Save Me"},
-        {Mode::RewardedFreeGift1, "cellview_free_gift"},     {Mode::RewardedFreeGift2, "cellview_free_gift (1)"},
-        {Mode::RewardedFreeGift3, "cellview_free_gift (2)"}, {Mode::RewardedFreeGift4, "cellview_free_gift (3)"},
+        {Mode::RewardedLevelFinished, "HUD Win"},
+        {Mode::RewardedReviveLife, "HUD Save Me"},
+        {Mode::RewardedFreeGift1, "cellview_free_gift"},
+        {Mode::RewardedFreeGift2, "cellview_free_gift (1)"},
+        {Mode::RewardedFreeGift3, "cellview_free_gift (2)"},
+        {Mode::RewardedFreeGift4, "cellview_free_gift (3)"},
         {Mode::RewardedFreeGift5, "cellview_free_gift (4)"},
     };
     for (auto [mode, name] : table) {

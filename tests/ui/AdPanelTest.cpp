@@ -43,10 +43,12 @@ TEST_F(AdPanelTest, ARewardedAdCountsDownPaysOnceAndClosesOnTheButton) {
     int closed = 0;
     ads.Load(AdsProvider::Kind::Rewarded, "", {});
     ASSERT_TRUE(ads.CanShow(AdsProvider::Kind::Rewarded));
-    ads.Show(AdsProvider::Kind::Rewarded, [&](const AdReward&) { ++rewards; }, [&](const std::string& e) {
-        EXPECT_EQ(e, "");
-        ++closed;
-    });
+    ads.Show(
+        AdsProvider::Kind::Rewarded, [&](const AdReward&) { ++rewards; },
+        [&](const std::string& e) {
+            EXPECT_EQ(e, "");
+            ++closed;
+        });
     EXPECT_TRUE(UI::IsShown("Ad Panel/Panel"));
     EXPECT_FALSE(UI::IsShown(AdPanel::kClosePath)) << "no way out during the countdown";
     EXPECT_FALSE(ads.CanShow(AdsProvider::Kind::Rewarded)) << "one show per load";
@@ -65,8 +67,8 @@ TEST_F(AdPanelTest, AnInterstitialPaysNothing) {
     LocalAdProvider ads(0.0f);
     int rewards = 0, closed = 0;
     ads.Load(AdsProvider::Kind::Interstitial, "", {});
-    ads.Show(AdsProvider::Kind::Interstitial, [&](const AdReward&) { ++rewards; },
-             [&](const std::string&) { ++closed; });
+    ads.Show(
+        AdsProvider::Kind::Interstitial, [&](const AdReward&) { ++rewards; }, [&](const std::string&) { ++closed; });
     Frames(1);
     ASSERT_TRUE(UI::Click(AdPanel::kClosePath));
     EXPECT_EQ(rewards, 0);
