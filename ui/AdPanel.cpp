@@ -32,6 +32,10 @@ bool AdPanel::ShowAd(bool rewarded, float countdownSeconds, std::function<void()
     onClosed_ = std::move(onClosed);
     left_ = std::max(0.0f, countdownSeconds);
     counting_ = true;
+    // The game stands still behind a full-screen ad, as a phone's does behind
+    // the ad's own screen: no countdown of the screen that asked runs out.
+    savedTimeScale_ = engine::Time::timeScale;
+    engine::Time::timeScale = 0;
     panel->SetActive(true);
     if (textKind) textKind->SetText(rewarded ? "Watch to the end for your reward" : "Advertisement");
     if (buttonClose) buttonClose->gameObject()->SetActive(false);
@@ -70,6 +74,8 @@ void AdPanel::Close() {
     if (!showing_ || counting_) return;
     showing_ = false;
     if (panel) panel->SetActive(false);
+    // Unless the reward already set the game going again (a revive).
+    if (engine::Time::timeScale == 0) engine::Time::timeScale = savedTimeScale_;
     auto closed = std::move(onClosed_);
     onClosed_ = nullptr;
     if (closed) closed();

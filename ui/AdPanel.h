@@ -2,6 +2,7 @@
 // The local ad provider's full-screen panel: the game's own poster, a
 // countdown and a close button, over every scene. It registers itself with
 // the ads service's panel holder (services/IAdPanel.h) and lives for the run.
+// The game's time stands still while an ad shows.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,7 @@ private:
     bool rewarded_ = false;
     bool counting_ = false;
     float left_ = 0;
+    float savedTimeScale_ = 1;
     std::function<void()> onEarned_;
     std::function<void()> onClosed_;
 };

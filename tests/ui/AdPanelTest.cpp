@@ -52,6 +52,7 @@ TEST_F(AdPanelTest, ARewardedAdCountsDownPaysOnceAndClosesOnTheButton) {
     EXPECT_TRUE(UI::IsShown("Ad Panel/Panel"));
     EXPECT_FALSE(UI::IsShown(AdPanel::kClosePath)) << "no way out during the countdown";
     EXPECT_FALSE(ads.CanShow(AdsProvider::Kind::Rewarded)) << "one show per load";
+    EXPECT_EQ(Time::timeScale, 0) << "the game waits behind the ad";
     Frames(30);
     EXPECT_EQ(rewards, 0);
     Frames(32);
@@ -61,6 +62,7 @@ TEST_F(AdPanelTest, ARewardedAdCountsDownPaysOnceAndClosesOnTheButton) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(UI::IsShown("Ad Panel/Panel"));
+    EXPECT_EQ(Time::timeScale, 1);
 }
 
 TEST_F(AdPanelTest, AnInterstitialPaysNothing) {
