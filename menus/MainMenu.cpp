@@ -28,6 +28,7 @@
 #include "services/GameServices.h"
 #include "services/MasterInfo.h"
 #include "ui/Popup.h"
+#include "ui/Rate.h"
 
 REGISTER_COMPONENT(MainMenu)
 
@@ -548,7 +549,7 @@ void MainMenu::StartTournament(int priceEntrance) {
             if (p)
                 p->Show(engine::Localization::GetTranslation(kTermLateUpdateDescribe),
                         engine::Localization::GetTranslation(kTermUpdateTitle), PopupType::Ok, [self] {
-                            Utility::OpenStore();
+                            if (!Utility::OpenStore()) Toast(Rate::kTermStoreUnavailable);
                             if (self) self->isNewVersionAvailable = false;
                         });
             return;
@@ -614,7 +615,7 @@ void MainMenu::ShowNewVersionUpdate() {
     if (popup == nullptr) return;
     popup->Show(engine::Localization::GetTranslation(kTermUpdateDescribe),
                 engine::Localization::GetTranslation(kTermUpdateTitle), PopupType::Ok, [this] {
-                    Utility::OpenStore();
+                    if (!Utility::OpenStore()) Toast(Rate::kTermStoreUnavailable);
                     isNewVersionAvailable = false;
                 });
 }

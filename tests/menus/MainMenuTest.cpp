@@ -202,6 +202,7 @@ TEST_F(MainMenuTest, TheTournamentEntryPaysOnlyForAServerReply) {
         const int played = ProfileManager::UserProfile()->countPlayTournament;
         ClockAnswers(c.reply);
         EventDispatcher::Instance()->PostEvent(EventID::ClickStartTournament, menu, c.price);
+        Frames(3);
         EXPECT_FALSE(popup->IsInstantLoading()) << "the reply hides the wait";
         EXPECT_EQ(GameData::playerResources->gem, 200 - c.gemsPaid);
         EXPECT_EQ(GameData::playerResources->tournamentTicket, 2 - c.ticketsPaid);
@@ -218,16 +219,19 @@ TEST_F(MainMenuTest, TheTournamentButtonOpensThePopupOnAReply) {
     EnterMenu();
     ClockAnswers(std::nullopt);
     menu->ShowTournament();
+    Frames(3);
     EXPECT_FALSE(Shown(menu->popupRank));
     EXPECT_FALSE(popup->IsInstantLoading());
 
-    MasterInfo::ResponseCallback pending;
-    MasterInfo::replySource = [&pending](bool, MasterInfo::ResponseCallback cb) { pending = std::move(cb); };
+    ClockAnswers(MasterInfoResponse{});
+    clock->held = true;
     menu->ShowTournament();
+    Frames(3);
     EXPECT_TRUE(popup->IsInstantLoading()) << "waiting for the server";
     menu->Back();
     EXPECT_TRUE(popup->IsInstantLoading()) << "Back does not abandon the request";
-    pending(MasterInfoResponse{});
+    clock->Release();
+    Frames(3);
     EXPECT_FALSE(popup->IsInstantLoading());
     EXPECT_TRUE(Shown(menu->popupRank));
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/UI.h"
 #include "menus/MainMenu.h"
 #include "services/MasterInfo.h"
+#include "support/FakeClockSource.h"
 #include "ui/Loading.h"
 #include "ui/MenuNavigation.h"
 #include "ui/Popup.h"
@@ -45,7 +46,8 @@ protected:
         ASSERT_NE(popup, nullptr);
     }
     void TearDown() override {
-        MasterInfo::replySource = nullptr;
+        MasterInfo::SetSourceOverride(nullptr);
+        clock.reset();
         MenuNavigation::mainMenu = MainMenuNavigation::None;
         MenuNavigation::worldMap = WorldMapNavigation::None;
         engine::Time::timeScale = 1;
@@ -83,10 +85,15 @@ protected:
         return n;
     }
 
-    // The server clock answers with this reply (none: no reply).
+    // The server clock answers the next requests with this reply's code (none:
+    // the fetch fails). The answer comes at the next frames, as a server's does.
+    inline static std::shared_ptr<FakeClockSource> clock;
     static void ClockAnswers(std::optional<MasterInfoResponse> reply) {
-        MasterInfo::replySource = [reply](bool, MasterInfo::ResponseCallback cb) {
-            if (cb) cb(reply);
-        };
+        clock = std::make_shared<FakeClockSource>();
+        if (reply)
+            clock->Reply(reply->code, "2018-04-08T15:29:32Z");
+        else
+            clock->Fail("no reply");
+        MasterInfo::SetSourceOverride(clock);
     }
 };
