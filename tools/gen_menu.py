@@ -678,6 +678,13 @@ def soldier_panel():
     ])
 
 
+def quests_panel():
+    """The quests popup (its own template) under the panel's title and back button."""
+    frame = panel_frame("Panel Quests", "MainMenu.Quests.Title", [])
+    frame["children"].insert(1, {"template": "UI/Quests Popup"})
+    return frame
+
+
 def shop_panel():
     tabs = [menu_button(f"Tab {k}", c, (220, 64), (-240 + 240 * i, 140), term=f"MainMenu.Shop.{k}")
             for i, (k, c) in enumerate([("Coins", "gold"), ("Gems", "blue"), ("Essentials", "orange")])]
@@ -692,7 +699,7 @@ def menu_scene():
         soldier_panel(),
         stand_in_panel("Panel Weapon", "MainMenu.Weapon.Title", "MainMenu.Weapon.Note"),
         stand_in_panel("Panel Skill Tree", "MainMenu.SkillTree.Title", "MainMenu.SkillTree.Note"),
-        stand_in_panel("Panel Quests", "MainMenu.Quests.Title", "MainMenu.Quests.Note"),
+        quests_panel(),
         stand_in_panel("Panel Rewarded Video", "MainMenu.RewardedVideo.Title", "MainMenu.RewardedVideo.Note"),
         stand_in_panel("Panel Daily Gift", "MainMenu.DailyGift.Title", "MainMenu.DailyGift.Note"),
         stand_in_panel("Panel Free Gift", "MainMenu.FreeGift.Title", "MainMenu.FreeGift.Note"),
@@ -730,7 +737,9 @@ def menu_scene():
         "children": [node("Background", [rt(stretch=True), image("background", raycast=False)]),
                      main_panel()] + panels + [header()],
     }
-    return {"objects": [{"name": "Main Camera", "position": {"x": 0, "y": 0, "z": -10}}, canvas]}
+    # The new-day check runs once as the menu opens.
+    checker = {"name": "Daily Checker", "components": [{"type": "DailyChecker"}]}
+    return {"objects": [{"name": "Main Camera", "position": {"x": 0, "y": 0, "z": -10}}, checker, canvas]}
 
 
 def setting_screen():
