@@ -21,6 +21,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -830,7 +831,8 @@ std::vector<ItemDropData> BaseEnemy::GetItemDrop() {
         float chance = 0;
         if (it->dropRate > 0) chance = budget > 0 ? std::clamp(it->dropRate / budget, 0.0f, 1.0f) : 1.0f;
         const int roll = engine::Random::Range(1, 100);
-        if (static_cast<int>(std::lround(chance * 100)) >= roll) {
+        // The game's rule rounds half to even: a lone rate of 2.5 is a 2 % chance.
+        if (engine::Mathf::RoundToInt(chance * 100) >= roll) {
             result.push_back(*it);
             break;
         }

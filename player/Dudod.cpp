@@ -29,12 +29,12 @@
 #include "player/BaseSkill.h"
 #include "player/BaseSkillTree.h"
 
-#include "hud/ButtonActionIngame.h"
-#include "hud/HudSaveMe.h"
-#include "hud/UIController.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/ButtonActionIngame.h"
+#include "hud/HudSaveMe.h"
+#include "hud/UIController.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/BaseGun.h"
 #include "weapons/BaseMeleeWeapon.h"
@@ -573,8 +573,9 @@ void Dudod::SwitchWeapon(WeaponType weaponType) {
     if (weaponType == WeaponType::NormalGun) isUsingNormalGun = true;
     if (weaponType == WeaponType::SpecialGun || weaponType == WeaponType::DropGun) {
         isUsingNormalGun = false;
-        // Only the normal gun fires by itself; the others wait for the button.
-        isFiring = false;
+        // Only the normal gun fires by itself; the others fire while the button
+        // is held (it sends only press and release, so a held press carries over).
+        isFiring = isFireButtonHeld_;
     }
     flagMeleeAttack = false;
     flagThrowGrenade = false;
@@ -652,7 +653,7 @@ void Dudod::TrySwitchGun() {
             SwitchWeapon(WeaponType::DropGun);
         else if (specialGun)
             SwitchWeapon(WeaponType::SpecialGun);
-        isFiring = false;
+        isFiring = isFireButtonHeld_;
     } else {
         SwitchWeapon(WeaponType::NormalGun);
     }

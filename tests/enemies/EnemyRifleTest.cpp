@@ -248,6 +248,17 @@ TEST_F(EnemyRifleTest, DropRollFrequenciesFollowTheRatesAndTheBountyAlwaysDrops)
         for (const auto& [type, share] : c.expected)
             EXPECT_NEAR(seen[type] / double(kRolls), share, 0.015) << "type " << static_cast<int>(type);
     }
+    // The chance rounds half to even: a lone rate of 2.5 drops 2 % of the time, 0.5 never, 1.5 2 %.
+    for (const auto& [rate, share] : {std::pair{2.5f, 0.02}, std::pair{0.5f, 0.0}, std::pair{1.5f, 0.02}}) {
+        e->itemDropList = {{ItemDropType::Health, 10, rate}};
+        e->bounty = 0;
+        int dropped = 0;
+        for (int i = 0; i < kRolls; ++i) dropped += static_cast<int>(e->GetItemDrop().size());
+        EXPECT_NEAR(dropped / double(kRolls), share, 0.004) << "rate " << rate;
+        if (share == 0.0) {
+            EXPECT_EQ(dropped, 0) << "rate " << rate;
+        }
+    }
     // A bounty is added beside a listed item.
     e->itemDropList = {{ItemDropType::Health, 10, 100}};
     e->bounty = 5;
