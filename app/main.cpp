@@ -7,7 +7,6 @@
 
 #include "app/GameScenes.h"
 #include "battle/BattleStartOptions.h"
-#include "hud/HudPreview.h"
 #include "bot/BattleDigest.h"
 #include "bot/BotRunner.h"
 #include "engine/core/CommandLine.h"
@@ -15,7 +14,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Platform.h"
+#include "hud/HudPreview.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -57,12 +58,41 @@ int main(int argc, char** argv) {
                      "or start it under a display (for example: xvfb-run ./run).\n");
         return 2;
     }
+    // A replay is played at the size it was recorded at: what is on screen
+    // matters to the game.
+    if (!cl.options.replay.empty()) {
+        const engine::ScreenSize size = engine::InputScript::LoadSize(cl.options.replay);
+        if (size.valid() && (size.width != cl.options.width || size.height != cl.options.height)) {
+            std::fprintf(stderr, "game: replaying at the recording's size %dx%d\n", size.width, size.height);
+            cl.options.width = size.width;
+            cl.options.height = size.height;
+        }
+    }
     std::string error;
     if (!engine::Engine::Init(cl.options, &error)) {
         std::fprintf(stderr, "game: %s\n", error.c_str());
         return 1;
     }
-    if (!engine::Input::Configure(cl.options)) return 1;
+    if (!engine::Input::Configure(cl.options)) {
+        std::fprintf(stderr, "game: cannot use the input file (see the log above)\n");
+        engine::Engine::Shutdown();
+        return 1;
+    }
+    // Refused now rather than after an unusable run.
+    if (!BattleStartOptions::StageExists(option(BattleStartOptions::kStage), &error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        engine::Engine::Shutdown();
+        return 2;
+    }
+    GameScenes::RegisterAll();
+    if (!cl.options.firstScene.empty() && !engine::SceneManager::Exists(cl.options.firstScene)) {
+        std::string names;
+        for (const std::string& n : engine::SceneManager::Names()) names += " " + n;
+        std::fprintf(stderr, "game: --scene %s: no such scene; there are:%s\n", cl.options.firstScene.c_str(),
+                     names.c_str());
+        engine::Engine::Shutdown();
+        return 2;
+    }
     // After Init: the languages are read from the resources.
     if (!HudPreview::Apply(option(HudPreview::kLanguage), option(HudPreview::kScreen), &error)) {
         std::fprintf(stderr, "game: %s\n%s", error.c_str(), HudPreview::Usage());
@@ -72,6 +102,11 @@ int main(int argc, char** argv) {
     if (withBot) BotRunner::Start(botOptions);
     GameScenes::Setup(cl.options);
     int code = engine::Engine::Run();
+    // A recording that could not be written (a full disk) is a failed run.
+    if (engine::Input::recording() && !engine::Input::StopRecording()) {
+        std::fprintf(stderr, "game: could not write the input recording %s\n", cl.options.record.c_str());
+        code = 1;
+    }
     if (cl.options.headless) {
         const std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
         // The digest comes last: same seed and input, same digest.

@@ -1,13 +1,12 @@
 #include "bosses/BossSubmarine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
 #include "battle/PoolingController.h"
 #include "battle/UnitDieData.h"
-#include "hud/HudBoss.h"
-#include "hud/UIController.h"
 #include "bosses/BossHud.h"
 #include "bosses/BossSubmarineColliderGore.h"
 #include "bosses/RocketBossSubmarine.h"
@@ -21,6 +20,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "hud/HudBoss.h"
+#include "hud/UIController.h"
 #include "weapons/BaseMuzzle.h"
 
 REGISTER_COMPONENT(BossSubmarine)
@@ -345,12 +346,16 @@ void BossSubmarine::SpawnMarine() {
         marine->SetTarget(gc->Player());
         gc->AddUnit(marine->gameObject(), marine);
     }
-    activeMarines[marine->gameObject()] = marine;
+    auto same = [marine](const auto& e) { return e.first == marine->gameObject(); };
+    if (auto it = std::find_if(activeMarines.begin(), activeMarines.end(), same); it != activeMarines.end())
+        activeMarines.erase(it);
+    activeMarines.emplace_back(marine->gameObject(), marine);
 }
 
 void BossSubmarine::OnUnitDie(BaseUnit* unit) {
     if (!unit || isDead) return;
-    auto it = activeMarines.find(unit->gameObject());
+    auto it = std::find_if(activeMarines.begin(), activeMarines.end(),
+                           [unit](const auto& e) { return e.first == unit->gameObject(); });
     if (it == activeMarines.end()) return;
     activeMarines.erase(it);
     if (activeMarines.size() == 1 && !isSpawningMarines) {
