@@ -9,7 +9,6 @@
 #include "battle/UnitDieData.h"
 #include "campaign/TriggerPointBomber.h"
 #include "campaign/TriggerPointHelicopter.h"
-#include "hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
@@ -19,6 +18,7 @@
 #include "engine/anim/TemplatePrewarm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "hud/UIController.h"
 
 REGISTER_COMPONENT(Map)
 
@@ -187,6 +187,13 @@ void Map::SetDefaultMapMargin() {
 }
 
 float Map::GetMarginTopY() const { return marginTop ? marginTop->position().y : 1000.f; }
+
+float Map::GetStageProgress(float x) const {
+    if (!playerSpawnPoint || !mapEndPoint) return 0;
+    const float from = playerSpawnPoint->position().x, to = mapEndPoint->position().x;
+    if (!(to > from)) return 0;
+    return std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+}
 
 Zone* Map::GetCurrentZone() const {
     for (const auto& z : mainZones)

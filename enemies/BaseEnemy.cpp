@@ -24,10 +24,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/UIController.h"
 
 REGISTER_COMPONENT(BaseEnemy)
 
@@ -806,6 +808,9 @@ void BaseEnemy::StartDie() {
         DebugCustom::LogWarning("[Enemy] No item drop controller; nothing dropped");
 
     if (!isMiniBoss && !isFinalBoss) return;
+    // The fight is over: the in-battle controls go for the slow motion before
+    // the result (the HUD of the scene, whoever asked for it before).
+    if (UIController* ui = engine::World::Get().FindObjectOfType<UIController>()) ui->ActiveIngameUI(false);
     EffectController::Instance()->SpawnParticleEffect(EffectObjectName::ExplosionMultiple, transform()->position());
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_explosive", 0);
     const bool campaign = IsCampaign();

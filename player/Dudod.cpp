@@ -6,6 +6,7 @@
 #include "battle/CameraFollow.h"
 #include "battle/EffectController.h"
 #include "battle/GameController.h"
+#include "battle/ICampaignMap.h"
 #include "battle/PoolingController.h"
 #include "battle/SlowMotion.h"
 #include "battle/UnitDieData.h"
@@ -1058,7 +1059,9 @@ void Dudod::AfterDeathAnimation() {
     // A won stage keeps its result: no save-me and no loss after FinishStage.
     if (controller && controller->IsStageFinished()) return;
     if (GameData::mode == GameMode::Campaign && countRevive <= 0) {
-        HudOpenSaveMe(0);
+        // How far he got: the map's share from the spawn point to its end.
+        const ICampaignMap* map = controller ? controller->CampaignMap() : nullptr;
+        HudOpenSaveMe(map ? map->GetStageProgress(lastDiePosition.x) : 0);
         return;
     }
     if (controller)
@@ -1400,6 +1403,7 @@ void Dudod::HudAlarm(bool isShown) {
 
 void Dudod::HudOpenSaveMe(float progress) {
     ++saveMeOffers_;
+    saveMeProgress_ = progress;
     if (UIController* ui = Hud()) {
         if (HudSaveMe* saveMe = ui->hudSaveMe.get()) {
             saveMe->Open(progress);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "hud/UIController.h"
+
 #include <cmath>
 #include <map>
 
@@ -446,9 +448,15 @@ TEST_F(EnemyRifleTest, AFinalBossDeathPostsItsNoticeAtOnceAndFinishesTheStageAft
     EventDispatcher::Instance()->RegisterListener(EventID::KillEnemyRifle, [&](Component*) { order.push_back(2); });
     EventDispatcher::Instance()->RegisterListener(EventID::UnitDie, [&](Component*) { order.push_back(3); });
     EventDispatcher::Instance()->RegisterListener(EventID::FinishStage, [&](Component*) { order.push_back(4); });
+    // The scene's HUD, which nothing has asked for yet.
+    auto* hud = engine::GameObject::Create("HUD");
+    UIController* ui = hud->AddComponent<UIController>();
+    ui->panelIngameUI = engine::GameObject::Create("Ingame UI", hud->transform());
+    UIController::Reset();
     e->TakeDamage(AttackData(hero, 1e6f, 0, false, WeaponType::NormalGun, 0));
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(slow->IsShowing());
+    EXPECT_FALSE(ui->panelIngameUI->activeSelf()) << "the controls stay usable in the slow motion";
     Seconds(3.3f);
     EXPECT_EQ(order.size(), 3u);
     Seconds(0.4f);
