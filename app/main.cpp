@@ -13,10 +13,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Platform.h"
 #include "hud/HudPreview.h"
+#include "survival/SurvivalModeController.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -109,10 +111,14 @@ int main(int argc, char** argv) {
     }
     if (cl.options.headless) {
         const std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
+        // A survival run says how far it got.
+        std::string survival;
+        if (const auto* run = engine::World::Get().FindObjectOfType<SurvivalModeController>())
+            survival = " wave=" + std::to_string(run->numberWave) + " score=" + std::to_string(run->totalScore);
         // The digest comes last: same seed and input, same digest.
-        std::printf("frames=%lld simulated=%.2fs scene=%s%s digest=%s\n",
+        std::printf("frames=%lld simulated=%.2fs scene=%s%s%s digest=%s\n",
                     static_cast<long long>(engine::Engine::framesRun()), engine::Time::unscaledTime,
-                    engine::SceneManager::ActiveSceneName().c_str(), bot.c_str(),
+                    engine::SceneManager::ActiveSceneName().c_str(), bot.c_str(), survival.c_str(),
                     BattleDigest::ToString(BattleDigest::Compute()).c_str());
     }
     engine::Engine::Shutdown();

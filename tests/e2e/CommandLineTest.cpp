@@ -96,4 +96,16 @@ TEST(CommandLineTest, TheBattleSceneStraightAwayHasThePlayersDataAndStartsWithTh
     EXPECT_EQ(summary.find("hp=1000/1000"), std::string::npos) << summary;
 }
 
+// A survival run's summary line names the wave and the score it reached.
+TEST(CommandLineTest, ASurvivalRunsSummaryNamesItsWaveAndScore) {
+    const Outcome o = RunGame("--bot play --mode survival --frames 4000");
+    ASSERT_EQ(o.code, 0) << o.out;
+    const size_t at = o.out.rfind("frames=");
+    ASSERT_NE(at, std::string::npos) << o.out;
+    const std::string line = o.out.substr(at);
+    EXPECT_NE(line.find(" wave="), std::string::npos) << line;
+    EXPECT_NE(line.find(" score="), std::string::npos) << line;
+    EXPECT_EQ(line.find(" wave=0 "), std::string::npos) << "the bot reaches the first wave: " << line;
+}
+
 }  // namespace
