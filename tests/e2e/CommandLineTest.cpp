@@ -21,8 +21,9 @@ struct Outcome {
 
 Outcome RunGame(const std::string& args) {
     TempFolder data("kestrum-cli");
-    const std::string cmd =
-        std::string(GAME_BINARY_DIR) + "/app/game --headless --data-dir " + data.path().string() + " " + args + " 2>&1";
+    // The log is read: a quiet test run (GAME_LOG_QUIET) must not quieten the game.
+    const std::string cmd = "env -u GAME_LOG_QUIET " + std::string(GAME_BINARY_DIR) +
+                            "/app/game --headless --data-dir " + data.path().string() + " " + args + " 2>&1";
     Outcome o;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return o;
