@@ -1,5 +1,10 @@
 #include "app/GameScenes.h"
 
+#include <string>
+
+#include "app/Login.h"
+#include "data/ProfileManager.h"
+
 #include "demo/DemoScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -18,5 +23,19 @@ void GameScenes::RegisterAll() {
 
 void GameScenes::Setup(const engine::EngineOptions& options) {
     RegisterAll();
-    engine::SceneManager::LoadNow(options.firstScene.empty() ? kFirstScene : options.firstScene);
+    const std::string first = options.firstScene.empty() ? kFirstScene : options.firstScene;
+    // A scene started straight from the command line skips Boot and Login:
+    // it gets the profile and the player's data as they would have given it
+    // (the hero's level, his guns, what a win pays).
+    if (first != kFirstScene && first != "Login") LoadPlayerDataAsLoginDoes();
+    engine::SceneManager::LoadNow(first);
+}
+
+void GameScenes::LoadPlayerDataAsLoginDoes() {
+    if (!ProfileManager::dataEncryption()) {
+        std::string password, saltKey;
+        if (ProfileManager::ReadSettings(password, saltKey)) ProfileManager::Init(password, saltKey);
+    }
+    Login::LoadStaticData();
+    Login::LoadPlayerData();
 }

@@ -8,4 +8,7 @@ public:
     static void Setup(const engine::EngineOptions& options);
     // Registers every scene without loading one (tests).
     static void RegisterAll();
+    // What Boot and Login do for the player's data, for a scene started
+    // without them.
+    static void LoadPlayerDataAsLoginDoes();
 };

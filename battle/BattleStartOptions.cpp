@@ -6,6 +6,7 @@
 #include "data/Difficulty.h"
 #include "data/GameData.h"
 #include "data/StageData.h"
+#include "engine/core/Template.h"
 
 const char* BattleStartOptions::Usage() {
     return "  --stage ID     with --scene GamePlay: the campaign stage (\"1.1\")\n"
@@ -55,4 +56,11 @@ bool BattleStartOptions::Apply(std::string_view stage, std::string_view difficul
         DebugCustom::Log("Start stage=" + id + ", difficulty=" + EnumToName(level));
     }
     return true;
+}
+
+bool BattleStartOptions::StageExists(std::string_view stage, std::string* error) {
+    if (stage.empty()) return true;
+    if (IsStageId(stage) && engine::Template::Exists("Map/" + std::string(stage))) return true;
+    if (error) *error = "--stage " + std::string(stage) + ": no such stage";
+    return false;
 }

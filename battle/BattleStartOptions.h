@@ -20,4 +20,7 @@ public:
                       std::string* error = nullptr);
     // "N.M" with whole numbers from 1.
     static bool IsStageId(std::string_view stage);
+    // After the engine is up (the resources are readable): false, and `error`
+    // says why, for a campaign stage that has no map ("9.9").
+    static bool StageExists(std::string_view stage, std::string* error = nullptr);
 };

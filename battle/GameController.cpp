@@ -49,16 +49,25 @@ void GameController::AddUnit(engine::GameObject* obj, BaseUnit* unit) {
         return;
     }
     if (activeUnits_.capacity() < kRegistryCapacity) activeUnits_.reserve(kRegistryCapacity);
+    if (addOrder_.capacity() < kRegistryCapacity) addOrder_.reserve(kRegistryCapacity);
     const size_t at = LowerBound(obj);
     if (at < activeUnits_.size() && activeUnits_[at].key == obj) {
         // An object destroyed without being removed leaves its address free
         // for a new one: that is no double registration.
-        if (activeUnits_[at].keyRef) DebugCustom::LogError("[ADD UNIT] Key already exist: " + NameOf(obj));
+        if (activeUnits_[at].keyRef) {
+            DebugCustom::LogError("[ADD UNIT] Key already exist: " + NameOf(obj));
+            activeUnits_[at].unit = unit;
+            return;
+        }
         activeUnits_[at].keyRef = obj;
         activeUnits_[at].unit = unit;
+        // The new object is the latest added, wherever the old one stood.
+        std::erase(addOrder_, obj);
+        addOrder_.push_back(obj);
         return;
     }
     activeUnits_.insert(activeUnits_.begin() + static_cast<std::ptrdiff_t>(at), Entry{obj, obj, unit});
+    addOrder_.push_back(obj);
 }
 
 void GameController::RemoveUnit(engine::GameObject* obj) {
@@ -68,6 +77,12 @@ void GameController::RemoveUnit(engine::GameObject* obj) {
         return;
     }
     activeUnits_.erase(activeUnits_.begin() + static_cast<std::ptrdiff_t>(at));
+    std::erase(addOrder_, obj);
+}
+
+const GameController::Entry* GameController::FindEntry(engine::GameObject* obj) const {
+    const size_t at = LowerBound(obj);
+    return at < activeUnits_.size() && activeUnits_[at].key == obj ? &activeUnits_[at] : nullptr;
 }
 
 BaseUnit* GameController::FindUnit(engine::GameObject* obj) const {
@@ -87,15 +102,14 @@ size_t GameController::UnitCount() const { return activeUnits_.size(); }
 
 void GameController::CopyUnits(std::vector<engine::Ref<BaseUnit>>& out) const {
     out.clear();
-    for (const Entry& e : activeUnits_)
-        if (e.keyRef && e.unit) out.push_back(e.unit);
+    for (engine::GameObject* key : addOrder_)
+        if (const Entry* e = FindEntry(key); e && e->keyRef && e->unit) out.push_back(e->unit);
 }
 
 void GameController::TakeSnapshot() {
     snapshot_.clear();
     if (snapshot_.capacity() < kRegistryCapacity) snapshot_.reserve(kRegistryCapacity);
-    for (const Entry& e : activeUnits_)
-        if (e.keyRef && e.unit) snapshot_.push_back(e.unit);
+    CopyUnits(snapshot_);
 }
 
 BaseUnit* GameController::CreatePlayer(engine::Vector2 position, engine::Transform* parent) {
@@ -200,6 +214,7 @@ void GameController::Awake() {
     if (!Exists()) Instance();
     BattleTimeScale::Reset();
     activeUnits_.reserve(kRegistryCapacity);
+    addOrder_.reserve(kRegistryCapacity);
     snapshot_.reserve(kRegistryCapacity);
     PoolingController::Instance()->InitPool();
     if (!itemDropController) itemDropController = engine::World::Get().FindObjectOfType<ItemDropController>();

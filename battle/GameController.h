@@ -96,10 +96,14 @@ private:
         engine::Ref<engine::GameObject> keyRef;
         engine::Ref<BaseUnit> unit;
     };
-    // Sorted by key; capacity kept so that spawning does not allocate.
+    // Sorted by key for the look-ups; capacity kept so that spawning does not allocate.
     std::vector<Entry> activeUnits_;
+    // The same keys in the order they were added: walks over the units go
+    // this way, so a battle never depends on where the heap put its objects.
+    std::vector<engine::GameObject*> addOrder_;
     std::vector<engine::Ref<BaseUnit>> snapshot_;
     size_t LowerBound(engine::GameObject* obj) const;
+    const Entry* FindEntry(engine::GameObject* obj) const;
     void TakeSnapshot();
 
     engine::Ref<BaseUnit> player_;

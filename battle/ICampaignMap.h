@@ -17,4 +17,7 @@ public:
     virtual void AddMainUnitToCurrentZone(BaseUnit* unit) = 0;
     // The y of the map's top margin marker.
     virtual float GetMarginTopY() const = 0;
+    // How far x is along the stage, from the hero's spawn point (0) to the
+    // map's end (1), clamped.
+    virtual float GetStageProgress(float x) const = 0;
 };

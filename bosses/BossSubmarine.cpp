@@ -1,5 +1,6 @@
 #include "bosses/BossSubmarine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/CameraFollow.h"
@@ -345,12 +346,16 @@ void BossSubmarine::SpawnMarine() {
         marine->SetTarget(gc->Player());
         gc->AddUnit(marine->gameObject(), marine);
     }
-    activeMarines[marine->gameObject()] = marine;
+    auto same = [marine](const auto& e) { return e.first == marine->gameObject(); };
+    if (auto it = std::find_if(activeMarines.begin(), activeMarines.end(), same); it != activeMarines.end())
+        activeMarines.erase(it);
+    activeMarines.emplace_back(marine->gameObject(), marine);
 }
 
 void BossSubmarine::OnUnitDie(BaseUnit* unit) {
     if (!unit || isDead) return;
-    auto it = activeMarines.find(unit->gameObject());
+    auto it = std::find_if(activeMarines.begin(), activeMarines.end(),
+                           [unit](const auto& e) { return e.first == unit->gameObject(); });
     if (it == activeMarines.end()) return;
     activeMarines.erase(it);
     if (activeMarines.size() == 1 && !isSpawningMarines) {

@@ -4,8 +4,8 @@
 // torpedoes (at half health or less), a wave of marines from its hatch, and
 // a charge whenever the boat is close in front of it. The boat's landing
 // splash hurts the marines near it. Its death puts its marines away.
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/SO_BossSubmarineStats.h"
@@ -47,7 +47,9 @@ public:
     float delayRocket = 0, delaySpawnMarine = 0;
     BossMarineAction nextAction = BossMarineAction::None;
     // Marines of this and earlier waves still out, by their object.
-    std::map<engine::GameObject*, engine::Ref<EnemyMarine>> activeMarines;
+    // In the order they came out: a splash hurts them in that order, whatever
+    // addresses the heap gave them (each hurt draws from the battle's random).
+    std::vector<std::pair<engine::GameObject*, engine::Ref<EnemyMarine>>> activeMarines;
 
     static void DeclareFields(engine::Fields<BossSubmarine>& f) {
         BaseEnemy::DeclareFields(f);

@@ -53,11 +53,17 @@ void BotRunner::Start(const BattleBot::Options& options) {
     // The world map's job in a real run: the battle once the profile is in,
     // with what a player who reached the stage owns (as the e2e tests play).
     g_sceneHook = engine::SceneManager::AddSceneLoaded([](const std::string& name) {
-        if (name != "Login") return;
-        BotProgress::ApplyToCurrentStage();
-        SurvivalProgress::ApplyToSurvival();
-        engine::SceneManager::LoadScene("GamePlay");
+        if (name == "Login") EnterBattle();
     });
+}
+
+void BotRunner::EnterBattle(const std::function<void()>& beforeBuild) {
+    BotProgress::ApplyToCurrentStage();
+    SurvivalProgress::ApplyToSurvival();
+    if (beforeBuild) beforeBuild();
+    // Not LoadScene: that would give Login a frame and start the battle a
+    // frame later, another battle for the same seed.
+    engine::SceneManager::LoadNow("GamePlay");
 }
 
 void BotRunner::Stop() {

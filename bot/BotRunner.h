@@ -6,6 +6,7 @@
 // MODE: "play", "idle" (stands still: the hero dies and the save-me runs
 // out), "save-me" (plays and takes the revive offer) or "menus" (reaches
 // the battles through the menus as a player does: see MenuWalker).
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ public:
     // Makes the bot and the hooks for this run (once).
     static void Start(const BattleBot::Options& options);
     static void Stop();
+    // The world map's job, once "Login" has the profile in: what a player who
+    // reached the stage owns, then the battle, built at once. The command
+    // line and the end-to-end tests both enter a battle here, on the frame
+    // Login loaded, so the same seed plays the same battle in both.
+    // `beforeBuild` runs between the two (a test counts the coins there).
+    static void EnterBattle(const std::function<void()>& beforeBuild = {});
     // "won", "lost", "none" (no result yet), or "" without a bot.
     static std::string ResultName();
     // With `--bot menus`: the stages whose battles the menus started ("1.1,1.2").

@@ -188,6 +188,13 @@ void Map::SetDefaultMapMargin() {
 
 float Map::GetMarginTopY() const { return marginTop ? marginTop->position().y : 1000.f; }
 
+float Map::GetStageProgress(float x) const {
+    if (!playerSpawnPoint || !mapEndPoint) return 0;
+    const float from = playerSpawnPoint->position().x, to = mapEndPoint->position().x;
+    if (!(to > from)) return 0;
+    return std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+}
+
 Zone* Map::GetCurrentZone() const {
     for (const auto& z : mainZones)
         if (z && z->id == currentZoneId_) return z.get();

@@ -75,6 +75,7 @@ public:
     void LockCurrentZone() override;
     void AddMainUnitToCurrentZone(BaseUnit* unit) override;
     float GetMarginTopY() const override;
+    float GetStageProgress(float x) const override;
 
     int CurrentZoneId() const { return currentZoneId_; }
     int CoinCompleteStage() const { return coinCompleteStage_; }

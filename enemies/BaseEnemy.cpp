@@ -21,12 +21,15 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/UIController.h"
 
 REGISTER_COMPONENT(BaseEnemy)
 
@@ -805,6 +808,9 @@ void BaseEnemy::StartDie() {
         DebugCustom::LogWarning("[Enemy] No item drop controller; nothing dropped");
 
     if (!isMiniBoss && !isFinalBoss) return;
+    // The fight is over: the in-battle controls go for the slow motion before
+    // the result (the HUD of the scene, whoever asked for it before).
+    if (UIController* ui = engine::World::Get().FindObjectOfType<UIController>()) ui->ActiveIngameUI(false);
     EffectController::Instance()->SpawnParticleEffect(EffectObjectName::ExplosionMultiple, transform()->position());
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_explosive", 0);
     const bool campaign = IsCampaign();
@@ -830,7 +836,8 @@ std::vector<ItemDropData> BaseEnemy::GetItemDrop() {
         float chance = 0;
         if (it->dropRate > 0) chance = budget > 0 ? std::clamp(it->dropRate / budget, 0.0f, 1.0f) : 1.0f;
         const int roll = engine::Random::Range(1, 100);
-        if (static_cast<int>(std::lround(chance * 100)) >= roll) {
+        // The game's rule rounds half to even: a lone rate of 2.5 is a 2 % chance.
+        if (engine::Mathf::RoundToInt(chance * 100) >= roll) {
             result.push_back(*it);
             break;
         }

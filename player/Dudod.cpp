@@ -6,6 +6,7 @@
 #include "battle/CameraFollow.h"
 #include "battle/EffectController.h"
 #include "battle/GameController.h"
+#include "battle/ICampaignMap.h"
 #include "battle/PoolingController.h"
 #include "battle/SlowMotion.h"
 #include "battle/UnitDieData.h"
@@ -573,8 +574,9 @@ void Dudod::SwitchWeapon(WeaponType weaponType) {
     if (weaponType == WeaponType::NormalGun) isUsingNormalGun = true;
     if (weaponType == WeaponType::SpecialGun || weaponType == WeaponType::DropGun) {
         isUsingNormalGun = false;
-        // Only the normal gun fires by itself; the others wait for the button.
-        isFiring = false;
+        // Only the normal gun fires by itself; the others fire while the button
+        // is held (it sends only press and release, so a held press carries over).
+        isFiring = isFireButtonHeld_;
     }
     flagMeleeAttack = false;
     flagThrowGrenade = false;
@@ -652,7 +654,7 @@ void Dudod::TrySwitchGun() {
             SwitchWeapon(WeaponType::DropGun);
         else if (specialGun)
             SwitchWeapon(WeaponType::SpecialGun);
-        isFiring = false;
+        isFiring = isFireButtonHeld_;
     } else {
         SwitchWeapon(WeaponType::NormalGun);
     }
@@ -1057,7 +1059,9 @@ void Dudod::AfterDeathAnimation() {
     // A won stage keeps its result: no save-me and no loss after FinishStage.
     if (controller && controller->IsStageFinished()) return;
     if (GameData::mode == GameMode::Campaign && countRevive <= 0) {
-        HudOpenSaveMe(0);
+        // How far he got: the map's share from the spawn point to its end.
+        const ICampaignMap* map = controller ? controller->CampaignMap() : nullptr;
+        HudOpenSaveMe(map ? map->GetStageProgress(lastDiePosition.x) : 0);
         return;
     }
     if (controller)
@@ -1399,6 +1403,7 @@ void Dudod::HudAlarm(bool isShown) {
 
 void Dudod::HudOpenSaveMe(float progress) {
     ++saveMeOffers_;
+    saveMeProgress_ = progress;
     if (UIController* ui = Hud()) {
         if (HudSaveMe* saveMe = ui->hudSaveMe.get()) {
             saveMe->Open(progress);

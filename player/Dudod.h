@@ -294,6 +294,7 @@ public:
     bool IsLowHpAlarmOn() const { return lowHpAlarm_; }
     bool IsVictoryShown() const { return victoryShown_; }
     int saveMeOffers() const { return saveMeOffers_; }
+    float saveMeProgress() const { return saveMeProgress_; }  // the last offer's stage progress
     BaseWeapon* CurrentWeapon() const { return currentWeapon.get(); }
 
     // What the guns read of their holder.
@@ -344,6 +345,7 @@ protected:
     int shotCount_ = 0;
     int grenadesThrown_ = 0;
     int saveMeOffers_ = 0;
+    float saveMeProgress_ = 0;
     bool lowHpAlarm_ = false;
     bool victoryShown_ = false;
     bool isFireButtonHeld_ = false;

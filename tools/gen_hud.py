@@ -115,8 +115,8 @@ def icon_word(word, cell=0.11, top=-0.1):
 
 
 def icon_auto_en(u, v):
-    # A small crosshair above the word "AUTO".
-    return icon_word("AUTO", 0.085, -0.12)(u, v) or (abs(math.hypot(u, v - 0.35) - 0.2) < 0.05)
+    # A small crosshair above the word "AUTO", the word inside the rim at any size.
+    return icon_word("AUTO", 0.058, -0.08)(u, v) or (abs(math.hypot(u, v - 0.35) - 0.2) < 0.05)
 
 
 def icon_auto_fa(u, v):
@@ -224,8 +224,8 @@ def value_text(name, size, pos, anchor, box_size, value="", color="#FFFFFFFF", a
     return node(name, [rt(box_size, pos, anchor), text(value, size, color, align)], active=active)
 
 
-def action_button(name, sprite, input_name, size, pos, disable=None, children=None, extra=None):
-    comps = [rt((size, size), pos, (1, 0), (0.5, 0.5)), image(sprite, "#FFFFFF99"),
+def action_button(name, sprite, input_name, size, pos, disable=None, children=None, extra=None, anchor=(1, 0)):
+    comps = [rt((size, size), pos, anchor, (0.5, 0.5)), image(sprite, "#FFFFFF99"),
              {"type": "Button", "transition": 0},
              {"type": "ButtonActionIngame", "sprNormal": "Sprites/HUD/" + sprite,
               "sizeNormal": size, "sizePress": round(size * 1.1)}]
@@ -274,9 +274,10 @@ def ingame_panel():
             node("Icon", [rt((26, 26), (0, 0), (0, 0.5), (0.5, 0.5)), image(None, "#6FD3FFFF", False)]),
         ]),
     ])
-    joystick = node("Joystick", [rt((260, 260), (50, 40), (0, 0)), image("joystick_base", "#FFFFFF80"),
+    # In the corner, clear of where the hero starts and of the health booster above it.
+    joystick = node("Joystick", [rt((180, 180), (8, 8), (0, 0)), image("joystick_base", "#FFFFFF80"),
                                  {"type": "VirtualJoystick", "handle": "@Panel Ingame/Joystick/Handle", "handleRange": 1, "deadZone": 0.1}], [
-        node("Handle", [rt((110, 110)), image("joystick_handle", "#FFFFFFC0", False)]),
+        node("Handle", [rt((80, 80)), image("joystick_handle", "#FFFFFFC0", False)]),
     ])
     fire = node("Button Fire", [rt((170, 170), (-120, 120), (1, 0), (0.5, 0.5)), image("button_fire", "#FFFFFF99"),
                                 {"type": "Button", "transition": 0},
@@ -304,8 +305,9 @@ def ingame_panel():
     auto = node("Button Auto Fire", [rt((90, 90), (-70, 470), (1, 0), (0.5, 0.5)), image("auto_fire_off"),
                                      {"type": "Button", "transition": 1},
                                      {"type": "HudInputButton", "buttonName": "AutoFire"}])
-    booster_hp = action_button("Button Booster HP", "button_booster_hp", "BoosterHP", 90, (-1180, 330),
-                               "button_booster_hp_disable", [value_text("Count", 20, (0, -8), (0.5, 0), (90, 28))])
+    booster_hp = action_button("Button Booster HP", "button_booster_hp", "BoosterHP", 90, (60, 250),
+                               "button_booster_hp_disable", [value_text("Count", 20, (0, -8), (0.5, 0), (90, 28))],
+                               anchor=(0, 0))  # over the joystick's corner, on screen at any width
     pause = node("Button Pause", [rt((80, 80), (-60, -60), (1, 1), (0.5, 0.5)), image("button_pause", "#FFFFFFCC"),
                                   {"type": "Button", "transition": 1},
                                   {"type": "HudInputButton", "buttonName": "Cancel"}])

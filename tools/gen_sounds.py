@@ -22,6 +22,10 @@ SFX = [
     "sfx_voice_game_over", "sfx_trigger_water", "sfx_warning", "sfx_text_typing", "sfx_show_daily_gift",
     "sfx_get_1_star", "sfx_get_2_star", "sfx_get_3_star", "sfx_equip_weapon", "sfx_critical_hit",
     "sfx_cartouche", "sfx_plane_move", "sfx_military_alarm", "music_win", "music_lose", "sfx_button_click",
+    # the hero's own (his template and the HUD's combo counter name them)
+    "sfx_get_item", "sfx_revive", "sfx_change_gun", "sfx_low_hp", "sfx_knife_kill", "sfx_grenade_kill",
+    "sfx_player_die", "sfx_combo_kill_1", "sfx_combo_kill_2", "sfx_combo_kill_3", "sfx_combo_kill_4",
+    "sfx_combo_kill_5", "sfx_combo_kill_max",
 ]
 
 

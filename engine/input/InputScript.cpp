@@ -115,6 +115,8 @@ std::optional<std::vector<InputEvent>> InputScript::Parse(std::string_view json,
     std::vector<InputEvent> events;
     events.reserve(doc.size());
     for (size_t i = 0; i < doc.size(); ++i) {
+        // The recording's size entry is no event.
+        if (doc[i].is_object() && doc[i].contains("size") && !doc[i].contains("frame")) continue;
         InputEvent ev;
         std::string problem = ReadEvent(doc[i], ev);
         if (!problem.empty()) {
@@ -140,8 +142,36 @@ std::optional<std::vector<InputEvent>> InputScript::Load(const std::string& file
     return Parse(ss.str(), file);
 }
 
-std::string InputScript::Write(const std::vector<InputEvent>& events) {
+ScreenSize InputScript::ParseSize(std::string_view json) {
+    Json doc = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_array()) return {};
+    for (const Json& e : doc) {
+        if (!e.is_object()) continue;
+        auto it = e.find("size");
+        if (it == e.end() || e.contains("frame")) continue;
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number_integer() || !(*it)[1].is_number_integer())
+            return {};
+        const int64_t w = (*it)[0].get<int64_t>(), h = (*it)[1].get<int64_t>();
+        if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return {};
+        return {static_cast<int>(w), static_cast<int>(h)};
+    }
+    return {};
+}
+
+ScreenSize InputScript::LoadSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ParseSize(ss.str());
+}
+
+std::string InputScript::Write(const std::vector<InputEvent>& events, ScreenSize size) {
     std::string out = "[\n";
+    if (size.valid()) {
+        out += "{\"size\": [" + std::to_string(size.width) + ", " + std::to_string(size.height) + "]}";
+        out += events.empty() ? "\n" : ",\n";
+    }
     for (size_t i = 0; i < events.size(); ++i) {
         const InputEvent& e = events[i];
         std::string line = "{\"frame\": " + std::to_string(e.frame) + ", ";
@@ -164,9 +194,11 @@ std::string InputScript::Write(const std::vector<InputEvent>& events) {
     return out;
 }
 
-bool InputScript::Save(const std::string& file, const std::vector<InputEvent>& events) {
+bool InputScript::Save(const std::string& file, const std::vector<InputEvent>& events, ScreenSize size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << Write(events);
+    if (out) out << Write(events, size);
+    // A full disk fails only when the buffer goes out.
+    if (out) out.close();
     if (!out) {
         Log::Error("[InputScript] Cannot write the input recording=" + file);
         return false;

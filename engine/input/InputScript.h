@@ -16,6 +16,9 @@
 // An axis keeps its value and a button stays down until a later event
 // changes it. Events of one frame apply in the order written. Entries that
 // cannot be read are logged and skipped.
+//
+// A recording starts with the window size it was made at, {"size": [1280,
+// 720]}: what is on screen matters to the game, so a replay is played at it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,15 +42,25 @@ struct InputEvent {
     bool operator==(const InputEvent&) const = default;
 };
 
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    bool valid() const { return width > 0 && height > 0; }
+};
+
 class InputScript {
 public:
     // Events sorted by frame (stable). Not a JSON list: nullopt, logged with
     // `source`.
     static std::optional<std::vector<InputEvent>> Parse(std::string_view json, const std::string& source);
     static std::optional<std::vector<InputEvent>> Load(const std::string& file);
-    // One event per line.
-    static std::string Write(const std::vector<InputEvent>& events);
-    static bool Save(const std::string& file, const std::vector<InputEvent>& events);
+    // The size entry of a script; not valid when it has none (or is unreadable).
+    static ScreenSize ParseSize(std::string_view json);
+    static ScreenSize LoadSize(const std::string& file);
+    // One event per line, after the size entry when `size` is valid.
+    static std::string Write(const std::vector<InputEvent>& events, ScreenSize size = {});
+    // False, logged, when the file cannot be opened or the write fails (a full disk).
+    static bool Save(const std::string& file, const std::vector<InputEvent>& events, ScreenSize size = {});
 };
 
 }  // namespace engine

@@ -329,10 +329,16 @@ bool InputSystem::StartReplay(std::vector<InputEvent> events) {
 
 bool InputSystem::StartRecording(const std::string& file) {
     if (file.empty()) return false;
+    // Told now, not after a whole run: a place that cannot be written.
+    if (!InputScript::Save(file, {}, {Screen::width, Screen::height})) {
+        Log::Error("[Input] Cannot record input to " + file);
+        return false;
+    }
     record_ = Recording{};
     record_.active = true;
     record_.file = file;
     record_.startFrame = Engine::framesRun();
+    record_.size = {Screen::width, Screen::height};
     // What is already held counts from the first frame.
     for (const auto& [name, value] : deviceAxes_) RecordAxis(name);
     for (const auto& [name, value] : virtualAxes_) RecordAxis(name);
@@ -349,7 +355,7 @@ bool InputSystem::StartRecording(const std::string& file) {
 
 bool InputSystem::StopRecording() {
     if (!record_.active) return false;
-    bool ok = InputScript::Save(record_.file, record_.events);
+    bool ok = InputScript::Save(record_.file, record_.events, record_.size);
     if (ok) Log::Info("[Input] Wrote " + std::to_string(record_.events.size()) + " input events to " + record_.file);
     record_.active = false;
     return ok;

@@ -50,7 +50,7 @@ public:
     bool StartRecording(const std::string& file);
     bool StopRecording();
     bool recording() const { return record_.active; }
-    std::string RecordingText() const { return InputScript::Write(record_.events); }
+    std::string RecordingText() const { return InputScript::Write(record_.events, record_.size); }
 
     void Reset();
 
@@ -91,6 +91,7 @@ private:
         bool active = false;
         std::string file;
         int64_t startFrame = 0;
+        ScreenSize size;  // the window's when the recording started
         std::vector<InputEvent> events;
         std::map<std::string, float, std::less<>> lastAxis;
     };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BattleFixture.h"
 #include "battle/BaseModeController.h"
 #include "battle/BattleTimeScale.h"
@@ -37,6 +41,27 @@ TEST_F(GameControllerTest, RegistryMisuseIsLoggedAndSurvived) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "[REMOVE UNIT] Not found: B"));
     controller->RemoveUnit(first->gameObject());
     EXPECT_EQ(controller->UnitCount(), 0u);
+}
+
+// Walks over the units go in the order they were added, not by address: a
+// battle must not depend on where the heap put its objects.
+TEST_F(GameControllerTest, UnitsAreWalkedInTheOrderTheyWereAdded) {
+    std::vector<TestUnit*> made;
+    for (int i = 0; i < 12; ++i) made.push_back(MakeUnit("U" + std::to_string(i), "Enemy", false));
+    // An order that is neither the addresses' nor their reverse.
+    std::vector<TestUnit*> order = made;
+    std::sort(order.begin(), order.end());
+    std::rotate(order.begin(), order.begin() + 5, order.end());
+    std::swap(order[1], order[8]);
+    for (TestUnit* u : order) controller->AddUnit(u->gameObject(), u);
+    controller->RemoveUnit(order[3]->gameObject());
+    controller->AddUnit(order[3]->gameObject(), order[3]);  // back in, now the latest
+    std::rotate(order.begin() + 3, order.begin() + 4, order.end());
+
+    std::vector<engine::Ref<BaseUnit>> walked;
+    controller->CopyUnits(walked);
+    ASSERT_EQ(walked.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(walked[i].get(), order[i]) << "at " << i;
 }
 
 // A unit kind that leaves the registry when put away, like the enemies.

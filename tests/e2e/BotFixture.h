@@ -15,6 +15,7 @@
 #include "bot/BattleBot.h"
 #include "bot/BattleDigest.h"
 #include "bot/BotProgress.h"
+#include "bot/BotRunner.h"
 #include "bot/SurvivalProgress.h"
 #include "data/GameData.h"
 #include "data/MapUtils.h"
@@ -77,23 +78,23 @@ protected:
     // Plays `stage` in a fresh process: at most `maxSeconds` of game time,
     // and one more second after the result for the payout.
     Run Play(const std::string& stage, const char* difficulty, BattleBot::Options options, uint64_t seed = 1,
-             double maxSeconds = 240, const char* mode = "") {
+             double maxSeconds = 240, const char* mode = "", int framesAfterResult = 60) {
         Run run;
         StartProcess(seed);
         Boot();
         if (::testing::Test::HasFatalFailure()) return run;
         EXPECT_TRUE(BattleStartOptions::Apply(stage, difficulty, mode));
-        // A campaign stage is played with what a player who reached it owns.
-        BotProgress::ApplyToCurrentStage();
-        // A survival run, with what a player who has just opened survival owns.
-        SurvivalProgress::ApplyToSurvival();
-        if (GameData::playerResources) run.coinsBefore = GameData::playerResources->coin;
         BattleBot bot(std::move(options));
         bot.Attach();
-        engine::SceneManager::LoadNow("GamePlay");
-        GameController::Reset();
+        // As `--bot` enters it: a campaign stage with what a player who
+        // reached it owns, a survival run with what a player who has just
+        // opened survival owns; the coins counted after what that bought.
+        BotRunner::EnterBattle([&run] {
+            if (GameData::playerResources) run.coinsBefore = GameData::playerResources->coin;
+        });
         const int maxFrames = static_cast<int>(maxSeconds * 60);
-        for (int i = 0; i < maxFrames && bot.framesSinceResult() < 60; ++i) engine::Engine::StepFrames(1);
+        for (int i = 0; i < maxFrames && bot.framesSinceResult() < framesAfterResult; ++i)
+            engine::Engine::StepFrames(1);
         run.result = bot.result();
         run.digest = BattleDigest::Compute();
         run.seconds = engine::Time::time;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "e2e/BotFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -47,20 +48,32 @@ TEST_F(StageBotTest, AnIdleHeroDiesTheSaveMeRunsOutAndNothingIsPaid) {
     EXPECT_FALSE(MapUtils::IsStagePassed("1.1", Difficulty::Normal));
 }
 
-// Same binary, seed and input: the same end state; another seed, another
-// battle. Each run is its own process of the game, as the summary line is.
-std::string DigestOfRun(int seed) {
-    TempDataDir dir;
+// The summary line of a headless run of the game binary on a fresh data folder.
+std::string SummaryOfRun(const std::string& args) {
+    // A plain folder: a TempDataDir would point this process's store away
+    // from the test's own folder when it goes.
+    TempFolder dir("kestrum-run");
     const std::string cmd = std::string(GAME_BINARY_DIR) + "/app/game --headless --data-dir " + dir.path().string() +
-                            " --bot play --stage 1.2 --frames 2400 --seed " + std::to_string(seed) + " 2>/dev/null";
+                            " " + args + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return "";
     std::string out;
     char buf[512];
     while (fgets(buf, sizeof buf, p)) out = buf;  // the summary is the last line
     pclose(p);
-    const size_t at = out.find("digest=");
-    return at == std::string::npos ? "" : out.substr(at + 7, 16);
+    return out;
+}
+std::string Field(const std::string& summary, const std::string& name) {
+    const size_t at = summary.find(" " + name + "=");
+    if (at == std::string::npos) return "";
+    const size_t from = at + name.size() + 2;
+    return summary.substr(from, summary.find_first_of(" \n", from) - from);
+}
+
+// Same binary, seed and input: the same end state; another seed, another
+// battle. Each run is its own process of the game, as the summary line is.
+std::string DigestOfRun(int seed) {
+    return Field(SummaryOfRun("--bot play --stage 1.2 --frames 2400 --seed " + std::to_string(seed)), "digest");
 }
 
 TEST(StageBotDigest, TheDigestRepeatsForASeedAndChangesWithIt) {
@@ -68,6 +81,19 @@ TEST(StageBotDigest, TheDigestRepeatsForASeedAndChangesWithIt) {
     ASSERT_EQ(a.size(), 16u) << "no summary line";
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+// The command line's bot and this fixture play the same battle for a stage
+// and seed: the frame the battle starts on, the units the scene registers and
+// the order they are walked in are the same, whatever else ran before in the
+// process (1.6 was lost on the command line and won here).
+TEST_F(StageBotTest, TheCommandLineBotPlaysTheFixturesBattle) {
+    const std::string summary = SummaryOfRun("--bot play --stage 1.6 --difficulty Normal --seed 1 --frames 40000");
+    ASSERT_FALSE(Field(summary, "digest").empty()) << "no summary line: " << summary;
+    const Run run = Play("1.6", "Normal", {}, 1, 600, "", BotRunner::kFramesAfterResult);
+    ASSERT_EQ(run.result, Result::Won) << "after " << run.seconds << " s";
+    EXPECT_EQ(Field(summary, "bot"), "won") << summary;
+    EXPECT_EQ(Field(summary, "digest"), BattleDigest::ToString(run.digest)) << summary;
 }
 
 // Two battles in one process: nothing of the first may reach the second, so

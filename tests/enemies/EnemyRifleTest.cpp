@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "hud/UIController.h"
+
 #include <cmath>
 #include <map>
 
@@ -248,6 +250,17 @@ TEST_F(EnemyRifleTest, DropRollFrequenciesFollowTheRatesAndTheBountyAlwaysDrops)
         for (const auto& [type, share] : c.expected)
             EXPECT_NEAR(seen[type] / double(kRolls), share, 0.015) << "type " << static_cast<int>(type);
     }
+    // The chance rounds half to even: a lone rate of 2.5 drops 2 % of the time, 0.5 never, 1.5 2 %.
+    for (const auto& [rate, share] : {std::pair{2.5f, 0.02}, std::pair{0.5f, 0.0}, std::pair{1.5f, 0.02}}) {
+        e->itemDropList = {{ItemDropType::Health, 10, rate}};
+        e->bounty = 0;
+        int dropped = 0;
+        for (int i = 0; i < kRolls; ++i) dropped += static_cast<int>(e->GetItemDrop().size());
+        EXPECT_NEAR(dropped / double(kRolls), share, 0.004) << "rate " << rate;
+        if (share == 0.0) {
+            EXPECT_EQ(dropped, 0) << "rate " << rate;
+        }
+    }
     // A bounty is added beside a listed item.
     e->itemDropList = {{ItemDropType::Health, 10, 100}};
     e->bounty = 5;
@@ -435,9 +448,15 @@ TEST_F(EnemyRifleTest, AFinalBossDeathPostsItsNoticeAtOnceAndFinishesTheStageAft
     EventDispatcher::Instance()->RegisterListener(EventID::KillEnemyRifle, [&](Component*) { order.push_back(2); });
     EventDispatcher::Instance()->RegisterListener(EventID::UnitDie, [&](Component*) { order.push_back(3); });
     EventDispatcher::Instance()->RegisterListener(EventID::FinishStage, [&](Component*) { order.push_back(4); });
+    // The scene's HUD, which nothing has asked for yet.
+    auto* hud = engine::GameObject::Create("HUD");
+    UIController* ui = hud->AddComponent<UIController>();
+    ui->panelIngameUI = engine::GameObject::Create("Ingame UI", hud->transform());
+    UIController::Reset();
     e->TakeDamage(AttackData(hero, 1e6f, 0, false, WeaponType::NormalGun, 0));
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(slow->IsShowing());
+    EXPECT_FALSE(ui->panelIngameUI->activeSelf()) << "the controls stay usable in the slow motion";
     Seconds(3.3f);
     EXPECT_EQ(order.size(), 3u);
     Seconds(0.4f);

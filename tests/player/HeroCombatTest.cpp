@@ -80,6 +80,38 @@ TEST_F(HeroCombatTest, AutoFireDrivesOnlyTheNormalGun) {
     EXPECT_FALSE(GameData::isAutoFire);
 }
 
+TEST_F(HeroCombatTest, AHeldFireButtonKeepsFiringAfterAPickUpAndAfterAMeleeStrike) {
+    GiveNormalGun();
+    auto* go = engine::GameObject::Create("Drop", hero->groupWeapon.get());
+    GunM4* drop = go->AddComponent<GunM4>();
+    drop->id = 3;
+    drop->firePoint = engine::GameObject::Create("Fire Point", go->transform())->transform();
+    drop->Init(1);
+    drop->ammo = 1000;
+    go->SetActive(false);
+    // The button is pressed once and held: it sends no second press.
+    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, true);
+    ASSERT_FALSE(ShotFrames(30).empty());
+    hero->dropGun = drop;
+    hero->SwitchWeapon(WeaponType::DropGun);  // what a pick-up does
+    EXPECT_TRUE(hero->isFiring);
+    EXPECT_FALSE(ShotFrames(60).empty()) << "the picked-up gun waits for a second press";
+
+    // An enemy close by: the knife strikes by itself, then the hand goes back to the picked-up gun.
+    ASSERT_NE(hero->meleeWeapon, nullptr);
+    auto* e = engine::GameObject::Create("Enemy");
+    e->SetTag("Enemy");
+    TestUnit* enemy = e->AddComponent<TestUnit>();
+    hero->OnEnemyEnterNearby(enemy);
+    ASSERT_TRUE(FramesUntil([&] { return hero->currentWeaponType == WeaponType::MeleeWeapon; }, 120));
+    hero->OnEnemyExitNearby(enemy);
+    ASSERT_TRUE(FramesUntil([&] { return hero->currentWeaponType == WeaponType::DropGun; }, 240));
+    EXPECT_FALSE(ShotFrames(60).empty()) << "firing stopped after the melee strike";
+
+    EventDispatcher::Instance()->PostEvent(EventID::ClickButtonShoot, nullptr, false);
+    EXPECT_TRUE(ShotFrames(30).empty());
+}
+
 TEST_F(HeroCombatTest, AMissingWeaponSlotKeepsTheWeaponInHand) {
     GunM4* gun = GiveNormalGun();
     hero->meleeWeapon.reset();

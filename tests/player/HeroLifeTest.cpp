@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "battle/ICampaignMap.h"
+
 #include "battle/UnitDieData.h"
 #include "data/PlayerSelectingBooster.h"
 #include "tests/player/HeroFixture.h"
@@ -19,6 +23,26 @@ protected:
         return AttackData(attacker, damage, 0, false, WeaponType::NormalGun, -1);
     }
 };
+
+// A map from x -10 (the spawn point) to 30 (its end).
+class StraightMap : public ICampaignMap {
+public:
+    int GetCurrentZoneId() const override { return 0; }
+    void SetDefaultMapMargin() override {}
+    void LockCurrentZone() override {}
+    void AddMainUnitToCurrentZone(BaseUnit*) override {}
+    float GetMarginTopY() const override { return 1000; }
+    float GetStageProgress(float x) const override { return std::clamp((x + 10) / 40, 0.0f, 1.0f); }
+};
+
+TEST_F(HeroLifeTest, TheSaveMeScreenShowsHowFarTheHeroGot) {
+    StraightMap map;
+    controller->SetCampaignMap(&map);
+    KillAndWaitForDeathEnd();  // he stands at x 0
+    ASSERT_EQ(hero->saveMeOffers(), 1);
+    EXPECT_NEAR(hero->saveMeProgress(), 0.25f, 0.01f);
+    controller->SetCampaignMap(nullptr);
+}
 
 TEST_F(HeroLifeTest, DeathSaveMeReviveDeathLoseWithOneResult) {
     KillAndWaitForDeathEnd();

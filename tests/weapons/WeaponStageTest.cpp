@@ -225,7 +225,12 @@ protected:
     WeaponPictureTest() {
         const char* dir = std::getenv("GAME_SHOT_DIR");
         windowed = dir && *dir && engine::DisplayAvailable();
-        if (windowed) folder = dir;
+        if (!windowed) return;
+        folder = dir;
+        // The folder is made when it is not there yet (README's command names a new one).
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) ADD_FAILURE() << "cannot make " << folder << ": " << error.message();
     }
     // The next frame as `name` in the folder; true when it was written.
     bool Shot(const std::string& name) {
