@@ -8,13 +8,11 @@
 #include "battle/ProgressTrackers.h"
 #include "campaign/CustomMapRacingBoat.h"
 #include "campaign/Map.h"
+#include "campaign/StageStartCheck.h"
 #include "campaign/TransportJet.h"
-#include "hud/IBattleTutorial.h"
-#include "hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
-#include "ui/Popup.h"
 #include "data/GameData.h"
 #include "data/ItemDropData.h"
 #include "data/MapUtils.h"
@@ -29,7 +27,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "hud/IBattleTutorial.h"
+#include "hud/UIController.h"
 #include "player/Dudod.h"
+#include "ui/Popup.h"
 
 REGISTER_COMPONENT(CampaignModeController)
 
@@ -87,9 +88,12 @@ void CampaignModeController::InitMode() {
     engine::TemplatePrewarm::Load(mapPrefab.path);
     engine::GameObject* mapObj = mapPrefab.Instantiate();
     map_ = mapObj ? mapObj->GetComponent<Map>() : nullptr;
-    if (!map_) {
-        DebugCustom::LogError("[Campaign] No map for stage " + stageId);
+    const std::string problem =
+        StageStartCheck::Problem(map_, MapUtils::GetMapData(map_ ? map_->stageNameId : stageId));
+    if (!problem.empty()) {
+        map_ = nullptr;
         if (mapObj) engine::GameObject::Destroy(mapObj);
+        StageStartCheck::Refuse(this, stageId, problem);
         return;
     }
     map_->Init();
