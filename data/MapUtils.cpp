@@ -267,13 +267,21 @@ MapData* MapUtils::GetMapData(const std::string& nameId) {
         return nullptr;
     }
     std::string error;
-    std::optional<MapData> parsed = jsonio::Parse<MapData>(*text, &error);
-    if (parsed) error = LayoutProblem(*parsed);
-    if (!parsed || !error.empty()) {
+    std::optional<MapData> parsed = ReadLayout(*text, &error);
+    if (!parsed) {
         DebugCustom::LogError("[GetMapData] Layout unreadable=" + nameId + " (" + path + "): " + error);
         return nullptr;
     }
     return cache.Set(nameId, std::make_unique<MapData>(std::move(*parsed))).get();
+}
+
+std::optional<MapData> MapUtils::ReadLayout(std::string_view text, std::string* error) {
+    std::string problem;
+    std::optional<MapData> parsed = jsonio::Parse<MapData>(text, &problem);
+    if (parsed) problem = LayoutProblem(*parsed);
+    if (problem.empty()) return parsed;
+    if (error) *error = problem;
+    return std::nullopt;
 }
 
 void MapUtils::ResetForTests() { mapDatas().Clear(); }
