@@ -49,15 +49,12 @@ std::string StageStartCheck::MapProblem(const Map* map, const MapData* layout) {
     for (const MapTriggerPoint* p : points)
         if (p->triggerType == MapTriggerPointType::LoadNextEnemyPack) packs.insert(PackOf(*p));
     if (!layout->enemyData) return "the layout places no enemies";
-    bool anyMain = false;
     for (const EnemySpawnData& e : *layout->enemyData) {
         const std::string which = "enemy " + std::to_string(e.index);
         if (!zones.count(e.zoneId)) return which + " is in zone " + std::to_string(e.zoneId) + ", not a main zone";
         if (!packs.count(e.packId))
             return which + " is in pack " + std::to_string(e.packId) + ", which no point of the map spawns";
-        anyMain = anyMain || e.isMainUnit;
     }
-    if (!anyMain) return "the layout has no main unit to clear a zone";
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "core/DebugCustom.h"
 #include "core/StaticValue.h"
@@ -24,6 +25,18 @@ constexpr size_t kMaxEnemyItems = 16;
 std::string LayoutProblem(const MapData& d) {
     if (d.enemyData && d.enemyData->size() > kMaxLayoutEnemies)
         return std::to_string(d.enemyData->size()) + " enemies, the most is " + std::to_string(kMaxLayoutEnemies);
+    // Positions are read without a range check (1e39 reads as infinity).
+    auto finite = [](engine::Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    if (d.enemyData)
+        for (const EnemySpawnData& e : *d.enemyData)
+            if (!finite(e.position)) return "enemy " + std::to_string(e.index) + " stands beyond float range";
+    if (d.bomberData)
+        for (const BomberPointData& p : *d.bomberData)
+            if (!finite(p.position)) return "a bomber point is beyond float range";
+    if (d.helicopterData)
+        for (const HelicopterPointData& p : *d.helicopterData)
+            if (!finite(p.position)) return "a helicopter point is beyond float range";
+    if (d.bossData && !finite(d.bossData->position)) return "the boss point is beyond float range";
     if (d.enemyData)
         for (const EnemySpawnData& e : *d.enemyData)
             if (e.items.size() > kMaxEnemyItems)
