@@ -1,8 +1,8 @@
 #include "app/GameScenes.h"
 
+#include "demo/DemoScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
-#include "demo/DemoScene.h"
 
 void GameScenes::RegisterAll() {
     // Each scene is a scene template under resources/Scenes/.
@@ -13,13 +13,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterTemplate("Menu", "Scenes/Menu");
     // The battle: ./run --scene GamePlay --stage 1.1 --difficulty Normal
     engine::SceneManager::RegisterTemplate("GamePlay", "Scenes/GamePlay");
-    // The battle scene with a drill of rifle soldiers: ./run --scene Firefight
-    engine::SceneManager::RegisterTemplate("Firefight", "Scenes/Firefight");
-    // The boss fights on the stand-in map: ./run --scene BossMonkeyDrill
-    engine::SceneManager::RegisterTemplate("BossMonkeyDrill", "Scenes/Boss Monkey Drill");
-    engine::SceneManager::RegisterTemplate("BossProfessorDrill", "Scenes/Boss Professor Drill");
-    // The popups in Persian: ./run --scene PopupDemo
-    engine::SceneManager::RegisterTemplate("PopupDemo", "Scenes/PopupDemo");
+    // The drills and demo scenes are in testkit/DeveloperScenes (game_dev).
 }
 
 void GameScenes::Setup(const engine::EngineOptions& options) {

@@ -21,6 +21,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/Localization.h"
+#include "progression/AchievementTracker.h"
+#include "progression/DailyQuestTracker.h"
 #include "services/GoogleAds.h"
 #include "services/MasterInfo.h"
 
@@ -133,6 +135,7 @@ void Login::DeclareFields(engine::Fields<Login>& f) {
 void Login::Awake() {
     LoadStaticData();
     LoadPlayerData();
+    CreateProgressTrackers();
     if (buttonPlay) {
         engine::Ref<Login> self(this);
         buttonPlay->onClick.AddListener([self] {
@@ -142,6 +145,16 @@ void Login::Awake() {
 }
 
 void Login::Start() { OnLanguageChanges(); }
+
+void Login::CreateProgressTrackers() {
+    // Only now: made before the collections are in, the daily tracker would
+    // build a new day's set over the saved quests. The daily one first: the
+    // battle's end saves it before the achievements.
+    if (!DailyQuestTracker::Instance())
+        engine::GameObject::Create("DailyQuestTracker")->AddComponent<DailyQuestTracker>();
+    if (!AchievementTracker::Instance())
+        engine::GameObject::Create("AchievementTracker")->AddComponent<AchievementTracker>();
+}
 
 void Login::OnLanguageChanges() {
     if (!textVersion) return;

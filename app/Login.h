@@ -48,6 +48,8 @@ public:
     // The two halves of the load, in their fixed order.
     static void LoadStaticData();
     static void LoadPlayerData();
+    // The achievement and daily-quest trackers, once per run.
+    static void CreateProgressTrackers();
 
 private:
     static void LoadStaticGunData();

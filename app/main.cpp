@@ -7,7 +7,6 @@
 
 #include "app/GameScenes.h"
 #include "battle/BattleStartOptions.h"
-#include "hud/HudPreview.h"
 #include "bot/BattleDigest.h"
 #include "bot/BotRunner.h"
 #include "engine/core/CommandLine.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "hud/HudPreview.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -4,5 +4,8 @@
 class IProgressTracker {
 public:
     virtual ~IProgressTracker() = default;
+    // Commit what this battle counted.
     virtual void Save() = 0;
+    // Drop what this battle counted (a lost campaign battle).
+    virtual void Discard() {}
 };

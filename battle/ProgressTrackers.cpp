@@ -23,4 +23,9 @@ void ProgressTrackers::SaveAll() {
     for (IProgressTracker* tracker : list) tracker->Save();
 }
 
+void ProgressTrackers::DiscardAll() {
+    const std::vector<IProgressTracker*> list = trackers();
+    for (IProgressTracker* tracker : list) tracker->Discard();
+}
+
 size_t ProgressTrackers::Count() { return trackers().size(); }

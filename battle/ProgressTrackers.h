@@ -12,6 +12,7 @@ public:
     static void Register(IProgressTracker* tracker);
     static void Unregister(IProgressTracker* tracker);
     static void SaveAll();
+    static void DiscardAll();
     static size_t Count();
 
 private:

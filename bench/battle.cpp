@@ -35,9 +35,6 @@
 #include "battle/BattleStartOptions.h"
 #include "battle/GameController.h"
 #include "battle/PoolingController.h"
-#include "survival/HudSurvivalGuide.h"
-#include "survival/SurvivalModeController.h"
-#include "survival/SurvivalUnitBridge.h"
 #include "bench/support/BareWorld.h"
 #include "bench/support/CountingAllocator.h"
 #include "bot/BattleBot.h"
@@ -50,6 +47,9 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "survival/HudSurvivalGuide.h"
+#include "survival/SurvivalModeController.h"
+#include "survival/SurvivalUnitBridge.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "bosses/BossHud.h"
 
-#include "hud/HudBoss.h"
-#include "hud/UIController.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "hud/HudBoss.h"
+#include "hud/UIController.h"
 
 #include <string>
 

@@ -7,8 +7,6 @@
 #include "battle/GameController.h"
 #include "battle/PoolingController.h"
 #include "battle/UnitDieData.h"
-#include "hud/HudBoss.h"
-#include "hud/UIController.h"
 #include "bosses/BossHud.h"
 #include "bosses/BossMonkeyMinion.h"
 #include "core/DebugCustom.h"
@@ -18,6 +16,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "hud/HudBoss.h"
+#include "hud/UIController.h"
 #include "weapons/StoneBossMonkey.h"
 
 REGISTER_COMPONENT(BossMonkey)

@@ -5,8 +5,6 @@
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
 #include "battle/UnitDieData.h"
-#include "hud/HudBoss.h"
-#include "hud/UIController.h"
 #include "bosses/BossHud.h"
 #include "bosses/BossProfessorEnergyPulse.h"
 #include "bosses/BossProfessorSatellite.h"
@@ -18,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "hud/HudBoss.h"
+#include "hud/UIController.h"
 
 REGISTER_COMPONENT(BossProfessor)
 

@@ -6,8 +6,6 @@
 #include "battle/GameController.h"
 #include "battle/PoolingController.h"
 #include "battle/UnitDieData.h"
-#include "hud/HudBoss.h"
-#include "hud/UIController.h"
 #include "bosses/BossHud.h"
 #include "bosses/BossSubmarineColliderGore.h"
 #include "bosses/RocketBossSubmarine.h"
@@ -21,6 +19,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "hud/HudBoss.h"
+#include "hud/UIController.h"
 #include "weapons/BaseMuzzle.h"
 
 REGISTER_COMPONENT(BossSubmarine)

@@ -34,21 +34,39 @@ float RocketBossMegatank::LaunchSpeed(engine::Vector3 from, engine::Vector3 to, 
 
 void RocketBossMegatank::Active(const AttackData& data, engine::Transform* startPoint, engine::Transform* endPoint,
                                 engine::Vector2 throwDirection) {
-    attackData = data;
-    hasAttackData = true;
+    const engine::Vector3 to =
+        endPoint ? endPoint->position() : (startPoint ? startPoint->position() : transform()->position());
+    Launch(&data, startPoint, throwDirection, to, -1,
+           PoolingController::Exists() ? PoolingController::Instance()->groupBullet.get() : nullptr);
+}
+
+void RocketBossMegatank::Active(const AttackData* data, engine::Transform* releasePoint, float speed,
+                                engine::Transform* parent) {
+    const engine::Vector2 direction = releasePoint ? releasePoint->right() : transform()->right();
+    const engine::Vector3 from = releasePoint ? releasePoint->position() : transform()->position();
+    constexpr float kStraightOn = 100;
+    const engine::Vector3 to =
+        target ? target->position()
+               : engine::Vector3{from.x + direction.x * kStraightOn, from.y + direction.y * kStraightOn, from.z};
+    Launch(data, releasePoint, direction, to, speed, parent);
+}
+
+void RocketBossMegatank::Launch(const AttackData* data, engine::Transform* startPoint, engine::Vector2 direction,
+                                engine::Vector3 destination, float speed, engine::Transform* parent) {
+    hasAttackData = data != nullptr;
+    if (data) attackData = *data;
     isHitPlayer = false;
     flying_ = true;
     flight_ = 0;
     timerLifeTime = 0;
     if (startPoint) transform()->SetPosition(startPoint->position());
-    transform()->SetRotation(std::atan2(throwDirection.y, throwDirection.x) * engine::Mathf::Rad2Deg);
-    destinationRocket = endPoint ? endPoint->position() : transform()->position();
+    transform()->SetRotation(std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg);
+    destinationRocket = destination;
     SetTagAndLayer();
-    transform()->SetParent(PoolingController::Exists() ? PoolingController::Instance()->groupBullet.get() : nullptr,
-                           true);
+    transform()->SetParent(parent, true);
     gameObject()->SetActive(true);
-    const float speed = LaunchSpeed(transform()->position(), destinationRocket, throwDirection);
-    if (engine::Rigidbody2D* body = rigid.get()) body->SetVelocity(throwDirection.Normalized() * speed);
+    if (speed < 0) speed = LaunchSpeed(transform()->position(), destinationRocket, direction);
+    if (engine::Rigidbody2D* body = rigid.get()) body->SetVelocity(direction.Normalized() * speed);
 }
 
 void RocketBossMegatank::Move() {

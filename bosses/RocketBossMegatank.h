@@ -20,6 +20,11 @@ public:
 
     void Active(const AttackData& data, engine::Transform* startPoint, engine::Transform* endPoint,
                 engine::Vector2 throwDirection);
+    // Through the base: launched along the release point's right axis at
+    // `moveSpeed`, toward the target when one is set (else straight on); its
+    // flight reports a hit or a miss as above.
+    void Active(const AttackData* attackData, engine::Transform* releasePoint, float moveSpeed,
+                engine::Transform* parent) override;
     // The launch speed that carries a shot along `direction` over the level
     // distance from `from` to `to` (0 when none does).
     static float LaunchSpeed(engine::Vector3 from, engine::Vector3 to, engine::Vector2 direction);
@@ -34,6 +39,9 @@ protected:
 
 private:
     void Report();
+    // A speed below 0 asks for the one that carries the rocket to `destination`.
+    void Launch(const AttackData* data, engine::Transform* startPoint, engine::Vector2 direction,
+                engine::Vector3 destination, float speed, engine::Transform* parent);
     bool flying_ = false;
     float flight_ = 0;
 };

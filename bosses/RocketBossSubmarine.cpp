@@ -13,7 +13,21 @@ REGISTER_COMPONENT(RocketBossSubmarine)
 void RocketBossSubmarine::Active(const AttackData& data, engine::Transform* releasePoint, engine::Vector3 destination_,
                                  float speed, engine::Transform* parent) {
     destination = destination_;
-    BaseBullet::Active(&data, releasePoint, speed, parent);
+    Launch(&data, releasePoint, speed, parent);
+}
+
+void RocketBossSubmarine::Active(const AttackData* data, engine::Transform* releasePoint, float speed,
+                                 engine::Transform* parent) {
+    Launch(data, releasePoint, speed, parent);
+    constexpr float kStraightOn = 100;
+    const engine::Vector3 p = transform()->position();
+    const engine::Vector2 r = transform()->right();
+    destination = target ? target->position() : engine::Vector3{p.x + r.x * kStraightOn, p.y + r.y * kStraightOn, p.z};
+}
+
+void RocketBossSubmarine::Launch(const AttackData* data, engine::Transform* releasePoint, float speed,
+                                 engine::Transform* parent) {
+    BaseBullet::Active(data, releasePoint, speed, parent);
     if (soundMoving) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(soundMoving, -15);
     }

@@ -23,7 +23,14 @@ public:
 
     void Active(const AttackData& attackData, engine::Transform* releasePoint, engine::Vector3 destination,
                 float moveSpeed, engine::Transform* parent);
+    // Through the base: toward the target when one is set, else straight on
+    // along the release point's right axis.
+    void Active(const AttackData* attackData, engine::Transform* releasePoint, float moveSpeed,
+                engine::Transform* parent) override;
     void Move() override;
     void SpawnHitEffect() override;
     void Deactive() override;
+
+private:
+    void Launch(const AttackData* data, engine::Transform* releasePoint, float speed, engine::Transform* parent);
 };

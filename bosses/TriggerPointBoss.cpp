@@ -6,7 +6,6 @@
 #include "battle/BaseModeController.h"
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
-#include "hud/HudBoss.h"
 #include "bosses/BossHud.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
@@ -16,6 +15,7 @@
 #include "enemies/BaseEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "hud/HudBoss.h"
 
 REGISTER_COMPONENT(TriggerPointBoss)
 

@@ -4,7 +4,6 @@
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
-#include "campaign/RubberBoat.h"
 #include "bosses/BossMegatank.h"
 #include "bosses/BossMegatankColliderWheel.h"
 #include "bosses/BossMegatron.h"
@@ -12,6 +11,7 @@
 #include "bosses/BossProfessorEnergyPulse.h"
 #include "bosses/BossProfessorSatellite.h"
 #include "bosses/RocketBossSubmarine.h"
+#include "campaign/RubberBoat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

@@ -4,21 +4,20 @@
 #include <cmath>
 
 #include "battle/GameController.h"
+#include "data/GameData.h"
+#include "enemies/EnemyHelicopter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "survival/MapSurvival.h"
 #include "survival/SupportBomb.h"
 #include "survival/SupportBooster.h"
 #include "survival/SupportRestoreHp.h"
 #include "survival/SurvivalModeController.h"
 #include "survival/UIModeSurvival.h"
-#include "data/GameData.h"
-#include "enemies/EnemyHelicopter.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 
 namespace {
 
 using engine::Vector2;
-
 
 MapSurvival* Arena() {
     GameController* gc =

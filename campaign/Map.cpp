@@ -9,7 +9,6 @@
 #include "battle/UnitDieData.h"
 #include "campaign/TriggerPointBomber.h"
 #include "campaign/TriggerPointHelicopter.h"
-#include "hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
@@ -19,6 +18,7 @@
 #include "engine/anim/TemplatePrewarm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "hud/UIController.h"
 
 REGISTER_COMPONENT(Map)
 

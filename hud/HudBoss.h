@@ -3,12 +3,12 @@
 // information panel.
 #include <vector>
 
-#include "hud/WarningBoss.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "hud/WarningBoss.h"
 
 class HudBoss : public engine::Component {
 public:

@@ -1,9 +1,9 @@
 #include "hud/HudInputBridge.h"
 
+#include "engine/input/Input.h"
 #include "hud/ButtonActionIngame.h"
 #include "hud/HudPause.h"
 #include "hud/UIController.h"
-#include "engine/input/Input.h"
 
 REGISTER_COMPONENT(HudInputBridge)
 

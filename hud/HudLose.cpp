@@ -1,15 +1,15 @@
 #include "hud/HudLose.h"
 
 #include "battle/BattleTimeScale.h"
-#include "hud/IBattleTutorial.h"
-#include "hud/UIController.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
+#include "data/GameData.h"
+#include "hud/IBattleTutorial.h"
+#include "hud/UIController.h"
+#include "services/GoogleAds.h"
 #include "ui/MenuNavigation.h"
 #include "ui/SceneFading.h"
-#include "data/GameData.h"
-#include "services/GoogleAds.h"
 
 REGISTER_COMPONENT(HudLose)
 

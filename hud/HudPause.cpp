@@ -2,7 +2,6 @@
 
 #include "battle/BattleTimeScale.h"
 #include "battle/GameController.h"
-#include "hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/DisplayText.h"
 #include "core/TextFormat.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/text/Localization.h"
+#include "hud/UIController.h"
 #include "services/GoogleAds.h"
 
 REGISTER_COMPONENT(HudPause)

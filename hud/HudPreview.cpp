@@ -4,15 +4,15 @@
 #include <array>
 #include <vector>
 
+#include "core/DebugCustom.h"
+#include "data/RewardData.h"
+#include "engine/text/Localization.h"
 #include "hud/HudLose.h"
 #include "hud/HudPause.h"
 #include "hud/HudSaveMe.h"
 #include "hud/HudSelectBooster.h"
 #include "hud/HudWin.h"
 #include "hud/UIController.h"
-#include "core/DebugCustom.h"
-#include "data/RewardData.h"
-#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(HudPreview)
 

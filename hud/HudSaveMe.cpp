@@ -2,7 +2,6 @@
 
 #include "battle/BattleTimeScale.h"
 #include "battle/GameController.h"
-#include "hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/DisplayText.h"
 #include "core/EventDispatcher.h"
@@ -13,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "hud/UIController.h"
 #include "services/GoogleAds.h"
 
 REGISTER_COMPONENT(HudSaveMe)

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "hud/IBattleTutorial.h"
-#include "hud/UIController.h"
 #include "core/DisplayText.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
-#include "ui/Popup.h"
-#include "ui/ResourcesChangeText.h"
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
 #include "data/ProfileManager.h"
 #include "data/TutorialType.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Localization.h"
+#include "hud/IBattleTutorial.h"
+#include "hud/UIController.h"
+#include "ui/Popup.h"
+#include "ui/ResourcesChangeText.h"
 
 REGISTER_COMPONENT(HudSelectBooster)
 

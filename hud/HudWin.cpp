@@ -1,23 +1,23 @@
 #include "hud/HudWin.h"
 
 #include "battle/BattleTimeScale.h"
-#include "hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "ui/MenuNavigation.h"
-#include "ui/Popup.h"
-#include "ui/SceneFading.h"
 #include "data/GameData.h"
 #include "data/MapUtils.h"
 #include "data/RewardUtils.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "hud/UIController.h"
 #include "services/GPGSIds.h"
 #include "services/GameServices.h"
 #include "services/GoogleAds.h"
+#include "ui/MenuNavigation.h"
+#include "ui/Popup.h"
+#include "ui/SceneFading.h"
 
 REGISTER_COMPONENT(HudWin)
 

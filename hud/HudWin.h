@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/RewardElement.h"
 #include "data/RewardData.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/IRewardedAdReceiver.h"
+#include "ui/RewardElement.h"
 
 class HudWin : public engine::Component, public IRewardedAdReceiver {
 public:

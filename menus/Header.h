@@ -4,8 +4,8 @@
 // puts itself back when its show is over and takes itself out when it is
 // destroyed with its scene, so the pool never hands out a dead label.
 #include "core/ObjectPooling.h"
-#include "ui/ResourcesChangeText.h"
 #include "engine/core/Component.h"
+#include "ui/ResourcesChangeText.h"
 
 class Header : public engine::Component {
 public:

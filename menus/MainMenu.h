@@ -1,8 +1,8 @@
 #pragma once
 // The controller of the "Menu" scene. Its screen request lives in
 // MenuNavigation, below the battle that writes it.
-#include "ui/MenuNavigation.h"
 #include "engine/core/Component.h"
+#include "ui/MenuNavigation.h"
 
 class MainMenu : public engine::Component {
 public:

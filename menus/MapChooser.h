@@ -1,8 +1,8 @@
 #pragma once
 // The world map panel. Its request lives in MenuNavigation, below the battle
 // that writes it.
-#include "ui/MenuNavigation.h"
 #include "engine/core/Component.h"
+#include "ui/MenuNavigation.h"
 
 class MapChooser : public engine::Component {
 public:

@@ -4,8 +4,8 @@
 #include "data/GameData.h"
 #include "engine/core/World.h"
 
-#include "hud/UIController.h"
 #include "engine/ui/Image.h"
+#include "hud/UIController.h"
 
 REGISTER_COMPONENT(BaseSkillTree)
 

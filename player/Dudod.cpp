@@ -29,12 +29,12 @@
 #include "player/BaseSkill.h"
 #include "player/BaseSkillTree.h"
 
-#include "hud/ButtonActionIngame.h"
-#include "hud/HudSaveMe.h"
-#include "hud/UIController.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/ButtonActionIngame.h"
+#include "hud/HudSaveMe.h"
+#include "hud/UIController.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/BaseGun.h"
 #include "weapons/BaseMeleeWeapon.h"
@@ -1386,7 +1386,7 @@ void Dudod::HudTakeDamageFlash() {
     if (!flash) return;
     flash->SetActive(false);
     flash->SetActive(true);
-    Invoke("HideTakeDamageScreen", 0.15f, [this] {
+    Invoke("HideTakeDamageScreen", 0.15f, [] {
         UIController* hud = Hud();
         if (engine::GameObject* f = hud ? hud->takeDamageScreen.get() : nullptr) f->SetActive(false);
     });

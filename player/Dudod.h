@@ -220,7 +220,7 @@ public:
     void Start() override;
     virtual void CalculateBaseStatsIncrease();
     virtual void SwitchWeapon(WeaponType weaponType);
-    virtual AttackData GetGunAttackData();
+    AttackData GetGunAttackData() override;
     virtual AttackData GetMeleeWeaponAttackData();
     virtual AttackData GetGrenadeAttackData(BaseGrenade* grenade);
     virtual float GetReviveImmortalDuration();

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "battle/GameController.h"
-#include "survival/SurvivalModeController.h"
-#include "survival/SurvivalUnitBridge.h"
 #include "core/DebugCustom.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "survival/SurvivalModeController.h"
+#include "survival/SurvivalUnitBridge.h"
 
 void BaseSpawnLocation::AddUnit(SurvivalEnemy unit, int minLevel, int maxLevel) {
     spawnUnits.push_back(unit);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "battle/BaseUnit.h"
-#include "survival/SurvivalEnemy.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "survival/SurvivalEnemy.h"
 
 class SurvivalModeController;
 

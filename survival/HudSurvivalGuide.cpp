@@ -1,10 +1,10 @@
 #include "survival/HudSurvivalGuide.h"
 
-#include "hud/UIController.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "engine/core/World.h"
+#include "hud/UIController.h"
 
 REGISTER_COMPONENT(HudSurvivalGuide)
 

@@ -1,11 +1,11 @@
 #pragma once
 // The guide shown before a survival run; its start button begins the run.
-#include "hud/IHudScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "hud/IHudScreen.h"
 
 class HudSurvivalGuide : public engine::Component, public IHudScreen {
 public:

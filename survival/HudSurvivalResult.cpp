@@ -1,11 +1,11 @@
 #include "survival/HudSurvivalResult.h"
 
-#include "hud/UIController.h"
 #include "core/DisplayText.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
 #include "engine/core/World.h"
+#include "hud/UIController.h"
 #include "services/GPGSIds.h"
 #include "services/GameServicesLeaderboard.h"
 #include "services/GoogleAds.h"

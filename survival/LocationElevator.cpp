@@ -1,8 +1,8 @@
 #include "survival/LocationElevator.h"
 
-#include "survival/SurvivalUnitBridge.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "survival/SurvivalUnitBridge.h"
 
 REGISTER_COMPONENT(LocationElevator)
 

@@ -1,7 +1,7 @@
 #include "survival/LocationGround.h"
 
-#include "survival/SurvivalUnitBridge.h"
 #include "engine/core/Random.h"
+#include "survival/SurvivalUnitBridge.h"
 
 REGISTER_COMPONENT(LocationGround)
 

@@ -1,8 +1,8 @@
 #include "survival/LocationHouse.h"
 
-#include "survival/SurvivalUnitBridge.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "survival/SurvivalUnitBridge.h"
 
 REGISTER_COMPONENT(LocationHouse)
 

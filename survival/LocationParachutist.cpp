@@ -1,7 +1,7 @@
 #include "survival/LocationParachutist.h"
 
-#include "survival/SurvivalUnitBridge.h"
 #include "engine/core/Random.h"
+#include "survival/SurvivalUnitBridge.h"
 
 REGISTER_COMPONENT(LocationParachutist)
 

@@ -3,12 +3,12 @@
 // first point and the spawn locations through which the waves come in.
 #include <vector>
 
-#include "survival/BaseSpawnLocation.h"
-#include "survival/SurvivalEnemy.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "survival/BaseSpawnLocation.h"
+#include "survival/SurvivalEnemy.h"
 
 class MapSurvival : public engine::Component {
 public:

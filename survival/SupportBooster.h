@@ -2,9 +2,9 @@
 // A random booster (damage, critical or speed) for the current wave: the
 // first free, then 20 gems, at most one per wave and five per battle. Each
 // completed wave offers a new roll.
-#include "survival/BaseSupportItem.h"
 #include "data/BoosterType.h"
 #include "engine/ui/Button.h"
+#include "survival/BaseSupportItem.h"
 
 class SupportBooster : public BaseSupportItem {
 public:

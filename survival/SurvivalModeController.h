@@ -19,15 +19,15 @@
 #include "battle/BaseModeController.h"
 #include "battle/BaseUnit.h"
 #include "battle/UnitDieData.h"
-#include "survival/MapSurvival.h"
-#include "survival/SurvivalEnemy.h"
-#include "survival/SurvivalResultData.h"
-#include "survival/SurvivalWaveData.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/TemplateRef.h"
+#include "survival/MapSurvival.h"
+#include "survival/SurvivalEnemy.h"
+#include "survival/SurvivalResultData.h"
+#include "survival/SurvivalWaveData.h"
 
 class SurvivalModeController : public BaseModeController {
 public:

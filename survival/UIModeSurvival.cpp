@@ -1,11 +1,11 @@
 #include "survival/UIModeSurvival.h"
 
-#include "hud/UIController.h"
-#include "survival/HudSurvivalGuide.h"
 #include "core/DisplayText.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
 #include "engine/core/World.h"
+#include "hud/UIController.h"
+#include "survival/HudSurvivalGuide.h"
 
 REGISTER_COMPONENT(UIModeSurvival)
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "hud/ISurvivalPanel.h"
-#include "survival/BaseSupportItem.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hud/ISurvivalPanel.h"
+#include "survival/BaseSupportItem.h"
 
 class UIModeSurvival : public engine::Component, public ISurvivalPanel {
 public:

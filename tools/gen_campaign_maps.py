@@ -35,6 +35,15 @@ Balance (all stages grow with map m = 1..3 and stage s = 1..8):
                      stage 6; a shuttle on stages 1, 4, 7; a carrying bar over
                      zone 2's gap and a poison puddle on stages 4 and 7 (the
                      bar also on 5 and 8); nothing hangs low over a gap's jump; see tools/gen_world_objects.py
+  spawners, doors  a military base on 1.2 and 3.2, lab spawner doors on 2.2
+                   and 2.5, plain lab doors on 2.1 and 2.7, an enemy group in
+                   zone 1 of 2.1 and 3.1, a gate that shuts behind the hero on
+                   1.5 and 3.7, a door passage to an upper floor on 2.3 and
+                   3.3 (see BASE_STAGES and the lists by it; pictures by
+                   tools/gen_spawner_pictures.py)
+  on ground        every layout enemy stands on the walkway: one drawn over a
+                   cut (gap, trench, shaft, river) moves to the nearest ground
+                   inside its zone (onto_ground)
 Randomness comes from a fixed seed per stage, so the output never changes.
 """
 import os
@@ -111,7 +120,7 @@ def trigger(name, x, comp):
     return box(name, x, GROUND_TOP + 1.5, 0.6, 3.0, None, layer="Trigger", tag="Untagged", trigger=True, comps=[comp])
 
 
-def world_objects(m, s, zones, pal, gaps, boss, boat, platforms):
+def world_objects(m, s, zones, pal, gaps, boss, boat, platforms, reserved=()):
     """The stage's obstacles, bridge, lift, shuttle, bar and poison, and the
     cuts they need in the walkway. Nothing here can block the way for good:
     obstacles are short and breakable, the trench is shallow, the lift ends on
@@ -122,7 +131,7 @@ def world_objects(m, s, zones, pal, gaps, boss, boat, platforms):
     if boat:
         return objects, cuts  # the boat stage brings its own course
     add = objects["children"].append
-    overhead = [(p - 1.5, p + 1.5) for p in platforms]  # nothing to stand on under these
+    overhead = [(p - 1.5, p + 1.5) for p in platforms] + list(reserved)  # nothing to stand on under these
 
     def clear_of(x, half=0.8):
         # Off the cuts, and never under a platform (the hero on top would be wedged).
@@ -262,6 +271,189 @@ def every_kind(records, kinds, last_zone):
             break
 
 
+# The spawners and door triggers, each on a few stages (stage: zone):
+#   military base  in the desert and the jungle, after zone 2's gap: an alarm,
+#                  then 5 soldiers one at a time
+#   lab doors      the lab's spawner doors (4 soldiers each) and its plain
+#                  doors that open on a lit room as the hero comes by
+#   enemy group    4 soldiers dropped round a point of zone 1, on stages whose
+#                  first zone has no cut: they land on ground 5 either side
+#   scenery switch a gate that shuts behind the hero as he enters the zone
+#   door passage   zone 1 of the two jet stages with a free first zone: the
+#                  hero lands, walks into a building and comes out on its
+#                  upper floor, which ends in a drop back to the walkway
+BASE_STAGES = {"1.2": 2, "3.2": 2}
+LAB_DOOR_STAGES = {"2.2": 2, "2.5": 3}
+AUTO_DOOR_STAGES = {"2.1": 2, "2.7": 3}
+WAVE_STAGES = {"2.1": 1, "3.1": 1}
+LOCK_STAGES = {"1.5": 3, "3.7": 2}
+PASSAGE_STAGES = {"2.3", "3.3"}
+PASSAGE_X0, PASSAGE_W, UPPER_FLOOR = 4.0, 5.6, 2.4  # from the zone's start; floor above the walkway
+SPAWNER_KINDS = [KINDS[0], KINDS[3]]  # rifle and knife soldiers: every stage has them
+
+
+def _sprite_node(m, name, picture, x, y, order, active=True, layer=None, comps=()):
+    node = {"name": name, "position": {"x": round(x, 2), "y": round(y, 2)},
+            "components": [world._sprite(m, picture, order=order)] + list(comps)}
+    if layer:
+        node["layer"] = layer
+    if not active:
+        node["active"] = False
+    return node
+
+
+def military_base(m, x):
+    """A bunker whose shutter rises 1.6 at 1 a second behind its wall."""
+    g = GROUND_TOP
+    here = "@Triggers/Base/"
+    return {"name": "Base", "components": [{
+        "type": "MilitaryBase", "door": here + "Door", "doorDestination": here + "Door Open",
+        "halfTopDoor": here + "Door/Half Top", "sensor": here + "Sensor", "totalUnits": 5,
+        "timeBetweenSpawn": 3, "doorMoveSpeed": 1, "spawnPoints": [here + "Spawn"],
+        "enemyPrefabs": SPAWNER_KINDS}], "children": [
+        _sprite_node(m, "Inside", "base_dark", x, g + 0.86, -43),
+        {"name": "Door", "position": {"x": round(x, 2), "y": g}, "children": [
+            _sprite_node(m, "Half Low", "base_door", 0, 0.4, -42),
+            _sprite_node(m, "Half Top", "base_door", 0, 1.2, -42)]},
+        _sprite_node(m, "Building", "base", x, g + 1.3, -40),
+        marker("Door Open", x, g + 1.6), marker("Spawn", x - 0.2, g + 0.9),
+        {"name": "Sensor", "tag": "Untagged", "layer": "Trigger", "position": {"x": round(x, 2), "y": g + 1},
+         "components": [{"type": "CircleCollider2D", "radius": 6, "isTrigger": True},
+                        {"type": "MilitaryBaseSensor"}]}]}
+
+
+def lab_doorway(m, name, x, door_comps, door_children=(), inside=False):
+    """A doorway of the lab's back wall: frame, door, the wall panel above
+    that the door slides behind, and the lit room a plain door opens on."""
+    g = GROUND_TOP
+    door = _sprite_node(m, "Door", "lab_door", x, g + 0.93, -41, layer="Trigger", comps=door_comps)
+    door["tag"] = "Untagged"
+    if door_children:
+        door["children"] = list(door_children)
+    kids = [_sprite_node(m, "Frame", "lab_frame", x, g + 1.0, -43)]
+    if inside:
+        kids.append(_sprite_node(m, "Inside", "lab_inside", x, g + 0.93, -42, active=False))
+    kids += [door, _sprite_node(m, "Lintel", "lab_lintel", x, g + 3.0, -40)]
+    return {"name": name, "children": kids}
+
+
+def lab_spawner_door(m, x):
+    here = "@Triggers/Lab Door/"
+    node = lab_doorway(m, "Lab Door", x, [
+        {"type": "CircleCollider2D", "radius": 5, "isTrigger": True},
+        {"type": "LabDoorSpawnEnemy", "totalUnits": 4, "timeBetweenSpawn": 3, "doorMoveSpeed": 2,
+         "destination": {"x": round(x, 2), "y": round(GROUND_TOP + 0.93 + 1.9, 2)},
+         "spawnPoints": [here + "Spawn"], "enemyPrefabs": SPAWNER_KINDS}])
+    node["children"].append(marker("Spawn", x, GROUND_TOP + 0.9))
+    return node
+
+
+def lab_auto_door(m, x):
+    sensor = {"name": "Sensor", "tag": "Untagged", "layer": "Trigger", "position": {"x": 0, "y": 0},
+              "components": [{"type": "CircleCollider2D", "radius": 3, "isTrigger": True},
+                             {"type": "LabAutoDoorSensor", "objectShowWhenOpen": ["@Triggers/Auto Door/Inside"]}]}
+    return lab_doorway(m, "Auto Door", x, [], [sensor], inside=True)
+
+
+def enemy_group(x0):
+    """Touched at 6 into zone 1, it drops its soldiers round 11 into it."""
+    trig = trigger("Enemy Group", x0 + 6, {
+        "type": "TriggerPointSpawnWaveEnemy", "totalEnemies": 4, "minLevel": 1, "maxLevel": 3,
+        "spawnPointCenter": "@Triggers/Enemy Group Centre", "enemyPrefabs": SPAWNER_KINDS})
+    return [trig, marker("Enemy Group Centre", x0 + 11, GROUND_TOP + 1.4)]
+
+
+def scenery_switch(m, x0):
+    g = GROUND_TOP
+    here = "@Triggers/Gate/"
+    return [{"name": "Gate", "children": [
+        _sprite_node(m, "Gate Open", "gate_open", x0 + 0.3, g + 1.25, -35),
+        _sprite_node(m, "Gate Closed", "gate_closed", x0 + 0.3, g + 1.25, -35, active=False),
+        marker("Camera Margin", x0 - 0.5, 0),
+        trigger("Switch", x0 + 3.6, {"type": "TriggerLockType2", "objShow": [here + "Gate Closed"],
+                                     "objHide": [here + "Gate Open"], "cameraMarginPoint": here + "Camera Margin"})]}]
+
+
+def door_passage(m, x0):
+    """A two-storey building: the door at its left lets the hero in, he comes
+    out on the upper floor, which ends in a drop to the walkway."""
+    g = GROUND_TOP
+    bx0 = x0 + PASSAGE_X0
+    floor_y = g + UPPER_FLOOR
+    here = "@Triggers/Passage/"
+    start_x, end_x = bx0 + 0.8, bx0 + 1.8
+    floor = world._solid("Upper Floor", bx0 + 1.4 + (PASSAGE_W - 1.4) / 2, floor_y - 0.15, PASSAGE_W - 1.4, 0.3,
+                         m, "ground_tile")
+    enter = trigger("Enter", start_x, {
+        "type": "TriggerOpenTransportDoor", "startDoor": here + "Start Door",
+        "startDoorOpenPosition": here + "Start Door Open", "endDoor": here + "End Door",
+        "endDoorOpenPosition": here + "End Door Open", "playerPoint": here + "Player Point",
+        "wallLockLeftUpstairs": here + "Wall Upstairs", "objectsHide": [here + "Start Door"],
+        "objectsShow": [here + "Rail"]})
+    return [{"name": "Passage", "children": [
+        _sprite_node(m, "Front", "passage", bx0 + PASSAGE_W / 2, g + 2.8, -45),
+        _sprite_node(m, "Start Door", "passage_door", start_x, g + 0.85, -44),
+        marker("Start Door Open", start_x, g + 0.85 + 1.8),
+        _sprite_node(m, "End Door", "passage_door", end_x, floor_y + 0.85, -44),
+        marker("End Door Open", end_x, floor_y + 0.85 + 1.6),
+        _sprite_node(m, "Rail", "gate_closed", bx0 + 1.0, floor_y + 1.25, -35, active=False),
+        marker("Player Point", end_x + 0.9, floor_y + 0.1),
+        marker("Wall Upstairs", bx0, floor_y),
+        floor, enter]}]
+
+
+def spawner_features(m, s, sid, z, x0, rnd):
+    out = []
+    if BASE_STAGES.get(sid) == z:
+        out.append(military_base(m, x0 + 14.5 + rnd.uniform(-0.3, 0.3)))
+    if LAB_DOOR_STAGES.get(sid) == z:
+        out.append(lab_spawner_door(m, x0 + 15 + rnd.uniform(-0.3, 0.3)))
+    if AUTO_DOOR_STAGES.get(sid) == z:
+        out.append(lab_auto_door(m, x0 + 4.5))
+    if WAVE_STAGES.get(sid) == z:
+        out.extend(enemy_group(x0))
+    if LOCK_STAGES.get(sid) == z:
+        out.extend(scenery_switch(m, x0))
+    if sid in PASSAGE_STAGES and z == 1:
+        out.extend(door_passage(m, x0))
+    return out
+
+
+ENEMY_HALF = 0.5  # a soldier's half width: he stands with both feet on the walkway
+
+
+def onto_ground(template, layout):
+    """Moves every enemy of the layout that would stand over a cut (a gap, a
+    trench, a lift's shaft, a river) to the nearest walkway inside its own
+    zone's walls; an enemy placed over no ground falls out of the world and
+    counts as a kill."""
+    ground = next((c for c in template["children"] if c["name"] == "Ground"), None)
+    zones = next((c for c in template["children"] if c["name"] == "Zones"), None)
+    if not ground or not zones:
+        return  # a boat stage: its course is water
+    segs = sorted((g["position"]["x"] - g["scale"]["x"] / 2, g["position"]["x"] + g["scale"]["x"] / 2)
+                  for g in ground["children"] if g["name"].startswith("Ground "))
+    spans = {}
+    for zn in zones["children"]:
+        walls = {c["name"]: c["position"]["x"] for c in zn["children"] if c["name"].startswith("Wall")}
+        spans[zn["components"][0]["id"]] = (walls["Wall Start"] + 1.0, walls["Wall End"] - 1.0)
+    for r in layout["enemyData"]:
+        x = r["position"]["x"]
+        lo, hi = spans.get(r["zoneId"], (-1e9, 1e9))
+        if any(a + ENEMY_HALF <= x <= b - ENEMY_HALF for a, b in segs):
+            continue
+        best = None
+        for a, b in segs:
+            a, b = max(a + ENEMY_HALF + 0.1, lo), min(b - ENEMY_HALF - 0.1, hi)
+            if a > b:
+                continue
+            cand = min(max(x, a), b)
+            if best is None or abs(cand - x) < abs(best - x):
+                best = cand
+        if best is not None:
+            r["position"]["x"] = round(best, 2)
+
+
 def stage(m, s):
     sid = f"{m}.{s}"
     rnd = random.Random(m * 100 + s)
@@ -295,7 +487,9 @@ def stage(m, s):
     # into it (a bridge's trench, a lift's shaft).
     platforms = [START_X + (z - 1) * ZONE_WIDTH + 12 + rnd.uniform(-2, 2) for z in range(1, zones + 1)]
     platforms = [off_the_jumps(px, PLATFORM_WIDTH / 2, gaps) for px in platforms]
-    objects, cuts = world_objects(m, s, zones, pal, gaps, boss, boat, platforms)
+    passage = sid in PASSAGE_STAGES
+    reserved = [(START_X + PASSAGE_X0 - 1.0, START_X + PASSAGE_X0 + PASSAGE_W + 0.5)] if passage else []
+    objects, cuts = world_objects(m, s, zones, pal, gaps, boss, boat, platforms, reserved)
     cuts = sorted([(g, g + GAP_WIDTH) for g in gaps] + cuts)
     a = START_X - 10
     for i, (c0, c1) in enumerate(cuts + [(end_x + 10, end_x + 10)]):
@@ -303,6 +497,8 @@ def stage(m, s):
         ground["children"].append(world.walkway_fill(m, f"Fill {i}", (a + c0) / 2, c0 - a, GROUND_TOP))
         a = c1
     for z, px in enumerate(platforms, start=1):
+        if passage and z == 1:
+            continue  # the passage's upper floor takes its place
         ground["children"].append(box(f"Platform {z}", px, GROUND_TOP + 1.8, 3, 0.4, None,
                                       comps=[world.platform_look(m, 3, 0.4)]))
     ground["children"].append(box("Border Left", START_X - 1, 0, 1, 20, None))
@@ -321,6 +517,7 @@ def stage(m, s):
     # Zones, walls and triggers; enemies of zone k come with pack k.
     zone_objs = {"name": "Zones", "children": []}
     triggers = {"name": "Triggers", "children": []}
+    rnd_features = random.Random(m * 100 + s + 7000)
     records, bombers, helis = [], [], []
     for z in range(1, zones + 1):
         x0 = START_X + (z - 1) * ZONE_WIDTH
@@ -350,7 +547,9 @@ def stage(m, s):
                      components=[{"type": "SpriteRenderer", "sprite": "Demo/stripes", "color": pal["platform"]}]),
                 {"name": "Door", "position": {"x": x0 + 14, "y": GROUND_TOP + 0.8},
                  "components": [{"type": "SpriteRenderer", "sprite": "Demo/stripes", "color": pal["wall"]}]},
-                marker("Left", x0 + 9, GROUND_TOP + 0.5), marker("Right", x0 + 13, GROUND_TOP + 0.5),
+                # Their posts stand past the gap cut before the house.
+                marker("Left", max(x0 + 9, gaps[0] + GAP_WIDTH + 0.8), GROUND_TOP + 0.5),
+                marker("Right", max(x0 + 13, gaps[0] + GAP_WIDTH + 2.3), GROUND_TOP + 0.5),
                 marker("Top", x0 + 14, 5),
                 box("Sensor", -5, 0, 0.6, 3, None, layer="Trigger", tag="Untagged", trigger=True,
                     comps=[{"type": "HouseSpawnEnemySensor"}])]}
@@ -361,6 +560,7 @@ def stage(m, s):
                     c["position"] = {"x": round(c["position"]["x"] - (x0 + 14), 2),
                                      "y": round(c["position"]["y"] - (GROUND_TOP + 1.2), 2)}
             triggers["children"].append(house)
+        triggers["children"].extend(spawner_features(m, s, sid, z, x0, rnd_features))
         armour = 0
         for e in range(per_zone):
             main = e < mains
@@ -437,6 +637,7 @@ def main():
         for s in range(1, 9):
             sid, template, layout = stage(m, s)
             template, layout = boat_stages.apply(sid, template, layout)
+            onto_ground(template, layout)
             write(os.path.join(ROOT, "Map", sid + ".json"), template)
             write(os.path.join(ROOT, "JSON", "Map Enemy Data", sid + ".json"), layout)
 

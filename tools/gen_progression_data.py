@@ -431,6 +431,50 @@ ACHIEVEMENTS = [
 ]
 
 
+# Persian achievement descriptions; "{0}" takes the shown milestone's requirement.
+ACHIEVEMENT_FA = {
+    0: "{0} دشمن را در هر حالتی از پا درآور",
+    1: "{0} دشمن را در مراحل سخت از پا درآور",
+    2: "{0} دشمن را در مراحل دیوانه‌وار از پا درآور",
+    3: "{0} بالگرد یا بمب‌افکن دشمن را سرنگون کن",
+    4: "{0} تانک دشمن را نابود کن",
+    5: "{0} دشمن را با M4 CQB از پا درآور",
+    6: "{0} دشمن را با SCAR H از پا درآور",
+    7: "{0} دشمن را با AWP از پا درآور",
+    8: "{0} دشمن را با FAMAS از پا درآور",
+    9: "{0} دشمن را با پخش‌کن از پا درآور",
+    10: "{0} دشمن را با لیزر از پا درآور",
+    11: "{0} دشمن را با موشک تعقیبی از پا درآور",
+    12: "{0} دشمن را با نارنجک از پا درآور",
+    13: "{0} دشمن را با سلاح سرد از پا درآور",
+    14: "{0} سرباز تفنگدار را از پا درآور",
+    15: "{0} ژنرال دشمن را از پا درآور",
+    16: "{0} سرباز چاقوکش را از پا درآور",
+    17: "{0} سرباز شعله‌افکن را از پا درآور",
+    18: "{0} نارنجک‌انداز دشمن را از پا درآور",
+    19: "{0} تک‌تیرانداز دشمن را از پا درآور",
+    20: "{0} بار با یک نارنجک ۳ دشمن یا بیشتر را از پا درآور",
+    21: "{0} مرحله‌ی کارزار را بازی کن",
+    22: "در {0} مرحله‌ی کارزار پیروز شو",
+    23: "بدون زنده شدن دوباره در {0} مرحله پیروز شو",
+    24: "در {0} مرحله‌ی سخت پیروز شو",
+    25: "در {0} مرحله‌ی دیوانه‌وار پیروز شو",
+    26: "{0} بار همه‌ی مأموریت‌های روزانه‌ی یک روز را انجام بده",
+    39: "{0} غول آخر مرحله را شکست بده",
+    40: "{0} غول آخر مرحله را در حالت سخت شکست بده",
+    41: "{0} غول آخر مرحله را در حالت دیوانه‌وار شکست بده",
+    42: "{0} اسلحه‌ی معمولی داشته باش",
+    43: "{0} اسلحه‌ی ویژه داشته باش",
+    44: "به سطح درجه‌ی {0} برس",
+    45: "{0} بار تقویت‌کننده‌ی آسیب را به کار ببر",
+    46: "{0} بار تقویت‌کننده‌ی سرعت را به کار ببر",
+    47: "{0} بار تقویت‌کننده‌ی ضربه‌ی بحرانی را به کار ببر",
+    48: "{0} بار تقویت‌کننده‌ی سلامتی را به کار ببر",
+    49: "{0} بار آهنربای سکه را به کار ببر",
+    50: "{0} بار جایزه‌ی مرحله را با تماشای ویدیو دو برابر کن",
+    51: "{0} هدیه‌ی رایگان بگیر",
+}
+
 def milestone_rewards(k, count, extra):
     rewards = [r(COIN, 500 * (k + 1) * (k + 1)), r(GEM, 5 * (k + 1))]
     if k == count - 1:
@@ -508,6 +552,36 @@ QUEST_DESCRIPTIONS = {
     "kill_boss_monkey_by_grenade": "Finish the giant ape with a grenade",
 }
 
+# The quests popup's own captions and its claim toast.
+POPUP_TERMS = {
+    "MainMenu.DailyQuests": ("DAILY QUESTS", "مأموریت‌های روزانه"),
+    "MainMenu.Achievements": ("ACHIEVEMENTS", "دستاوردها"),
+    "MainMenu.Claim": ("CLAIM", "دریافت"),
+    "MainMenu.Achieved": ("DONE", "انجام شد"),
+    "MainMenu.ClaimReward": ("Reward claimed!", "جایزه دریافت شد!"),
+}
+
+# Persian stage-quest descriptions, as terms "StageQuest.<key>" of the Persian
+# package; English shows the description table's text.
+QUEST_DESCRIPTIONS_FA = {
+    "finish_stage": "مرحله را تمام کن",
+    "finish_stage_in_time": "مرحله را در کمتر از {0} ثانیه تمام کن",
+    "finish_stage_without_revive": "مرحله را بدون زنده شدن دوباره تمام کن",
+    "combo_kill": "به زنجیره‌ی {0} کشتن برس",
+    "combo_kill_by_special_gun": "با اسلحه‌ی ویژه به زنجیره‌ی {0} کشتن برس",
+    "kill_enemy_by_grenade": "{0} دشمن را با نارنجک از پا درآور",
+    "kill_enemy_by_knife": "{0} دشمن را با سلاح سرد از پا درآور",
+    "kill_enemy_by_special_gun": "{0} دشمن را با اسلحه‌ی ویژه از پا درآور",
+    "kill_final_boss": "غول آخر مرحله را شکست بده",
+    "kill_final_boss_in_time": "غول آخر مرحله را در کمتر از {0} ثانیه شکست بده",
+    "kill_tank_by_grenade": "{0} تانک را با نارنجک نابود کن",
+    "remaining_hp": "با دست‌کم {0}٪ سلامتی مرحله را تمام کن",
+    "boat_not_hit_obstacle": "قایق را بدون برخورد با هیچ مانعی بران",
+    "use_booster_damage": "یک تقویت‌کننده‌ی آسیب به کار ببر",
+    "use_grenades": "{0} نارنجک پرتاب کن",
+    "kill_boss_monkey_by_grenade": "کار میمون غول‌پیکر را با نارنجک تمام کن",
+}
+
 TIPS = [
     "Upgrade your normal gun first: it never runs out of ammunition.",
     "Special guns hit hard but carry limited ammunition. Save them for bosses.",
@@ -525,18 +599,25 @@ TIPS = [
 # ---------------------------------------------------------------- localisation
 def localisation():
     en, fa = {}, {}
-    for t, _ladder, _title, _desc, term_text, fa_title, fa_text, _extra in ACHIEVEMENTS:
+    # Descriptions keep "{0}": the quests popup puts the shown requirement in.
+    for t, _ladder, _title, desc, _term_text, fa_title, _fa_text, _extra in ACHIEVEMENTS:
         title_key, desc_key = achievement_terms(t)
         en[title_key] = _title
-        en[desc_key] = term_text
+        en[desc_key] = desc
         fa[title_key] = fa_title
-        fa[desc_key] = fa_text
+        fa[desc_key] = ACHIEVEMENT_FA[t]
     for t, v, _skip, _rw, te, de, tf, df in DAILY:
         n = daily_term_number(t)
         en[f"MainMenu.QuestTitle{n}"] = te
-        en[f"MainMenu.QuestDescription{n}"] = de.replace("{0}", str(v))
+        en[f"MainMenu.QuestDescription{n}"] = de
         fa[f"MainMenu.QuestTitle{n}"] = tf
-        fa[f"MainMenu.QuestDescription{n}"] = fa_digits(df.replace("{0}", str(v)))
+        fa[f"MainMenu.QuestDescription{n}"] = df
+    for key, (text_en, text_fa) in POPUP_TERMS.items():
+        en[key] = text_en
+        fa[key] = text_fa
+    for key, text in QUEST_DESCRIPTIONS.items():
+        en[f"StageQuest.{key}"] = text
+        fa[f"StageQuest.{key}"] = QUEST_DESCRIPTIONS_FA[key]
     for level, (name_en, name_fa) in enumerate(RANK_NAMES, start=1):
         en[f"MainMenu.RankName{level}"] = name_en
         fa[f"MainMenu.RankName{level}"] = name_fa

@@ -14,9 +14,6 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "ui/InstantLoading.h"
-#include "ui/Loading.h"
-#include "ui/RewardElement.h"
 #include "data/RewardData.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/ComponentRegistry.h"
@@ -26,6 +23,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/Rate.h"
+#include "ui/InstantLoading.h"
+#include "ui/Loading.h"
+#include "ui/RewardElement.h"
 
 enum class PopupType { YesNo = 0, Ok = 1 };
 enum class ToastLength { Normal = 0, Long = 1 };

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/DebugCustom.h"
-#include "ui/Popup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "ui/Popup.h"
 
 REGISTER_COMPONENT(SceneFading)
 

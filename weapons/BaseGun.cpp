@@ -1,6 +1,5 @@
 #include "weapons/BaseGun.h"
 
-#include "hud/UIController.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/SoundManager.h"
 #include "data/GameData.h"
@@ -9,6 +8,7 @@
 #include "data/StaticGunData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "hud/UIController.h"
 
 REGISTER_COMPONENT(BaseGun)
 

@@ -19,8 +19,7 @@ void BoneDriver::DeclareFields(Fields<BoneDriver>& f) {
 void BoneDriver::Apply() {
     SkeletonAnimation* s = skeletonAnimation.get();
     if (!s) return;
-    if (resolvedName_ != boneName || resolvedPivot_ != pivotBoneName || resolvedData_ != s->data() ||
-        !resolvedData_) {
+    if (resolvedName_ != boneName || resolvedPivot_ != pivotBoneName || resolvedData_ != s->data() || !resolvedData_) {
         boneIndex_ = s->FindBone(boneName);
         pivotIndex_ = pivotBoneName.empty() ? -1 : s->FindBone(pivotBoneName);
         resolvedName_ = boneName;

@@ -15,8 +15,8 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/BlockPool.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Engine.h"
 
 namespace engine {

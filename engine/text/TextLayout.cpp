@@ -193,8 +193,7 @@ const TextLayoutResult& TextLayoutCache::Get(const std::string& text, Color base
     // One line of one piece: no break, no tag, and nothing to wrap (no space
     // to wrap at, and wider than the box only as one unbreakable word is not).
     bool plain = !text.empty() && text.find_first_of(rich ? "\n\r<" : "\n\r") == std::string::npos;
-    if (plain && wrapWidth > 0)
-        plain = text.find(' ') == std::string::npos && font.Width(text, px, style) <= wrapWidth;
+    if (plain && wrapWidth > 0) plain = text.find(' ') == std::string::npos && font.Width(text, px, style) <= wrapWidth;
     if (plain) {
         // One line of one piece (a damage number): laid out into the storage
         // of the last layout, so a changing number allocates nothing.

@@ -10,9 +10,6 @@
 #include "app/Login.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "ui/Loading.h"
-#include "ui/Popup.h"
-#include "ui/SceneFading.h"
 #include "data/PlayerDataFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +20,9 @@
 #include "engine/ui/Text.h"
 #include "services/GoogleAds.h"
 #include "services/MasterInfo.h"
+#include "ui/Loading.h"
+#include "ui/Popup.h"
+#include "ui/SceneFading.h"
 
 using engine::LogLevel;
 
@@ -221,9 +221,14 @@ TEST_F(LoginTest, AchievementsWithoutATableRecordArePrunedInMemoryOnly) {
     engine::LogCapture log;
     EnterLogin();
     const std::string pruned = R"({"KILL_ENEMY":{"type":0,"claimTimes":1,"progress":40,"isReady":false}})";
-    EXPECT_EQ(jsonio::Dump(*GameData::playerAchievements), pruned);
     EXPECT_TRUE(log.Has(LogLevel::Info, "PlayerAchievementData=" + pruned));
     EXPECT_EQ(Held(_PlayerAchievementData::kSlot), std::optional<std::string>(stored)) << "not saved here";
+    // The achievement tracker, made right after, adds the records of its live
+    // kinds (guns owned, rank) in memory.
+    for (auto live :
+         {AchievementType::OWN_NORMAL_GUN, AchievementType::OWN_SPECIAL_GUN, AchievementType::RANK_REACH_LEVEL})
+        GameData::playerAchievements->Remove(live);
+    EXPECT_EQ(jsonio::Dump(*GameData::playerAchievements), pruned);
     GameData::playerAchievements->Save();
     EXPECT_EQ(Held(_PlayerAchievementData::kSlot), std::optional<std::string>(pruned));
 

@@ -11,13 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "hud/BoosterButton.h"
-#include "hud/ButtonActionIngame.h"
-#include "hud/HudBoss.h"
-#include "hud/HudComboKill.h"
-#include "hud/HudSaveMe.h"
-#include "hud/HudSelectBooster.h"
-#include "hud/UIController.h"
 #include "data/PlayerDataFixture.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -25,6 +18,13 @@
 #include "engine/platform/Ads.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UI.h"
+#include "hud/BoosterButton.h"
+#include "hud/ButtonActionIngame.h"
+#include "hud/HudBoss.h"
+#include "hud/HudComboKill.h"
+#include "hud/HudSaveMe.h"
+#include "hud/HudSelectBooster.h"
+#include "hud/UIController.h"
 #include "services/GoogleAds.h"
 
 // Shows every rewarded video at once but pays only when the test says so.

@@ -3,12 +3,12 @@
 // bring a boss in through its arena trigger or straight from its template.
 #include <string>
 
-#include "hud/HudBoss.h"
-#include "hud/UIController.h"
 #include "bosses/TriggerPointBoss.h"
 #include "core/StaticValue.h"
 #include "enemies/EnemyFixture.h"
 #include "engine/core/Template.h"
+#include "hud/HudBoss.h"
+#include "hud/UIController.h"
 
 class BossFixture : public EnemyFixture {
 protected:

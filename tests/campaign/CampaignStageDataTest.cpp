@@ -9,7 +9,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -269,7 +272,8 @@ TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
             const nlohmann::json* stop = Child(*river, "Boat Stop");
             // The boat is about 2 long each way of its mark.
             if (dock && stop)
-                ferried.push_back({(*dock)["position"]["x"].get<float>() - 2, (*stop)["position"]["x"].get<float>() + 2});
+                ferried.push_back(
+                    {(*dock)["position"]["x"].get<float>() - 2, (*stop)["position"]["x"].get<float>() + 2});
         }
 
         // The walkway: its segments and the cuts between them.
@@ -341,6 +345,162 @@ TEST(CampaignStageData, WorldObjectsNeverCloseTheWay) {
             for (const auto& child : node.value("children", nlohmann::json::array())) assets(child);
         };
         if (const nlohmann::json* w = Child(tmpl, "World")) assets(*w);
+    }
+}
+
+// ---- the stages' placements: everything that appears stands on ground ----
+
+// The walkway's segments (the ground pieces "Ground <n>"), sorted.
+std::vector<std::pair<float, float>> Walkway(const nlohmann::json& tmpl) {
+    std::vector<std::pair<float, float>> walk;
+    const nlohmann::json* ground = Child(tmpl, "Ground");
+    if (!ground) return walk;
+    for (const auto& g : (*ground)["children"]) {
+        if (g["name"].get<std::string>().rfind("Ground ", 0) != 0) continue;
+        const float x = g["position"]["x"], w = g["scale"]["x"];
+        walk.push_back({x - w / 2, x + w / 2});
+    }
+    std::sort(walk.begin(), walk.end());
+    return walk;
+}
+
+// True when [x0, x1] lies on one segment, `margin` clear of its ends.
+bool OnGround(const std::vector<std::pair<float, float>>& walk, float x0, float x1, float margin) {
+    return std::any_of(walk.begin(), walk.end(),
+                       [&](const auto& s) { return s.first + margin <= x0 && x1 <= s.second - margin; });
+}
+
+// Every node's world position by its path from the map's root ("Triggers/Base/Spawn"),
+// and every component with the path of its node.
+struct Scene {
+    std::map<std::string, std::pair<float, float>> at;
+    std::vector<std::pair<std::string, const nlohmann::json*>> components;
+};
+
+void Walk(const nlohmann::json& node, const std::string& path, float px, float py, Scene& out) {
+    const float x = px + Num(node, "position", "x", 0), y = py + Num(node, "position", "y", 0);
+    out.at[path] = {x, y};
+    for (const auto& c : ArrayAt(node, "components")) out.components.push_back({path, &c});
+    for (const auto& child : ArrayAt(node, "children")) Walk(child, path + "/" + child.value("name", ""), x, y, out);
+}
+
+Scene ReadScene(const nlohmann::json& tmpl) {
+    Scene s;
+    for (const auto& child : ArrayAt(tmpl, "children")) Walk(child, child.value("name", ""), 0, 0, s);
+    return s;
+}
+
+// A reference "@A/B" to a node's world position; nullopt when it names none.
+std::optional<std::pair<float, float>> PointAt(const Scene& s, const nlohmann::json& ref) {
+    if (!ref.is_string() || !ref.get<std::string>().starts_with("@")) return std::nullopt;
+    const auto it = s.at.find(ref.get<std::string>().substr(1));
+    if (it == s.at.end()) return std::nullopt;
+    return it->second;
+}
+
+TEST(CampaignStageData, EveryEnemyAndSpawnerStandsOnGround) {
+    constexpr float kFoot = 0.3f;     // a soldier's foot, with a little to spare
+    constexpr float kScatter = 5.0f;  // an enemy group's drop either side of its centre
+    int spawners = 0;
+    for (const std::string& id : Stages()) {
+        SCOPED_TRACE(id);
+        const nlohmann::json tmpl = Read("Map/" + id + ".json");
+        const nlohmann::json layout = Read("JSON/Map Enemy Data/" + id + ".json");
+        ASSERT_TRUE(tmpl.is_object());
+        ASSERT_TRUE(layout.is_object());
+        if (tmpl["components"][0].value("controllerType", 0) == 1) continue;  // a boat stage: water
+        const auto walk = Walkway(tmpl);
+        ASSERT_FALSE(walk.empty());
+        for (const auto& r : layout["enemyData"]) {
+            const float x = r["position"]["x"];
+            EXPECT_TRUE(OnGround(walk, x, x, kFoot)) << "enemy " << r["index"] << " (kind " << r["id"] << ", zone "
+                                                     << r["zoneId"] << ") at x " << x << " stands over no ground";
+        }
+        const Scene scene = ReadScene(tmpl);
+        for (const auto& [path, c] : scene.components) {
+            const std::string type = c->value("type", "");
+            auto expectOnGround = [&](const nlohmann::json& ref, float reach, const char* what) {
+                const auto p = PointAt(scene, ref);
+                ASSERT_TRUE(p.has_value()) << path << ": " << what << " " << ref << " names no node";
+                EXPECT_TRUE(OnGround(walk, p->first - reach, p->first + reach, kFoot))
+                    << path << ": " << what << " at x " << p->first << " stands over no ground";
+            };
+            if (type == "HouseSpawnEnemy") {
+                ++spawners;
+                const auto l = PointAt(scene, (*c)["mostLeftPoint"]), r = PointAt(scene, (*c)["mostRightPoint"]);
+                ASSERT_TRUE(l && r) << path;
+                EXPECT_TRUE(OnGround(walk, std::min(l->first, r->first), std::max(l->first, r->first), kFoot))
+                    << path << ": the posts " << l->first << ".." << r->first << " cross a cut";
+            } else if (type == "MilitaryBase" || type == "LabDoorSpawnEnemy") {
+                ++spawners;
+                ASSERT_FALSE(ArrayAt(*c, "spawnPoints").empty()) << path;
+                for (const auto& ref : ArrayAt(*c, "spawnPoints")) expectOnGround(ref, 0, "spawn point");
+                EXPECT_FALSE(ArrayAt(*c, "enemyPrefabs").empty()) << path;
+            } else if (type == "TriggerPointSpawnWaveEnemy") {
+                ++spawners;
+                expectOnGround((*c)["spawnPointCenter"], kScatter, "group centre");
+            }
+        }
+    }
+    EXPECT_GT(spawners, 0) << "the maps carry spawners";
+}
+
+// What would make a shipped stage unplayable: an unreadable map or layout,
+// an enemy of a zone or pack that does not exist (its zone could never
+// clear), no main zones, a zone reference that names no zone, or a hero that
+// cannot be built (no template, or a level without its stat asset).
+TEST(CampaignStageData, EveryShippedStageCanBePlayed) {
+    for (const std::string& id : Stages()) {
+        SCOPED_TRACE(id);
+        const nlohmann::json tmpl = Read("Map/" + id + ".json");
+        const nlohmann::json layout = Read("JSON/Map Enemy Data/" + id + ".json");
+        ASSERT_TRUE(tmpl.is_object()) << "the map is unreadable";
+        ASSERT_TRUE(layout.is_object()) << "the layout is unreadable";
+        ASSERT_TRUE(layout.contains("enemyData") && layout["enemyData"].is_array());
+        const nlohmann::json* mapc = nullptr;
+        for (const auto& c : ArrayAt(tmpl, "components"))
+            if (c.value("type", "") == "Map") mapc = &c;
+        ASSERT_NE(mapc, nullptr);
+        const Scene scene = ReadScene(tmpl);
+        std::map<std::string, int> zoneAt;  // node path -> zone id
+        for (const auto& [path, c] : scene.components)
+            if (c->value("type", "") == "Zone") zoneAt[path] = c->value("id", 0);
+        std::set<int> zones, packs = {1};  // the first pack comes with the stage
+        ASSERT_FALSE(ArrayAt(*mapc, "mainZones").empty()) << "no main zones";
+        for (const auto& ref : ArrayAt(*mapc, "mainZones")) {
+            const std::string path = ref.get<std::string>().substr(1);
+            ASSERT_TRUE(zoneAt.count(path)) << ref << " names no zone";
+            zones.insert(zoneAt[path]);
+        }
+        for (const auto& [path, c] : scene.components)
+            if (c->value("type", "") == "MapTriggerPoint" && c->value("triggerType", 0) == 2) {
+                const std::string name = path.substr(path.rfind('/') + 1);
+                packs.insert(std::stoi(name));
+            }
+        for (const auto& r : layout["enemyData"]) {
+            EXPECT_TRUE(zones.count(r["zoneId"].get<int>()))
+                << "enemy " << r["index"] << " belongs to zone " << r["zoneId"] << ", which the map lacks";
+            EXPECT_TRUE(packs.count(r["packId"].get<int>()))
+                << "enemy " << r["index"] << " comes with pack " << r["packId"] << ", which no trigger loads";
+        }
+    }
+    // Every hero of the hero table is built from its template and has the
+    // stat asset of every level it can reach.
+    const nlohmann::json heroes = Read("JSON/Static Data/static_dudod_data.json");
+    ASSERT_TRUE(heroes.is_object());
+    ASSERT_FALSE(heroes.empty());
+    for (const auto& [key, hero] : heroes.items()) {
+        SCOPED_TRACE("hero " + key);
+        EXPECT_TRUE(Read("Dudod/dudod_" + key + ".json").is_object()) << "no hero template";
+        const size_t levels = hero["upgradeInfo"].size();
+        ASSERT_GT(levels, 0u);
+        for (size_t level = 1; level <= levels; ++level) {
+            const nlohmann::json stats =
+                Read("Scriptable Object/Dudod/" + key + "/dudod_" + key + "_lv" + std::to_string(level) + ".json");
+            ASSERT_TRUE(stats.is_object()) << "no stats for level " << level;
+            const float hp = stats.value("_hp", 0.f);
+            EXPECT_TRUE(std::isfinite(hp) && hp > 1) << "level " << level << " health " << hp;
+        }
     }
 }
 

@@ -328,13 +328,18 @@ bool HasArabicScript(const std::string& s) {
 void CheckTerms(Problems& p, const TextMap& terms, bool persian, const _StaticAchievementData& achievements,
                 const _StaticDailyQuestData& daily, const _StaticRankData& ranks) {
     std::vector<std::string> keys;
+    // A description term takes the requirement in its "{0}" exactly when the
+    // table's description does; the quests popup fills it.
+    std::vector<std::pair<std::string, bool>> descriptions;
     for (const auto& a : achievements) {
         keys.push_back(AchievementTitleTerm(a.type));
         keys.push_back(AchievementDescriptionTerm(a.type));
+        descriptions.emplace_back(keys.back(), a.description.find("{0}") != std::string::npos);
     }
     for (const auto& q : daily) {
         keys.push_back("MainMenu.QuestTitle" + std::to_string(DailyTermNumber(q.type)));
         keys.push_back("MainMenu.QuestDescription" + std::to_string(DailyTermNumber(q.type)));
+        descriptions.emplace_back(keys.back(), q.description.find("{0}") != std::string::npos);
     }
     for (const auto& r : ranks) keys.push_back("MainMenu.RankName" + std::to_string(r.level));
     for (const auto& k : keys) {
@@ -344,8 +349,14 @@ void CheckTerms(Problems& p, const TextMap& terms, bool persian, const _StaticAc
         else if (persian)
             p.Expect(HasArabicScript(*t), k, "not Persian text");
     }
-    // A translated description is shown as it is: nothing fills a {0}.
-    for (const auto& [k, t] : terms) p.Expect(t.find("{0}") == std::string::npos, k, "has an unfilled {0}");
+    for (const auto& [k, t] : terms) {
+        auto d = std::find_if(descriptions.begin(), descriptions.end(), [&](const auto& e) { return e.first == k; });
+        const bool wantsRequirement = d != descriptions.end() ? d->second : k.rfind("StageQuest.", 0) == 0;
+        if (!wantsRequirement)
+            p.Expect(t.find("{0}") == std::string::npos, k, "has a {0} nothing fills");
+        else if (d != descriptions.end())
+            p.Expect(t.find("{0}") != std::string::npos, k, "has no {0} for the requirement");
+    }
 }
 
 template <class T>
@@ -549,11 +560,13 @@ TEST(ProgressionDataCheck, RejectsBrokenLaddersAndThresholds) {
 
     TextMap fa;
     fa.Set("MainMenu.AchievementTitle1", "Enemy Hunter");
-    fa.Set("MainMenu.AchievementDescription1", "شکار {0}");
+    fa.Set("MainMenu.AchievementDescription1", "شکار");
+    fa.Set("MainMenu.RankName1", "{0} سرباز");
     Problems terms("Localization/Persian/progression");
     CheckTerms(terms, fa, true, _StaticAchievementData{(*achievements)[0]}, {}, {});
-    for (const char* expected :
-         {"MainMenu.AchievementTitle1: not Persian text", "MainMenu.AchievementDescription1: has an unfilled {0}"})
+    for (const char* expected : {"MainMenu.AchievementTitle1: not Persian text",
+                                 "MainMenu.AchievementDescription1: has no {0} for the requirement",
+                                 "MainMenu.RankName1: has a {0} nothing fills"})
         EXPECT_NE(terms.Text().find(expected), std::string::npos) << expected << "\nin:" << terms.Text();
 }
 

@@ -6,10 +6,10 @@
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
+#include "bosses/TriggerPointBoss.h"
 #include "campaign/CampaignModeController.h"
 #include "campaign/Map.h"
 #include "campaign/RubberBoat.h"
-#include "bosses/TriggerPointBoss.h"
 #include "data/GameData.h"
 #include "data/ProfileManager.h"
 #include "engine/core/GameObject.h"

@@ -3,13 +3,13 @@
 // result screen that pays the score in coins.
 #include <string>
 
-#include "survival/HudSurvivalResult.h"
-#include "survival/SurvivalModeController.h"
 #include "bot/SurvivalProgress.h"
 #include "core/TextFormat.h"
 #include "data/UserProfile.h"
 #include "e2e/BotFixture.h"
 #include "engine/core/World.h"
+#include "survival/HudSurvivalResult.h"
+#include "survival/SurvivalModeController.h"
 
 namespace {
 

@@ -111,11 +111,15 @@ public:
     std::vector<double>* ticks = nullptr;
     float seconds = 1;
     bool real = false;
-    Coroutine Wait() {
-        if (real)
-            co_await WaitForSecondsRealtime{seconds};
-        else
-            co_await WaitForSeconds{seconds};
+    // Two coroutines, not one that awaits in both arms of an if: clang 14
+    // crashes splitting that one at -O2.
+    Coroutine Wait() { return real ? WaitReal() : WaitScaled(); }
+    Coroutine WaitReal() {
+        co_await WaitForSecondsRealtime{seconds};
+        ticks->push_back(Time::unscaledTime);
+    }
+    Coroutine WaitScaled() {
+        co_await WaitForSeconds{seconds};
         ticks->push_back(Time::unscaledTime);
     }
     Coroutine Outer() {

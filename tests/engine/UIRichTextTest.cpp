@@ -130,9 +130,15 @@ TEST_F(UITextTest, CachedLayoutMatchesTheFullLayout) {
         float wrap;
     };
     const Row rows[] = {
-        {"1250", true, 0},          {"  12 ", true, 0},       {"a<b", false, 0},
-        {"<b>7</b>", true, 0},      {"one\ntwo", true, 0},    {"99", true, narrow},
-        {"abcdefghij", true, narrow}, {"ab cd ef", true, narrow}, {"x", true, 0},
+        {"1250", true, 0},
+        {"  12 ", true, 0},
+        {"a<b", false, 0},
+        {"<b>7</b>", true, 0},
+        {"one\ntwo", true, 0},
+        {"99", true, narrow},
+        {"abcdefghij", true, narrow},
+        {"ab cd ef", true, narrow},
+        {"x", true, 0},
     };
     TextLayoutCache cache;
     for (const Row& r : rows) {

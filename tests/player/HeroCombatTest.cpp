@@ -185,7 +185,10 @@ TEST_F(HeroCombatTest, TheGunPointsWhereTheHeroLooks) {
         bool faceRight;
         float minY, maxY;  // of the fire point's forward axis
     } cases[] = {
-        {0, true, -0.1f, 0.1f}, {1, true, 0.6f, 1.0f}, {1, false, 0.6f, 1.0f}, {0, false, -0.1f, 0.1f},
+        {0, true, -0.1f, 0.1f},
+        {1, true, 0.6f, 1.0f},
+        {1, false, 0.6f, 1.0f},
+        {0, false, -0.1f, 0.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.v > 0 ? "up" : "straight") + (c.faceRight ? ", right" : ", left"));

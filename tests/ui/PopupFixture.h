@@ -6,9 +6,6 @@
 #include <vector>
 
 #include "core/SoundManager.h"
-#include "ui/Loading.h"
-#include "ui/Popup.h"
-#include "ui/SceneFading.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -16,6 +13,9 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/UI.h"
 #include "support/EngineFixture.h"
+#include "ui/Loading.h"
+#include "ui/Popup.h"
+#include "ui/SceneFading.h"
 
 class PopupFixture : public EngineFixture {
 protected:

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ui/ResourcesChangeText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "ui/ResourcesChangeText.h"
 
 using namespace engine;
 

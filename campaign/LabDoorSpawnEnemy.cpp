@@ -1,0 +1,116 @@
+#include "campaign/LabDoorSpawnEnemy.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/GameController.h"
+#include "battle/UnitDieData.h"
+#include "campaign/Map.h"
+#include "campaign/MilitaryBase.h"
+#include "campaign/SpawnerUtils.h"
+#include "campaign/TriggerUtils.h"
+#include "core/DebugCustom.h"
+#include "core/EventDispatcher.h"
+#include "core/SoundManager.h"
+#include "enemies/BaseEnemy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+
+REGISTER_COMPONENT(LabDoorSpawnEnemy)
+
+void LabDoorSpawnEnemy::Start() {
+    sensor_ = gameObject()->GetComponent<engine::CircleCollider2D>();
+    if (!sensor_) DebugCustom::LogError("[LabDoorSpawnEnemy] No circle sensor on the door");
+    EventDispatcher::Instance()->RegisterListener<UnitDieData>(
+        EventID::UnitDie, [this](EventDispatcher::Sender, UnitDieData& d) { OnUnitDie(d); }, this);
+    InitAlarm();
+    bountyPerUnit = SpawnerUtils::StageBountyPerUnit(totalUnits);
+    templates_ = SpawnerUtils::LoadTemplates(enemyPrefabs, transform(), "LabDoorSpawnEnemy");
+}
+
+void LabDoorSpawnEnemy::InitAlarm() {
+    soundAlarm_ = SoundManager::Instance() ? SoundManager::Instance()->GetAudioClip("sfx_military_alarm") : nullptr;
+    if (soundAlarm_)
+        delayAlarm_ = soundAlarm_->length() + 1.0f;
+    else
+        DebugCustom::LogError("Sound alarm NULL");
+}
+
+void LabDoorSpawnEnemy::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!TriggerUtils::IsPlayerRoot(other)) return;
+    OnAlarm();
+}
+
+void LabDoorSpawnEnemy::OnAlarm() {
+    if (alarmed_) return;
+    alarmed_ = true;
+    DebugCustom::Log("[LabDoorSpawnEnemy] Alarm: " + std::to_string(totalUnits) + " to send");
+    isAlarm = true;
+    isOpeningDoor = true;
+    if (soundAlarm_) {
+        engine::AudioClipPtr clip = soundAlarm_;
+        auto play = [clip] {
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(clip);
+        };
+        play();
+        InvokeRepeating("Alarm", delayAlarm_, delayAlarm_, play);
+    }
+    if (sensor_) sensor_->SetEnabled(false);
+    SpawnerUtils::PlaySfx("sfx_door_open");
+}
+
+void LabDoorSpawnEnemy::Update() {
+    if (!isOpeningDoor) return;
+    if (SpawnerUtils::SlideDoor(transform(), destination, doorMoveSpeed * engine::Time::deltaTime)) {
+        isOpeningDoor = false;
+        SpawnUnit();
+    }
+}
+
+void LabDoorSpawnEnemy::SpawnUnit() {
+    if (finished_) return;
+    if (unitSpawned >= totalUnits) {
+        finished_ = true;
+        isAlarm = false;
+        CancelInvoke();
+        StopAllCoroutines();
+        SetEnabled(false);
+        return;
+    }
+    engine::Vector3 at = transform()->position();
+    if (!spawnPoints.empty()) {
+        const auto& point =
+            spawnPoints[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spawnPoints.size()) - 1))];
+        if (point) at = point->position();
+    }
+    if (!SpawnerUtils::InCampaignBattle()) return;
+    const int level = engine::Random::Range(1, std::max(1, SpawnerUtils::StageEnemyLevel(1)));
+    if (!templates_.empty()) {
+        BaseEnemy* kind =
+            templates_[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates_.size()) - 1))];
+        if (BaseEnemy* enemy = kind->GetFromPool()) {
+            enemy->isInvisibleWhenActive = true;
+            enemy->Active(kind->id, level, {at.x, at.y});
+            enemy->canMove = enemy->canJump = enemy->isRunPassArea = true;
+            enemy->bounty = bountyPerUnit;
+            // A pooled copy would keep the zone of its last life: the door's
+            // enemies, like the base's, belong to their spawner.
+            enemy->zoneId = Map::kSpawnerZoneId;
+            activeUnits_.push_back(enemy);
+            GameController::Instance()->AddUnit(enemy->gameObject(), enemy);
+        }
+    }
+    ++unitSpawned;
+    Invoke("SpawnUnit", timeBetweenSpawn, [this] { SpawnUnit(); });
+}
+
+void LabDoorSpawnEnemy::OnUnitDie(const UnitDieData& data) {
+    auto it = std::find(activeUnits_.begin(), activeUnits_.end(), data.unit);
+    if (it == activeUnits_.end()) return;
+    activeUnits_.erase(it);
+    if (finished_) return;
+    CancelInvoke("SpawnUnit");
+    Invoke("SpawnUnit", MilitaryBase::kKillDelay, [this] { SpawnUnit(); });
+}

@@ -1,0 +1,66 @@
+#include "campaign/SpawnerUtils.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/DebugCustom.h"
+#include "core/SoundManager.h"
+#include "data/GameData.h"
+#include "data/StaticCampaignStageData.h"
+#include "enemies/BaseEnemy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+bool SpawnerUtils::InCampaignBattle() {
+    return GameData::mode == GameMode::Campaign && GameData::currentStage.has_value();
+}
+
+int SpawnerUtils::StageEnemyLevel(int fallback) {
+    if (!InCampaignBattle() || !GameData::campaignStageLevelData) return fallback;
+    return _StaticCampaignStageData::GetLevelEnemy(GameData::currentStage->id, GameData::currentStage->difficulty,
+                                                   *GameData::campaignStageLevelData);
+}
+
+int SpawnerUtils::BountyPerUnit(int coinDrop, int totalUnits) {
+    if (totalUnits <= 0) return 0;
+    return static_cast<int>(std::nearbyint(static_cast<float>(coinDrop) * 0.1f / static_cast<float>(totalUnits)));
+}
+
+int SpawnerUtils::StageBountyPerUnit(int totalUnits) {
+    if (!InCampaignBattle() || !GameData::staticCampaignStageData) return 0;
+    return BountyPerUnit(
+        GameData::staticCampaignStageData->GetCoinDrop(GameData::currentStage->id, GameData::currentStage->difficulty),
+        totalUnits);
+}
+
+std::vector<BaseEnemy*> SpawnerUtils::LoadTemplates(const std::vector<engine::TemplateRef>& refs,
+                                                    engine::Transform* owner, std::string_view who) {
+    std::vector<BaseEnemy*> out;
+    if (refs.empty()) return out;
+    engine::GameObject* root = engine::GameObject::Create("Spawner Templates", owner);
+    root->SetActive(false);
+    for (const auto& ref : refs) {
+        engine::GameObject* go = ref.empty() ? nullptr : ref.Instantiate(root->transform());
+        if (auto* e = go ? go->GetComponent<BaseEnemy>() : nullptr)
+            out.push_back(e);
+        else
+            DebugCustom::LogError("[" + std::string(who) + "] Not an enemy template: " + ref.path);
+    }
+    return out;
+}
+
+void SpawnerUtils::PlaySfx(std::string_view name) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(name);
+}
+
+bool SpawnerUtils::SlideDoor(engine::Transform* door, engine::Vector2 to, float step, float snap) {
+    if (!door) return true;
+    const engine::Vector3 p = door->position();
+    if (std::abs(p.y - to.y) <= snap) {
+        door->SetPosition({to.x, to.y, p.z});
+        return true;
+    }
+    const engine::Vector2 next = engine::Vector2::MoveTowards({p.x, p.y}, to, step);
+    door->SetPosition({next.x, next.y, p.z});
+    return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What the campaign's spawners (house, military base, lab door, enemy group
+// trigger) share: their enemy kinds made once under a hidden root, the
+// stage's enemy level and coin share, and a sound by name when there is a
+// sound service.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/TemplateRef.h"
+
+class BaseEnemy;
+namespace engine {
+class Transform;
+}
+
+class SpawnerUtils {
+public:
+    SpawnerUtils() = delete;
+    // True in a campaign battle with a known stage.
+    static bool InCampaignBattle();
+    // The stage's enemy level in a campaign battle, else `fallback`.
+    static int StageEnemyLevel(int fallback);
+    // 10 % of the stage's coin drop shared by `totalUnits`, halves to even;
+    // 0 outside a campaign battle.
+    static int StageBountyPerUnit(int totalUnits);
+    static int BountyPerUnit(int coinDrop, int totalUnits);
+    // Builds each template under a new hidden child of `owner`; a template
+    // that holds no enemy is logged (with `who`) and left out.
+    static std::vector<BaseEnemy*> LoadTemplates(const std::vector<engine::TemplateRef>& refs, engine::Transform* owner,
+                                                 std::string_view who);
+    static void PlaySfx(std::string_view name);
+    // A sliding door's frame: once its y is within `snap` of the target's it
+    // is put exactly there (true); else it moves straight toward it by `step`.
+    static bool SlideDoor(engine::Transform* door, engine::Vector2 to, float step, float snap = 0.1f);
+};
