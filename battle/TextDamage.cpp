@@ -1,6 +1,7 @@
 #include "battle/TextDamage.h"
 
 #include <cmath>
+#include <limits>
 
 #include "battle/AttackData.h"
 #include "battle/PoolingController.h"
@@ -32,8 +33,11 @@ void TextDamage::SetPreviewPool(ObjectPooling<TextDamage>* pool, engine::Transfo
 }
 
 int TextDamage::ShownNumber(float damage, float factor) {
-    const float v = damage * 10.0f * factor;
-    return static_cast<int>(std::nearbyintf(v));  // default rounding: halves to even
+    const float v = std::nearbyintf(damage * 10.0f * factor);  // default rounding: halves to even
+    // A hit beyond int range shows the largest int; NaN shows 0.
+    constexpr float kTop = 2147483520.0f;  // the largest float below 2^31
+    if (!(v > -kTop)) return v < 0 ? -static_cast<int>(kTop) : 0;
+    return v < kTop ? static_cast<int>(v) : std::numeric_limits<int>::max();
 }
 
 void TextDamage::Show(engine::Vector2 position, engine::Transform* parent, bool inGame) {

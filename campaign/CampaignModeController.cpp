@@ -8,6 +8,7 @@
 #include "battle/ProgressTrackers.h"
 #include "campaign/CustomMapRacingBoat.h"
 #include "campaign/Map.h"
+#include "campaign/StageStartCheck.h"
 #include "campaign/TransportJet.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
@@ -89,9 +90,12 @@ void CampaignModeController::InitMode() {
     engine::TemplatePrewarm::Load(mapPrefab.path);
     engine::GameObject* mapObj = mapPrefab.Instantiate();
     map_ = mapObj ? mapObj->GetComponent<Map>() : nullptr;
-    if (!map_) {
-        DebugCustom::LogError("[Campaign] No map for stage " + stageId);
+    const std::string problem =
+        StageStartCheck::Problem(map_, MapUtils::GetMapData(map_ ? map_->stageNameId : stageId));
+    if (!problem.empty()) {
+        map_ = nullptr;
         if (mapObj) engine::GameObject::Destroy(mapObj);
+        StageStartCheck::Refuse(this, stageId, problem);
         return;
     }
     map_->Init();

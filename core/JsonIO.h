@@ -29,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Dictionary.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Math.h"
 
 using Json = nlohmann::ordered_json;
@@ -372,8 +373,10 @@ private:
     std::string key_;
 };
 
-// The document in the text; throws as Json::parse does.
+// The document in the text; throws as Json::parse does, and for a text
+// beyond the engine's JSON bounds (nesting depth, size).
 inline Json ParseDocument(std::string_view text) {
+    if (std::string problem = engine::JsonLimits::Check(text); !problem.empty()) throw std::length_error(problem);
     Json root;
     OrderedBuilder builder(root);
     Json::sax_parse(text, &builder);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "core/DebugCustom.h"
 #include "core/StaticValue.h"
@@ -14,6 +15,40 @@ namespace {
 constexpr int kMapCount = 4;         // members of MapType
 constexpr int kDifficultyCount = 3;  // members of Difficulty
 const char* const kFirstStage = "1.1";
+// The most a layout may place: far above any shipped stage (a few dozen
+// enemies), far below what would exhaust memory when the stage is built.
+constexpr size_t kMaxLayoutEnemies = 1000;
+constexpr size_t kMaxLayoutPoints = 100;  // bomber and helicopter points each
+constexpr size_t kMaxEnemyItems = 16;
+
+// Empty when the layout keeps within the bounds, otherwise the problem.
+std::string LayoutProblem(const MapData& d) {
+    if (d.enemyData && d.enemyData->size() > kMaxLayoutEnemies)
+        return std::to_string(d.enemyData->size()) + " enemies, the most is " + std::to_string(kMaxLayoutEnemies);
+    // Positions are read without a range check (1e39 reads as infinity).
+    auto finite = [](engine::Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    if (d.enemyData)
+        for (const EnemySpawnData& e : *d.enemyData)
+            if (!finite(e.position)) return "enemy " + std::to_string(e.index) + " stands beyond float range";
+    if (d.bomberData)
+        for (const BomberPointData& p : *d.bomberData)
+            if (!finite(p.position)) return "a bomber point is beyond float range";
+    if (d.helicopterData)
+        for (const HelicopterPointData& p : *d.helicopterData)
+            if (!finite(p.position)) return "a helicopter point is beyond float range";
+    if (d.bossData && !finite(d.bossData->position)) return "the boss point is beyond float range";
+    if (d.enemyData)
+        for (const EnemySpawnData& e : *d.enemyData)
+            if (e.items.size() > kMaxEnemyItems)
+                return "enemy " + std::to_string(e.index) + " drops " + std::to_string(e.items.size()) +
+                       " items, the most is " + std::to_string(kMaxEnemyItems);
+    if (d.bomberData && d.bomberData->size() > kMaxLayoutPoints)
+        return std::to_string(d.bomberData->size()) + " bomber points, the most is " + std::to_string(kMaxLayoutPoints);
+    if (d.helicopterData && d.helicopterData->size() > kMaxLayoutPoints)
+        return std::to_string(d.helicopterData->size()) + " helicopter points, the most is " +
+               std::to_string(kMaxLayoutPoints);
+    return {};
+}
 
 // A whole decimal number above 0, nothing else.
 std::optional<int> ReadNumber(std::string_view text) {
@@ -251,12 +286,21 @@ MapData* MapUtils::GetMapData(const std::string& nameId) {
         return nullptr;
     }
     std::string error;
-    std::optional<MapData> parsed = jsonio::Parse<MapData>(*text, &error);
+    std::optional<MapData> parsed = ReadLayout(*text, &error);
     if (!parsed) {
-        DebugCustom::LogError("[GetMapData] Layout unreadable=" + nameId + ": " + error);
+        DebugCustom::LogError("[GetMapData] Layout unreadable=" + nameId + " (" + path + "): " + error);
         return nullptr;
     }
     return cache.Set(nameId, std::make_unique<MapData>(std::move(*parsed))).get();
+}
+
+std::optional<MapData> MapUtils::ReadLayout(std::string_view text, std::string* error) {
+    std::string problem;
+    std::optional<MapData> parsed = jsonio::Parse<MapData>(text, &problem);
+    if (parsed) problem = LayoutProblem(*parsed);
+    if (problem.empty()) return parsed;
+    if (error) *error = problem;
+    return std::nullopt;
 }
 
 void MapUtils::ResetForTests() { mapDatas().Clear(); }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -73,6 +74,9 @@ public:
     // it the next one finds. nullptr (logged, not kept) when the layout is
     // missing or does not read.
     static MapData* GetMapData(const std::string& nameId);
+    // A layout's text read and checked against the bounds; nullopt and the
+    // problem in *error when it is not a layout or exceeds them.
+    static std::optional<MapData> ReadLayout(std::string_view text, std::string* error = nullptr);
 
     // Forgets the kept layouts (tests).
     static void ResetForTests();

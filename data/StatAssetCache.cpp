@@ -46,7 +46,7 @@ std::shared_ptr<const void> StatAssetCache::LoadErased(std::string_view path, co
     std::string error;
     std::shared_ptr<const void> asset;
     try {
-        asset = make(Json::parse(*text), &error);
+        asset = make(jsonio::ParseDocument(*text), &error);
     } catch (const std::exception& e) {
         error = e.what();
     }

@@ -186,7 +186,8 @@ public:
     const char* TypeName() const override { return "Dudod"; }
 
     // Where the per-level stat assets lie ({0} hero id, {1} level).
-    std::string statsPathFormat = "Scriptable Object/Dudod/{0}/dudod_{0}_lv{1}";
+    static constexpr const char* kStatsPathFormat = "Scriptable Object/Dudod/{0}/dudod_{0}_lv{1}";
+    std::string statsPathFormat = kStatsPathFormat;
 
     // BaseUnit's operations.
     bool IsMoving() const override;

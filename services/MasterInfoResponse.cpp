@@ -1,6 +1,9 @@
 #include "services/MasterInfoResponse.h"
 
 #include <charconv>
+#include <stdexcept>
+
+#include "engine/core/JsonLimits.h"
 
 std::optional<DateTime> ParseIsoDateTime(std::string_view s) {
     auto num = [&](size_t pos, size_t len, int& out) {
@@ -20,6 +23,7 @@ std::optional<DateTime> ParseIsoDateTime(std::string_view s) {
 
 std::optional<MasterInfoResponse> MasterInfoResponse::Parse(std::string_view json, std::string* error) {
     try {
+        if (std::string problem = engine::JsonLimits::Check(json); !problem.empty()) throw std::runtime_error(problem);
         Json j = Json::parse(json);
         if (!j.is_object()) throw std::runtime_error("reply is not an object");
         MasterInfoResponse r;

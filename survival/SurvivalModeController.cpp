@@ -18,6 +18,7 @@
 #include "data/UserProfile.h"
 #include "engine/anim/TemplatePrewarm.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -93,7 +94,8 @@ void SurvivalModeController::LoadUnitScores() {
                               StaticValue::PATH_JSON_SURVIVAL_UNIT_SCORE_DATA);
         return;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    const bool bounded = engine::JsonLimits::Check(*text).empty();
+    auto j = bounded ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!j.is_object()) {
         DebugCustom::LogError("[Survival] Unreadable unit score table");
         return;
@@ -519,7 +521,7 @@ int SurvivalModeController::GetMostUsedGunId() {
     int equipped = static_cast<int>(profile->gunNormalId);
     nlohmann::ordered_json counts = nlohmann::ordered_json::object();
     std::string text = profile->tournamentGunProfile.ToString();
-    if (!text.empty()) {
+    if (!text.empty() && engine::JsonLimits::Check(text).empty()) {
         counts = nlohmann::ordered_json::parse(text, nullptr, false);
         if (!counts.is_object()) counts = nlohmann::ordered_json::object();
     }

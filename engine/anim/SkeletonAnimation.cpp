@@ -293,15 +293,18 @@ bool SkeletonAnimation::AdvanceEntry(Track& t, const TrackEntryPtr& e, float del
         first = last - 100;
         openFirst = false;
     }
-    for (double i = first; i <= last; ++i) {
-        const double lo = (i == first && openFirst) ? prev - i * d : -1.0;
-        const double hi = (i == last) ? now - i * d : d;
+    // Counted in whole passes: a double counter would stop moving at huge values.
+    const int passes = static_cast<int>(last - first);
+    for (int k = 0; k <= passes; ++k) {
+        const double i = first + k;
+        const double lo = (k == 0 && openFirst) ? prev - i * d : -1.0;
+        const double hi = (k == passes) ? now - i * d : d;
         if (a)
             for (const SkeletonEvent& ev : a->events) {
                 if (ev.time > hi) break;
                 if (ev.time > lo && !FireEvent(t, e, ev, gen)) return false;
             }
-        if (i < last && !FireComplete(t, e, gen)) return false;
+        if (k < passes && !FireComplete(t, e, gen)) return false;
     }
     return true;
 }

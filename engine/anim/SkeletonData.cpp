@@ -1,6 +1,9 @@
 #include "engine/anim/SkeletonData.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -77,11 +80,25 @@ struct ParseError {
     std::string what;
 };
 
+// Times beyond an hour are refused, and an animation shorter than a
+// millisecond: a looping one would have to run billions of passes a frame.
+constexpr float kMaxTime = 3600;
+constexpr float kMinDuration = 0.001f;
+
 float Num(const Json& j, const char* key, float def) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return def;
     if (!it->is_number()) throw ParseError{std::string("\"") + key + "\" is not a number"};
-    return it->get<float>();
+    const double v = it->get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX))
+        throw ParseError{std::string("\"") + key + "\" is beyond float range"};
+    return static_cast<float>(v);
+}
+float TimeOf(const Json& j, const char* key, float def, const std::string& where) {
+    const float t = Num(j, key, def);
+    if (t < 0) throw ParseError{where + ": negative " + key};
+    if (t > kMaxTime) throw ParseError{where + ": " + key + " beyond " + std::to_string(int(kMaxTime)) + " s"};
+    return t;
 }
 std::string Text(const Json& j, const char* key, const std::string& def = "") {
     auto it = j.find(key);
@@ -93,7 +110,10 @@ int IntOf(const Json& j, const char* key, int def) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return def;
     if (!it->is_number()) throw ParseError{std::string("\"") + key + "\" is not a number"};
-    return it->get<int>();
+    const double v = it->get<double>();
+    if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()))
+        throw ParseError{std::string("\"") + key + "\" is beyond int range"};
+    return it->is_number_integer() ? static_cast<int>(it->get<long long>()) : static_cast<int>(v);
 }
 Color ColorOf(const Json& j, const char* key, Color def) {
     auto it = j.find(key);
@@ -153,8 +173,7 @@ std::vector<SkeletonData::Key> ParseKeys(const Json& j, SkeletonData::TimelineKi
     for (const auto& k : j) {
         if (!k.is_object()) throw ParseError{where + ": a key is not an object"};
         SkeletonData::Key key;
-        key.time = Num(k, "time", 0);
-        if (key.time < 0) throw ParseError{where + ": negative key time"};
+        key.time = TimeOf(k, "time", 0, where);
         switch (kind) {
             case SkeletonData::TimelineKind::Translate:
                 key.a = Num(k, "x", 0);
@@ -219,8 +238,7 @@ SkeletonData::Animation ParseAnimation(const SkeletonData& d, const std::string&
             SkeletonEvent ev;
             ev.name = Text(e, "name");
             if (ev.name.empty()) throw ParseError{"animation '" + name + "': an event key has no name"};
-            ev.time = Num(e, "time", 0);
-            if (ev.time < 0) throw ParseError{"animation '" + name + "': negative event time"};
+            ev.time = TimeOf(e, "time", 0, "animation '" + name + "', event '" + ev.name + "'");
             const SkeletonData::EventData* def = d.FindEvent(ev.name);
             if (!def)
                 Log::Warning("[SkeletonData] " + std::string(file) + ": animation '" + name +
@@ -234,8 +252,9 @@ SkeletonData::Animation ParseAnimation(const SkeletonData& d, const std::string&
         std::stable_sort(a.events.begin(), a.events.end(),
                          [](const auto& x, const auto& y) { return x.time < y.time; });
     }
-    a.duration = Num(j, "duration", last);
-    if (a.duration < 0) throw ParseError{"animation '" + name + "': negative duration"};
+    a.duration = TimeOf(j, "duration", last, "animation '" + name + "'");
+    if (a.duration > 0 && a.duration < kMinDuration)
+        throw ParseError{"animation '" + name + "': duration below " + std::to_string(kMinDuration) + " s"};
     return a;
 }
 

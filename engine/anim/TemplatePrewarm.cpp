@@ -29,39 +29,55 @@ bool MayNameTemplate(const std::string& s) {
     return s.size() > 2 && s.size() < 200 && s.front() != '@' && s.find('/') != std::string::npos;
 }
 
-using Seen = std::unordered_set<std::string>;
+// Walked with lists of its own, not by recursion: neither a deeply nested
+// template nor a long chain of templates naming each other can use up the
+// stack.
+struct Walk {
+    struct Node {
+        const Json* json;
+        std::string_view key;
+    };
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> templates;
+    std::vector<Node> nodes;
 
-int Visit(const std::string& path, Seen& seen);
-
-void Walk(const Json& j, std::string_view key, Seen& seen, int& visited) {
-    if (j.is_string()) {
-        const std::string& s = j.get_ref<const std::string&>();
-        if (key == "skeletonDataPath") {
-            if (!s.empty()) WarmSkeleton(s);
-        } else if (MayNameTemplate(s) && Template::Exists(s)) {
-            visited += Visit(s, seen);
+    void Scan(const Json& root) {
+        nodes.push_back({&root, {}});
+        while (!nodes.empty()) {
+            const Node n = nodes.back();
+            nodes.pop_back();
+            const Json& j = *n.json;
+            if (j.is_string()) {
+                const std::string& s = j.get_ref<const std::string&>();
+                if (n.key == "skeletonDataPath") {
+                    if (!s.empty()) WarmSkeleton(s);
+                } else if (MayNameTemplate(s) && Template::Exists(s) && seen.insert(s).second) {
+                    templates.push_back(s);
+                }
+            } else if (j.is_object()) {
+                for (auto it = j.begin(); it != j.end(); ++it) nodes.push_back({&it.value(), it.key()});
+            } else if (j.is_array()) {
+                for (const Json& e : j) nodes.push_back({&e, n.key});
+            }
         }
-    } else if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it) Walk(it.value(), it.key(), seen, visited);
-    } else if (j.is_array()) {
-        for (const Json& e : j) Walk(e, key, seen, visited);
     }
-}
-
-int Visit(const std::string& path, Seen& seen) {
-    if (!seen.insert(path).second) return 0;
-    const Json* j = Template::Load(path);
-    int visited = 1;
-    if (j) Walk(*j, {}, seen, visited);
-    return visited;
-}
+};
 
 }  // namespace
 
 int TemplatePrewarm::Load(std::string_view path) {
     if (path.empty()) return 0;
-    Seen seen;
-    return Visit(std::string(path), seen);
+    Walk walk;
+    walk.seen.insert(std::string(path));
+    walk.templates.emplace_back(path);
+    int visited = 0;
+    while (!walk.templates.empty()) {
+        const std::string next = std::move(walk.templates.back());
+        walk.templates.pop_back();
+        ++visited;
+        if (const Json* j = Template::Load(next)) walk.Scan(*j);
+    }
+    return visited;
 }
 
 }  // namespace engine

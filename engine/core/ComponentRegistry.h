@@ -17,6 +17,7 @@
 // ("@" = template root, "@Body/Gun" = path below it), TemplateRef (path of
 // another template), and any type with nlohmann from_json.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -73,7 +74,9 @@ struct IsRef<Ref<T>> : std::true_type {
     using type = T;
 };
 
+// A number the field type can hold; FieldError for one beyond its range.
 float Number(const TemplateJson& j);
+long long Integer(const TemplateJson& j);
 Vector2 ReadVector2(const TemplateJson& j);
 Vector3 ReadVector3(const TemplateJson& j);
 Color ReadColor(const TemplateJson& j);
@@ -88,8 +91,14 @@ void Read(const TemplateJson& j, F& out, TemplateContext& ctx) {
         if (!j.is_number_integer()) throw FieldError("expected an integer (enumeration value)");
         out = static_cast<F>(j.get<long long>());
     } else if constexpr (std::is_integral_v<F>) {
-        if (!j.is_number()) throw FieldError("expected a number");
-        out = static_cast<F>(j.get<long long>());
+        const long long v = Integer(j);
+        using Limits = std::numeric_limits<F>;
+        const bool fits = std::is_signed_v<F>
+                              ? v >= static_cast<long long>(Limits::min()) &&
+                                    (sizeof(F) >= sizeof(long long) || v <= static_cast<long long>(Limits::max()))
+                              : v >= 0 && static_cast<unsigned long long>(v) <= Limits::max();
+        if (!fits) throw FieldError(j.dump() + " is beyond the field's range");
+        out = static_cast<F>(v);
     } else if constexpr (std::is_floating_point_v<F>) {
         out = static_cast<F>(Number(j));
     } else if constexpr (std::is_same_v<F, std::string>) {

@@ -1,5 +1,7 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/JsonLimits.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -113,12 +115,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path) {
     auto text = LoadText(path);
     if (!text) return std::nullopt;
-    try {
-        return nlohmann::ordered_json::parse(*text);
-    } catch (const std::exception& e) {
-        Log::Error("[Resources] Invalid JSON in " + std::string(path) + ": " + e.what());
-        return std::nullopt;
-    }
+    return JsonLimits::Parse(*text, path);
 }
 
 }  // namespace engine

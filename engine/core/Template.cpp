@@ -1,11 +1,14 @@
 #include "engine/core/Template.h"
 
+#include <cfloat>
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -48,7 +51,18 @@ std::vector<std::string> ComponentRegistry::Names() {
 namespace fields {
 float Number(const TemplateJson& j) {
     if (!j.is_number()) throw FieldError("expected a number");
-    return j.get<float>();
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX))
+        throw FieldError(j.dump() + " is beyond float range");
+    return static_cast<float>(v);
+}
+long long Integer(const TemplateJson& j) {
+    if (!j.is_number()) throw FieldError("expected a number");
+    if (j.is_number_integer()) return j.get<long long>();
+    const double v = j.get<double>();
+    // A long long holds every whole number below 2^63 that a double can.
+    if (!std::isfinite(v) || std::fabs(v) >= 9.2e18) throw FieldError(j.dump() + " is beyond integer range");
+    return static_cast<long long>(v);
 }
 Vector2 ReadVector2(const TemplateJson& j) {
     if (j.is_array() && j.size() >= 2) return {Number(j[0]), Number(j[1])};
@@ -292,11 +306,7 @@ const Json* Template::Load(std::string_view path) {
     if (!text) {
         Log::Error("[Template] Missing template=" + key);
     } else {
-        try {
-            parsed = std::make_unique<Json>(Json::parse(*text));
-        } catch (const std::exception& e) {
-            Log::Error("[Template] Invalid JSON in template " + key + ": " + e.what());
-        }
+        if (auto j = JsonLimits::Parse(*text, "template " + key)) parsed = std::make_unique<Json>(std::move(*j));
     }
     const Json* raw = parsed.get();
     cache.emplace(key, std::move(parsed));

@@ -9,12 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr size_t kShownEntry = 200;
 
 const char* PhaseName(TouchPhase p) {
     switch (p) {
@@ -107,6 +110,10 @@ std::string ReadEvent(const Json& e, InputEvent& ev) {
 }  // namespace
 
 std::optional<std::vector<InputEvent>> InputScript::Parse(std::string_view json, const std::string& source) {
+    if (std::string problem = JsonLimits::Check(json); !problem.empty()) {
+        Log::Error("[InputScript] Refused " + source + ": " + problem);
+        return std::nullopt;
+    }
     Json doc = Json::parse(json.begin(), json.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_array()) {
         Log::Error("[InputScript] Not a JSON list of events=" + source);
@@ -120,8 +127,11 @@ std::optional<std::vector<InputEvent>> InputScript::Parse(std::string_view json,
         InputEvent ev;
         std::string problem = ReadEvent(doc[i], ev);
         if (!problem.empty()) {
+            // The entry as written, cut short: a skipped entry may be huge.
+            std::string shown = doc[i].dump();
+            if (shown.size() > kShownEntry) shown = shown.substr(0, kShownEntry) + "...";
             Log::Warning("[InputScript] " + source + ": entry " + std::to_string(i) + " skipped (" + problem +
-                         ")=" + doc[i].dump());
+                         ")=" + shown);
             continue;
         }
         events.push_back(std::move(ev));

@@ -1,5 +1,6 @@
 #include "engine/physics/Layers.h"
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -57,7 +58,9 @@ void Layers::LoadSettings() {
     auto text = Resources::TryLoadText("Settings/layers");
     if (!text) return;
     try {
-        auto j = nlohmann::ordered_json::parse(*text);
+        auto parsed = JsonLimits::Parse(*text, "Settings/layers");
+        if (!parsed) return;
+        auto& j = *parsed;
         if (!j.contains("layers")) return;
         for (auto it = j["layers"].begin(); it != j["layers"].end(); ++it) {
             int idx = std::stoi(it.key());

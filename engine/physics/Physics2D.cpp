@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -206,14 +207,9 @@ void Physics2D::LoadSettings() {
         Log::Warning(std::string("[Physics2D] Missing settings ") + kSettingsPath + "; using defaults");
         return;
     }
-    nlohmann::ordered_json j;
-    try {
-        j = nlohmann::ordered_json::parse(*text);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("[Physics2D] Invalid JSON in ") + kSettingsPath + ": " + e.what());
-        return;
-    }
-    ApplySettings(j, kSettingsPath);
+    auto j = JsonLimits::Parse(*text, kSettingsPath);
+    if (!j) return;
+    ApplySettings(*j, kSettingsPath);
 }
 
 bool Physics2D::ApplySettings(const nlohmann::ordered_json& j, std::string_view source) {

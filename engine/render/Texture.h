@@ -15,8 +15,9 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Reads the size of a picture file (PNG header, else a full decode).
-    // nullptr when the file is missing or unreadable.
+    // Reads the size of a picture file from its PNG or JPEG header, without
+    // a decode. nullptr (and an error naming the file) when the file is
+    // missing, of another kind, or larger than the most a side allows.
     static std::shared_ptr<Texture> FromFile(const std::string& name, const std::string& file);
     // A texture without a file (placeholders, solid fills).
     static std::shared_ptr<Texture> Blank(const std::string& name, int width, int height);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ TEST(TextDamageNumber, TenTimesTheDamageRoundedHalfToEven) {
     EXPECT_EQ(TextDamage::ShownNumber(10, 1.15f), 115);
     EXPECT_EQ(TextDamage::ShownNumber(0.25f, 1), 2);  // 2.5
     EXPECT_EQ(TextDamage::ShownNumber(0.75f, 1), 8);  // 7.5
+    // Beyond int range it shows the bound (the cast was undefined there).
+    EXPECT_EQ(TextDamage::ShownNumber(3e8f, 1), std::numeric_limits<int>::max());
+    EXPECT_EQ(TextDamage::ShownNumber(3e38f, 1.15f), std::numeric_limits<int>::max());
+    EXPECT_LT(TextDamage::ShownNumber(-3e8f, 1), -2000000000);
+    EXPECT_EQ(TextDamage::ShownNumber(std::nanf(""), 1), 0);
 }
 
 using EffectsTest = KernelFixture;

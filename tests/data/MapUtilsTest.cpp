@@ -316,3 +316,36 @@ TEST_F(MapUtilsTest, ShippedLayoutsRead) {
     EXPECT_GE(layouts, 1);
     EXPECT_NE(MapUtils::GetMapData("1.1"), nullptr);
 }
+
+// A layout beyond the bounds is refused at load, with the file named, before
+// the battle would build thousands of enemies or carry a position of infinity.
+TEST_F(MapUtilsTest, ALayoutBeyondItsBoundsIsRefused) {
+    auto enemies = [](int n, const std::string& x) {
+        std::string s = R"({"enemyData": [)";
+        for (int i = 0; i < n; ++i)
+            s += (i ? "," : "") + std::string(R"({"index": )") + std::to_string(i) +
+                 R"(, "id": 3, "zoneId": 1, "packId": 1, "position": {"x": )" + x + R"(, "y": 0}})";
+        return s + "]}";
+    };
+    struct Case {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {enemies(10000, "1"), "10000 enemies"},
+        {enemies(1, "1e39"), "beyond float range"},
+        {R"({"enemyData": [{"id": 3, "level": 1e20}]})", "out of range"},
+        {"[" + std::string(200, '[') + std::string(201, ']'), "nested deeper"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string id = "7." + std::to_string(++n);
+        SCOPED_TRACE(id);
+        WriteResource(std::string(StaticValue::PATH_JSON_MAP_ENEMY_DATA) + id, c.text);
+        engine::LogCapture log;
+        EXPECT_EQ(MapUtils::GetMapData(id), nullptr);
+        EXPECT_TRUE(log.Contains("Map Enemy Data/" + id)) << "the error names the file";
+        EXPECT_TRUE(log.Contains(c.reason));
+    }
+    WriteResource(std::string(StaticValue::PATH_JSON_MAP_ENEMY_DATA) + "7.9", enemies(36, "1"));
+    EXPECT_NE(MapUtils::GetMapData("7.9"), nullptr) << "a stage as large as the shipped ones reads";
+}

@@ -97,6 +97,8 @@ TEST(StatAssetCache, BadAssetsAreLoggedAndAnsweredWithNothing) {
     res.Write("g/notjson", std::string("{\"_damage\": "));
     res.Write("g/array", R"([1,2])");
     res.Write("g/gun", R"({"assetType":"SO_GunStats","_damage":1})");
+    res.Write("g/huge", R"({"assetType":"SO_GunStats","_damage":1e39})");
+    res.Write("g/deep", std::string(200, '[') + std::string(200, ']'));
 
     struct Case {
         const char* path;
@@ -107,6 +109,8 @@ TEST(StatAssetCache, BadAssetsAreLoggedAndAnsweredWithNothing) {
         {"g/badtype", "[LoadStatAsset] Invalid asset=g/badtype: "},
         {"g/notjson", "[LoadStatAsset] Invalid asset=g/notjson: "},
         {"g/array", "[LoadStatAsset] Invalid asset=g/array: asset must be an object"},
+        {"g/huge", "[LoadStatAsset] Invalid asset=g/huge: "},
+        {"g/deep", "[LoadStatAsset] Invalid asset=g/deep: nested deeper"},
     };
     for (const auto& c : cases) {
         LogCapture log;
