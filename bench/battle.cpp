@@ -1,25 +1,35 @@
 // A whole battle played by the test bot, headless, as fast as the machine
 // allows, in this one process: boot, "Login" (the profile from a fresh data
-// folder), then the stage, until a second after its result.
+// folder, given what a player who reached the stage owns, as `--bot play`
+// does), then the stage, until a second after its result.
 //
-// Printed per case: simulated seconds per wall-clock second, the frame's
-// median and 99th percentile, where the frame goes (physics, logic,
-// animation, UI), the HUD's share (the canvases' layout and drawing and the
-// pointer routing), heap allocations per frame after the battle's first
-// second (this program counts every operator new), and the same world's bare
-// Box2D step: every 30 frames the engine's world is copied into a plain
-// b2World (same bodies, shapes, filter and iterations) and stepped, so the
-// engine's physics step and the whole frame can be set against it.
+// Every figure is of the frames alone (Engine::Step): the benchmark's own
+// work between frames (the crowd's top-up, the bare world) is outside them.
+// Printed per case: simulated seconds per second of this thread's CPU time
+// (the figure to quote on a shared machine) and per wall second, the
+// frame's median, 99th percentile and mean, where the frame goes (shares of
+// the frames' phases), the HUD's share, heap allocations per steady frame
+// (every operator new and every malloc, calloc and realloc, the latter also
+// apart), and the physics step set against a bare Box2D world: a copy of
+// the engine's world (same bodies, shapes, filter and iterations, no
+// listener, no components) kept beside it and stepped as often, between the
+// engine's frames, so both step in the same cache state. The copy is taken
+// again every two seconds (its first step after a copy is not counted), so
+// it holds what the battle holds. The engine's physics phase is split into
+// Box2D's own step, the engine's contact listener inside it, the
+// contacts delivered to the components, and the engine's layer around it.
 //
 // The crowded case is a survival battle topped up to 150 live enemies and
 // 200 flying bullets, held there for its measured seconds.
 //
 //   bench_battle [--stage 1.1] [--difficulty Normal] [--seed 1]
 //                [--case stage|crowded|all] [--seconds 30 (crowded)]
+//                [--units 150] [--bullets 200] (crowded)
 //                [--trace-allocations]  (the call sites of steady-frame allocations)
 //                [--steady-after 1]  (seconds before frames count as steady)
 #include <execinfo.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -38,6 +48,8 @@
 #include "bench/support/BareWorld.h"
 #include "bench/support/CountingAllocator.h"
 #include "bot/BattleBot.h"
+#include "bot/BotProgress.h"
+#include "bot/SurvivalProgress.h"
 #include "data/GameData.h"
 #include "data/MapUtils.h"
 #include "data/ProfileManager.h"
@@ -54,6 +66,40 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// This thread's CPU time: what the frames cost whatever else the machine runs.
+double ThreadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+double UsSince(Clock::time_point t0) { return std::chrono::duration<double, std::micro>(Clock::now() - t0).count(); }
+
+// The engine's contact listener, timed: put in front of it in the world.
+class TimedListener final : public b2ContactListener {
+public:
+    b2ContactListener* inner = nullptr;
+    double us = 0;
+    void BeginContact(b2Contact* c) override {
+        const auto t0 = Clock::now();
+        inner->BeginContact(c);
+        us += UsSince(t0);
+    }
+    void EndContact(b2Contact* c) override {
+        const auto t0 = Clock::now();
+        inner->EndContact(c);
+        us += UsSince(t0);
+    }
+    void PreSolve(b2Contact* c, const b2Manifold* m) override { inner->PreSolve(c, m); }
+    void PostSolve(b2Contact* c, const b2ContactImpulse* i) override { inner->PostSolve(c, i); }
+    // Puts itself in front of the world's listener (again, after a new world).
+    void Wrap(b2World* w) {
+        b2ContactListener* current = w->GetContactManager().m_contactListener;
+        if (current == this) return;
+        inner = current;
+        w->SetContactListener(this);
+    }
+};
 
 // ---------------------------------------------------------------- phases
 
@@ -149,18 +195,25 @@ struct AllocationTrace {
 // ---------------------------------------------------------------- one run
 
 struct Figures {
-    std::vector<double> frameUs;
-    double wallUs = 0;
+    std::vector<double> frameUs;  // wall time of each frame
+    double wallUs = 0;            // the frames' wall time
+    double cpuUs = 0;             // the frames' thread CPU time
     double simulatedSeconds = 0;
     PhaseClock phases;
     uint64_t steadyFrames = 0, steadyAllocations = 0, framesWithAllocations = 0, worstFrameAllocations = 0;
     // The same over the steady frames that made no object (grew no pool).
     uint64_t quietFrames = 0, quietAllocations = 0, quietFramesWithAllocations = 0;
+    uint64_t steadyCAllocations = 0;  // of steadyAllocations, through malloc/calloc/realloc
+    uint64_t steadyBytes = 0;
     double physicsSteps = 0;
-    double bareStepUs = 0;       // per step, averaged over the samples
-    double engineStepUs = 0;     // the engine's physics phase per step
-    double box2dInEngineUs = 0;  // Box2D's own Step inside it
-    int bareSamples = 0;
+    // Per step, over the steady frames' steps (the bare world's over its
+    // counted steps).
+    double bareStepUs = 0;
+    double engineStepUs = 0;     // the engine's whole physics phase
+    double box2dInEngineUs = 0;  // Box2D's step inside it (listener and filter included)
+    double listenerUs = 0;       // the engine's contact listener inside Box2D's step
+    double contactsUs = 0;       // contacts delivered to the components
+    int bareSteps = 0;
     size_t bodies = 0, contacts = 0, units = 0, bullets = 0;
     const char* result = "none";
 };
@@ -216,29 +269,41 @@ public:
         const double start = engine::Time::time;
         const int64_t startSteps = engine::PhysicsSystem::Get().stepCount();
         const int maxFrames = static_cast<int>(maxSeconds * 60);
-        const auto wall0 = Clock::now();
         int64_t measuredSteps = 0;
-        double enginePhysicsUs = 0, box2dMs = 0;
+        double enginePhysicsUs = 0, box2dUs = 0, contactsUs = 0;
+        using P = engine::FramePhase;
         for (int i = 0; i < maxFrames && bot.framesSinceResult() < 60; ++i) {
             topUp(i);
+            if (b2World* w = engine::PhysicsSystem::Get().world()) listener_.Wrap(w);
             const bool steady = engine::Time::time - start > steadyAfter;
-            const double physicsBefore = f.phases.Of(engine::FramePhase::Physics);
+            const double physicsBefore =
+                f.phases.Of(P::Physics) + f.phases.Of(P::PhysicsBox2D) + f.phases.Of(P::Contacts);
+            const double box2dBefore = f.phases.Of(P::PhysicsBox2D);
+            const double contactsBefore = f.phases.Of(P::Contacts);
+            const double listenerBefore = listener_.us;
             const int64_t stepsBefore = engine::PhysicsSystem::Get().stepCount();
             const uint64_t createdBefore = engine::World::Get().CreatedCount();
             CountingAllocator::Scope allocations;
             AllocationTrace::Get().on = steady && trace;
+            const double c0 = ThreadCpuUs();
             const auto t0 = Clock::now();
             engine::Engine::Step();
             const auto t1 = Clock::now();
+            const double c1 = ThreadCpuUs();
+            const uint64_t n = allocations.count(), nc = allocations.cCount(), bytes = allocations.bytes();
             AllocationTrace::Get().on = false;
             const bool madeObjects = engine::World::Get().CreatedCount() != createdBefore;
             AllocationTrace::Get().EndFrame(!madeObjects);
-            f.frameUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            const double frameUs = std::chrono::duration<double, std::micro>(t1 - t0).count();
+            f.frameUs.push_back(frameUs);
+            f.wallUs += frameUs;
+            f.cpuUs += c1 - c0;
             const int64_t steps = engine::PhysicsSystem::Get().stepCount() - stepsBefore;
             if (steady) {
                 ++f.steadyFrames;
-                const uint64_t n = allocations.count();
                 f.steadyAllocations += n;
+                f.steadyCAllocations += nc;
+                f.steadyBytes += bytes;
                 f.framesWithAllocations += n > 0;
                 f.worstFrameAllocations = std::max(f.worstFrameAllocations, n);
                 if (!madeObjects) {
@@ -251,20 +316,25 @@ public:
                                 static_cast<unsigned long long>(n));
                 if (steps > 0) {
                     measuredSteps += steps;
-                    enginePhysicsUs += f.phases.Of(engine::FramePhase::Physics) - physicsBefore;
-                    if (b2World* w = engine::PhysicsSystem::Get().world()) box2dMs += w->GetProfile().step;
+                    enginePhysicsUs += f.phases.Of(P::Physics) + f.phases.Of(P::PhysicsBox2D) +
+                                       f.phases.Of(P::Contacts) - physicsBefore;
+                    box2dUs += f.phases.Of(P::PhysicsBox2D) - box2dBefore;
+                    contactsUs += f.phases.Of(P::Contacts) - contactsBefore;
+                    f.listenerUs += listener_.us - listenerBefore;
                 }
-                if (i % 30 == 0) SampleBare(f);
+                StepBare(f, static_cast<int>(steps));
             }
         }
-        f.wallUs = std::chrono::duration<double, std::micro>(Clock::now() - wall0).count();
         f.simulatedSeconds = engine::Time::time - start;
         f.physicsSteps = static_cast<double>(engine::PhysicsSystem::Get().stepCount() - startSteps);
         if (measuredSteps > 0) {
-            f.engineStepUs = enginePhysicsUs / static_cast<double>(measuredSteps);
-            f.box2dInEngineUs = box2dMs * 1000.0 / static_cast<double>(measuredSteps);
+            const auto m = static_cast<double>(measuredSteps);
+            f.engineStepUs = enginePhysicsUs / m;
+            f.box2dInEngineUs = box2dUs / m;
+            f.contactsUs = contactsUs / m;
+            f.listenerUs /= m;
         }
-        if (f.bareSamples > 0) f.bareStepUs /= f.bareSamples;
+        if (f.bareSteps > 0) f.bareStepUs /= f.bareSteps;
         if (b2World* w = engine::PhysicsSystem::Get().world()) {
             f.bodies = static_cast<size_t>(w->GetBodyCount());
             f.contacts = static_cast<size_t>(w->GetContactCount());
@@ -273,6 +343,7 @@ public:
                    : bot.result() == BattleBot::Result::Lost ? "lost"
                                                              : "none";
         engine::FrameProfiler::SetSink(nullptr, nullptr);
+        bare_.reset();
         return f;
     }
 
@@ -286,35 +357,50 @@ private:
         return t;
     }
 
-    // The same world stepped bare: copied (not timed), one step to build its
-    // contacts, then three timed steps.
-    static void SampleBare(Figures& f) {
+    // The bare world steps as often as the engine's did this frame, between
+    // frames. Copied again every two seconds of steady frames; the step right
+    // after a copy (which builds its contacts, with the copy still in cache)
+    // is not counted.
+    void StepBare(Figures& f, int steps) {
         b2World* w = engine::PhysicsSystem::Get().world();
-        if (!w || engine::Time::fixedDeltaTime <= 0) return;
+        if (!w || engine::Time::fixedDeltaTime <= 0 || steps <= 0) return;
         const bool wasOn = AllocationTrace::Get().on;
         AllocationTrace::Get().on = false;
-        BareWorld bare(w);
         const float dt = engine::Time::fixedDeltaTime;
-        bare.Step(dt);
-        const auto t0 = Clock::now();
-        for (int i = 0; i < 3; ++i) bare.Step(dt);
-        f.bareStepUs += std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / 3;
-        ++f.bareSamples;
+        if (!bare_ || ++bareFrames_ >= 120) {
+            bare_ = std::make_unique<BareWorld>(w);
+            bare_->Step(dt);
+            bareFrames_ = 0;
+            --steps;
+        }
+        if (steps > 0) {
+            const auto t0 = Clock::now();
+            for (int i = 0; i < steps; ++i) bare_->Step(dt);
+            f.bareStepUs += UsSince(t0);
+            f.bareSteps += steps;
+        }
         AllocationTrace::Get().on = wasOn;
     }
 
+    TimedListener listener_;
+    std::unique_ptr<BareWorld> bare_;
+    int bareFrames_ = 0;
     std::filesystem::path folder_;
 };
 
-void Report(const char* name, const Figures& f) {
+// `target`: the speed wanted, simulated seconds per CPU second.
+void Report(const char* name, const Figures& f, double target) {
     const double frames = static_cast<double>(f.frameUs.size());
     if (frames == 0) {
         std::printf("%s: no frames\n", name);
         return;
     }
-    double total = 0;
-    for (double v : f.phases.us) total += v;
     using P = engine::FramePhase;
+    // Shares of the frames' time: the idle phase (between frames) is the
+    // benchmark's own work.
+    double total = 0;
+    for (size_t p = 0; p < f.phases.us.size(); ++p)
+        if (p != static_cast<size_t>(P::Idle)) total += f.phases.us[p];
     auto share = [&](std::initializer_list<P> ps) {
         double s = 0;
         for (P p : ps) s += f.phases.Of(p);
@@ -323,38 +409,47 @@ void Report(const char* name, const Figures& f) {
     const double frameMean = f.wallUs / frames;
     const double stepsPerFrame = f.physicsSteps / frames;
     const double barePerFrame = f.bareStepUs * stepsPerFrame;
+    const double cpuMean = f.cpuUs / frames;
     std::printf("== %s (%s, %.0f simulated s, %zu frames)\n", name, f.result, f.simulatedSeconds, f.frameUs.size());
-    std::printf("  speed              %8.1f simulated s per wall s (target >= 150)\n",
-                f.wallUs > 0 ? f.simulatedSeconds / (f.wallUs * 1e-6) : 0.0);
-    std::printf("  frame              median %.1f us, p99 %.1f us, mean %.1f us\n", Percentile(f.frameUs, 0.5),
-                Percentile(f.frameUs, 0.99), frameMean);
+    std::printf("  speed              %8.1f simulated s per CPU s, %.1f per wall s (the frames only; target >= %.0f)\n",
+                f.cpuUs > 0 ? f.simulatedSeconds / (f.cpuUs * 1e-6) : 0.0,
+                f.wallUs > 0 ? f.simulatedSeconds / (f.wallUs * 1e-6) : 0.0, target);
+    std::printf("  frame              CPU mean %.1f us; wall median %.1f us, p99 %.1f us, mean %.1f us\n", cpuMean,
+                Percentile(f.frameUs, 0.5), Percentile(f.frameUs, 0.99), frameMean);
     std::printf(
-        "  where              physics %.1f%%, logic %.1f%% (update %.1f, fixed %.1f, late %.1f, routines %.1f), "
-        "systems %.1f%%, world render %.1f%%, end of frame %.1f%%\n",
-        share({P::Physics}),
+        "  where              physics %.1f%% (Box2D %.1f, contacts delivered %.1f), logic %.1f%% (update %.1f, "
+        "fixed %.1f, late %.1f, routines %.1f, starts %.1f), systems %.1f%%, world render %.1f%%, end of frame "
+        "%.1f%%, input %.1f%%\n",
+        share({P::Physics, P::PhysicsBox2D, P::Contacts}), share({P::PhysicsBox2D}), share({P::Contacts}),
         share({P::Update, P::FixedUpdate, P::LateUpdate, P::Routines, P::FixedRoutines, P::Starts}), share({P::Update}),
-        share({P::FixedUpdate}), share({P::LateUpdate}), share({P::Routines, P::FixedRoutines}), share({P::Systems}),
-        share({P::RenderWorld}), share({P::EndOfFrame}));
+        share({P::FixedUpdate}), share({P::LateUpdate}), share({P::Routines, P::FixedRoutines}), share({P::Starts}),
+        share({P::Systems}), share({P::RenderWorld}), share({P::EndOfFrame}), share({P::Input}));
     std::printf("  HUD share          %.1f%% (layout and drawing %.1f%%, pointers %.1f%%)\n",
                 share({P::RenderUI, P::UIEvents}), share({P::RenderUI}), share({P::UIEvents}));
-    std::printf("  allocations        %.2f per steady frame (%llu in %llu frames; %llu frames allocate, worst %llu)\n",
-                f.steadyFrames ? static_cast<double>(f.steadyAllocations) / static_cast<double>(f.steadyFrames) : 0.0,
-                static_cast<unsigned long long>(f.steadyAllocations), static_cast<unsigned long long>(f.steadyFrames),
-                static_cast<unsigned long long>(f.framesWithAllocations),
-                static_cast<unsigned long long>(f.worstFrameAllocations));
+    const double steady = static_cast<double>(f.steadyFrames);
+    std::printf(
+        "  allocations        %.2f per steady frame, %.0f bytes (%llu in %llu frames, %llu of them malloc/calloc/"
+        "realloc; %llu frames allocate, worst %llu)\n",
+        f.steadyFrames ? static_cast<double>(f.steadyAllocations) / steady : 0.0,
+        f.steadyFrames ? static_cast<double>(f.steadyBytes) / steady : 0.0,
+        static_cast<unsigned long long>(f.steadyAllocations), static_cast<unsigned long long>(f.steadyFrames),
+        static_cast<unsigned long long>(f.steadyCAllocations), static_cast<unsigned long long>(f.framesWithAllocations),
+        static_cast<unsigned long long>(f.worstFrameAllocations));
     std::printf(
         "  without new objects %.2f per frame (%llu in %llu frames that made no object; %llu of them allocate)\n",
         f.quietFrames ? static_cast<double>(f.quietAllocations) / static_cast<double>(f.quietFrames) : 0.0,
         static_cast<unsigned long long>(f.quietAllocations), static_cast<unsigned long long>(f.quietFrames),
         static_cast<unsigned long long>(f.quietFramesWithAllocations));
+    const double box2dOwn = f.box2dInEngineUs - f.listenerUs;
+    const double layer = f.engineStepUs - f.box2dInEngineUs - f.contactsUs;
     std::printf(
-        "  physics step       engine %.1f us, Box2D inside it %.1f us, bare world %.1f us (%d samples): "
-        "engine / bare %.2f (target <= 1.10)\n",
-        f.engineStepUs, f.box2dInEngineUs, f.bareStepUs, f.bareSamples,
+        "  physics step       engine %.1f us = Box2D %.1f (its own %.1f + the engine's listener %.1f) + contacts "
+        "delivered %.1f + the engine's layer %.1f; bare world %.1f us (%d steps): engine / bare %.2f (target <= "
+        "1.30)\n",
+        f.engineStepUs, f.box2dInEngineUs, box2dOwn, f.listenerUs, f.contactsUs, layer, f.bareStepUs, f.bareSteps,
         f.bareStepUs > 0 ? f.engineStepUs / f.bareStepUs : 0.0);
-    std::printf(
-        "  frame / bare       %.2f (whole frame against the bare physics of a frame, %.2f steps; target <= 2)\n",
-        barePerFrame > 0 ? frameMean / barePerFrame : 0.0, stepsPerFrame);
+    std::printf("  frame / bare       %.2f (whole frame's wall time against the bare physics of a frame, %.2f steps)\n",
+                barePerFrame > 0 ? frameMean / barePerFrame : 0.0, stepsPerFrame);
     std::printf("  world at the end   %zu bodies, %zu contacts\n", f.bodies, f.contacts);
     std::fflush(stdout);
 }
@@ -453,6 +548,7 @@ int main(int argc, char** argv) {
     double crowdedSeconds = 30;
     bool trace = false;
     double steadyAfter = 1.0;
+    int units = 150, bullets = 200;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -466,6 +562,10 @@ int main(int argc, char** argv) {
             which = next();
         else if (a == "--seconds")
             crowdedSeconds = std::atof(next().c_str());
+        else if (a == "--units")
+            units = std::atoi(next().c_str());
+        else if (a == "--bullets")
+            bullets = std::atoi(next().c_str());
         else if (a == "--steady-after")
             steadyAfter = std::atof(next().c_str());
         else if (a == "--trace-allocations")
@@ -488,11 +588,12 @@ int main(int argc, char** argv) {
         run.steadyAfter = steadyAfter;
         if (!run.Boot()) return 1;
         BattleStartOptions::Apply(stage, difficulty, "");
+        BotProgress::ApplyToCurrentStage();
         BattleBot bot({});
         bot.Attach();
         const Figures f = run.Play(bot, 600, [](int) {});
         bot.Detach();
-        Report(("stage " + stage + " " + difficulty).c_str(), f);
+        Report(("stage " + stage + " " + difficulty).c_str(), f, 300);
     }
     if (which == "crowded" || which == "all") {
         BattleRun run(seed);
@@ -500,14 +601,17 @@ int main(int argc, char** argv) {
         run.steadyAfter = steadyAfter;
         if (!run.Boot()) return 1;
         BattleStartOptions::Apply("", "", "survival");
+        SurvivalProgress::ApplyToSurvival();
         BattleBot::Options o;
         o.idle = true;  // the crowd is the load; a moving hero would leave it
         BattleBot bot(o);
         bot.Attach();
-        Crowd crowd(150, 200);
+        Crowd crowd(units, bullets);
         const Figures f = run.Play(bot, crowdedSeconds, [&](int) { crowd.TopUp(); });
         bot.Detach();
-        Report("crowded survival: 150 units, 200 bullets", f);
+        Report(
+            ("crowded survival: " + std::to_string(units) + " units, " + std::to_string(bullets) + " bullets").c_str(),
+            f, 10);
     }
     if (trace) AllocationTrace::Get().Print(AllocationTrace::kSlots);
     return 0;

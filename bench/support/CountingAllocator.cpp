@@ -1,12 +1,24 @@
 #include "bench/support/CountingAllocator.h"
 
+#include <errno.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+// glibc's own allocator under its public names, so that the replacements
+// below can hand on without counting twice.
+extern "C" {
+void* __libc_malloc(std::size_t n);
+void* __libc_calloc(std::size_t count, std::size_t n);
+void* __libc_realloc(void* p, std::size_t n);
+void* __libc_memalign(std::size_t alignment, std::size_t n);
+}
+
 namespace {
 
 std::atomic<uint64_t> g_count{0};
+std::atomic<uint64_t> g_c{0};
 std::atomic<uint64_t> g_bytes{0};
 std::atomic<CountingAllocator::Hook> g_hook{nullptr};
 thread_local bool t_inHook = false;
@@ -21,30 +33,71 @@ void Count(std::size_t n) {
     }
 }
 
+void CountC(std::size_t n) {
+    g_c.fetch_add(1, std::memory_order_relaxed);
+    Count(n);
+}
+
 void* Take(std::size_t n) {
     Count(n);
-    return std::malloc(n ? n : 1);
+    return __libc_malloc(n ? n : 1);
 }
 
 void* TakeAligned(std::size_t n, std::align_val_t al) {
     Count(n);
     const auto a = static_cast<std::size_t>(al);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    return std::aligned_alloc(a, ((n ? n : 1) + a - 1) / a * a);
+    return __libc_memalign(a, n ? n : 1);
 }
 
 }  // namespace
 
 uint64_t CountingAllocator::Allocations() { return g_count.load(std::memory_order_relaxed); }
 uint64_t CountingAllocator::Bytes() { return g_bytes.load(std::memory_order_relaxed); }
+uint64_t CountingAllocator::CAllocations() { return g_c.load(std::memory_order_relaxed); }
 void CountingAllocator::SetHook(Hook hook) { g_hook.store(hook, std::memory_order_relaxed); }
 
 void CountingAllocator::Scope::Restart() {
     count_ = Allocations();
     bytes_ = Bytes();
+    c_ = CAllocations();
 }
 uint64_t CountingAllocator::Scope::count() const { return Allocations() - count_; }
 uint64_t CountingAllocator::Scope::bytes() const { return Bytes() - bytes_; }
+uint64_t CountingAllocator::Scope::cCount() const { return CAllocations() - c_; }
+
+// The C allocator: counted, then glibc's. free stays glibc's own (every
+// block below comes from glibc's heap).
+extern "C" {
+void* malloc(std::size_t n) noexcept {
+    CountC(n);
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t count, std::size_t n) noexcept {
+    CountC(count * n);
+    return __libc_calloc(count, n);
+}
+// Growing or moving a block is an allocation; shrinking to nothing is not.
+void* realloc(void* p, std::size_t n) noexcept {
+    if (n) CountC(n);
+    return __libc_realloc(p, n);
+}
+void* memalign(std::size_t alignment, std::size_t n) noexcept {
+    CountC(n);
+    return __libc_memalign(alignment, n);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t n) noexcept {
+    CountC(n);
+    return __libc_memalign(alignment, n);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t n) noexcept {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1))) return EINVAL;
+    CountC(n);
+    void* p = __libc_memalign(alignment, n);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+}
 
 void* operator new(std::size_t n) {
     if (void* p = Take(n)) return p;

@@ -1,15 +1,20 @@
 #pragma once
 // Counts the heap allocations of the program it is linked into: its source
-// replaces the global operator new and delete (every form). Link it only into
-// a benchmark or a test program, never into the game.
+// replaces the global operator new and delete (every form) and the C
+// allocator's entry points (malloc, calloc, realloc, aligned_alloc,
+// posix_memalign, memalign), so what C libraries (Box2D, SDL) take is
+// counted too. Link it only into a benchmark or a test program, never into
+// the game.
 #include <cstddef>
 #include <cstdint>
 
 class CountingAllocator {
 public:
-    // Since the program started.
+    // Since the program started: every allocation, and of them those made
+    // through the C allocator directly (not through operator new).
     static uint64_t Allocations();
     static uint64_t Bytes();
+    static uint64_t CAllocations();
     // Called with the size of every allocation (not for allocations the hook
     // itself makes); nullptr stops it. For finding where allocations come from.
     using Hook = void (*)(std::size_t bytes);
@@ -22,8 +27,10 @@ public:
         void Restart();
         uint64_t count() const;
         uint64_t bytes() const;
+        // Of count(), those made through malloc, calloc or realloc.
+        uint64_t cCount() const;
 
     private:
-        uint64_t count_ = 0, bytes_ = 0;
+        uint64_t count_ = 0, bytes_ = 0, c_ = 0;
     };
 };

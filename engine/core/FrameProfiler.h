@@ -10,7 +10,9 @@ enum class FramePhase : uint8_t {
     Input,          // events, time, the systems' BeginFrame
     Starts,         // Start of new components
     FixedUpdate,    // components' FixedUpdate
-    Physics,        // the systems' FixedStep (Box2D step, contacts)
+    Physics,        // the systems' FixedStep: the physics layer's own work
+    PhysicsBox2D,   // inside it, Box2D's step (with the contact listener and filter)
+    Contacts,       // inside it, contacts delivered to the components
     FixedRoutines,  // routines waiting for the physics step
     Update,         // components' Update
     Routines,       // timed routines and delayed calls

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -129,11 +130,15 @@ void PhysicsSystem::FixedStep(float dt) {
     if (!s.world || !(dt > 0) || !std::isfinite(dt)) return;
     PreStep();
     ++s.steps;
+    const FramePhase phase = FrameProfiler::Mark(FramePhase::PhysicsBox2D);
     s.world->Step(dt, kVelocityIterations, kPositionIterations);
+    FrameProfiler::Mark(phase);
     WriteBack();
     for (b2Body* b : s.pendingFree) s.world->DestroyBody(b);
     s.pendingFree.clear();
+    FrameProfiler::Mark(FramePhase::Contacts);
     Dispatch(true);
+    FrameProfiler::Mark(phase);
 }
 
 }  // namespace engine

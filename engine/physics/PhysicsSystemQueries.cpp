@@ -30,6 +30,37 @@ bool Accepts(b2Fixture* f, uint32_t mask, bool triggers) {
     return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
 }
 
+// b2World::RayCast, except that a fixture the query does not look for (its
+// layer outside the mask, or a trigger) is passed over before its shape is
+// tested: in a crowd most proxies along a line are units of other layers.
+// `report` answers as b2RayCastCallback::ReportFixture does.
+template <class Report>
+void RayCastAccepted(const b2World* world, b2Vec2 p1, b2Vec2 p2, uint32_t mask, bool triggers, Report&& report) {
+    struct Wrapper {
+        const b2BroadPhase* broadPhase;
+        uint32_t mask;
+        bool triggers;
+        Report* report;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            // The same as a miss: the ray goes on, as far as before.
+            if (!Accepts(f, mask, triggers)) return input.maxFraction;
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = out.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            return (*report)(f, point, out.normal, fraction);
+        }
+    };
+    b2RayCastInput in;
+    in.p1 = p1;
+    in.p2 = p2;
+    in.maxFraction = 1.0f;
+    Wrapper w{&world->GetContactManager().m_broadPhase, mask, triggers, &report};
+    w.broadPhase->RayCast(&w, in);
+}
+
 // Colliders whose shapes contain a point.
 template <class Fn>
 void ForEachContaining(const b2World* world, b2Vec2 p, uint32_t mask, bool triggers, Fn&& fn) {
@@ -98,24 +129,18 @@ RaycastHit2D PhysicsSystem::CastFirst(Vector2 start, Vector2 end, uint32_t mask)
         if (inside) return MakeHit(inside, p1, -dir, 0, length);
     }
     if (length <= 0) return none;
-    struct Closest final : b2RayCastCallback {
-        uint32_t mask;
-        bool triggers;
+    struct {
         b2Fixture* fixture = nullptr;
         b2Vec2 point, normal;
         float fraction = 1;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
-            if (!Accepts(f, mask, triggers)) return -1;
-            fixture = f;
-            point = p;
-            normal = n;
-            fraction = fr;
-            return fr;
-        }
     } cb;
-    cb.mask = mask;
-    cb.triggers = triggers;
-    s.world->RayCast(&cb, p1, p2);
+    RayCastAccepted(s.world.get(), p1, p2, mask, triggers, [&cb](b2Fixture* f, b2Vec2 p, b2Vec2 n, float fr) {
+        cb.fixture = f;
+        cb.point = p;
+        cb.normal = n;
+        cb.fraction = fr;
+        return fr;
+    });
     if (!cb.fixture) return none;
     float distance = cb.fraction * length;
     if (length > kRefineRayLength) Refine(cb.fixture, p1, dir, distance, cb.point, cb.normal);
@@ -140,29 +165,14 @@ int PhysicsSystem::CastAll(Vector2 start, Vector2 end, uint32_t mask, std::span<
             return true;
         });
     }
-    struct Every final : b2RayCastCallback {
-        uint32_t mask;
-        bool triggers;
-        std::vector<State::RawHit>* raw;
-        b2Vec2 p1, dir;
-        float length;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
-            if (!Accepts(f, mask, triggers)) return -1;
+    if (length > 0) {
+        RayCastAccepted(s.world.get(), p1, p2, mask, triggers, [&](b2Fixture* f, b2Vec2 p, b2Vec2 n, float fr) {
             b2Vec2 point = p, normal = n;
             float distance = fr * length;
             if (length > kRefineRayLength) Refine(f, p1, dir, distance, point, normal);
-            raw->push_back({ColliderOf(f), point, normal, length > 0 ? distance / length : 0});
-            return 1;
-        }
-    } cb;
-    if (length > 0) {
-        cb.mask = mask;
-        cb.triggers = triggers;
-        cb.raw = &raw;
-        cb.p1 = p1;
-        cb.dir = dir;
-        cb.length = length;
-        s.world->RayCast(&cb, p1, p2);
+            raw.push_back({ColliderOf(f), point, normal, length > 0 ? distance / length : 0});
+            return 1.0f;
+        });
     }
     std::stable_sort(raw.begin(), raw.end(),
                      [](const State::RawHit& x, const State::RawHit& y) { return x.fraction < y.fraction; });

@@ -57,6 +57,17 @@ void RenderSystem::Render() {
     RenderBackend& be = backend();
     stats_ = {};
     records_.clear();
+    // Headless, with nobody reading what is drawn, no frame is presented:
+    // building vertices and draw items for it is wasted. The canvases are
+    // still laid out (pointers are routed on their rectangles) and the
+    // renderers that would be drawn still count as visible.
+    if (be.IsNull() && !recording_) {
+        for (Renderer* r : Renderer::All()) r->visible_ = r->gameObject() && !r->destroyed() && r->isActiveAndEnabled();
+        const FramePhase previous = FrameProfiler::Mark(FramePhase::RenderUI);
+        Canvas::UpdateAllLayouts();
+        FrameProfiler::Mark(previous);
+        return;
+    }
     RenderContext ctx;
     ctx.backend = &be;
     ctx.stats = &stats_;

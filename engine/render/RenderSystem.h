@@ -2,8 +2,10 @@
 // Draws every frame: the world through the main camera (renderers sorted by
 // layer, order and depth), then the screen-space canvases of the UI in their
 // sorting order. In a window it draws with SDL2's renderer; headless it uses
-// the null backend, which counts what would have been drawn. The frame's
-// counts and, when asked, a list of everything drawn can be read afterwards.
+// the null backend, which counts what would have been drawn while a list of
+// everything drawn is asked for (SetRecording); otherwise a headless frame
+// only lays out the canvases and draws nothing. The frame's counts and the
+// list can be read afterwards.
 //
 // It adds itself to the engine when the first camera, renderer or canvas is
 // made (Install), and leaves at engine shutdown.
@@ -29,10 +31,11 @@ public:
 
     // The backend in use (chosen on first use: SDL when a window is open).
     RenderBackend& backend();
-    // Counts of the last frame drawn.
+    // Counts of the last frame drawn (headless: while recording).
     const RenderStats& lastFrame() const { return stats_; }
     int64_t framesDrawn() const { return framesDrawn_; }
-    // Keep a list of everything drawn in the last frame (off by default).
+    // Keep a list of everything drawn in the last frame (off by default;
+    // headless, frames are drawn only while it is on).
     void SetRecording(bool on) { recording_ = on; }
     const std::vector<DrawRecord>& records() const { return records_; }
     // Records of one kind whose name is `name`.

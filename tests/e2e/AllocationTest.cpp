@@ -1,5 +1,6 @@
-// Heap allocations, counted by the program's own operator new.
+// Heap allocations, counted by the program's own operator new and C allocator.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <memory>
 #include <new>
@@ -23,9 +24,10 @@ namespace {
 // Kept where the optimiser can't see it, so no allocation below is elided.
 void* volatile g_sink = nullptr;
 
-// The counter sees every form of operator new; if it did not, the figures
-// below (and the battle benchmark's) would prove nothing.
-TEST(CountingAllocatorTest, EveryFormOfNewIsCounted) {
+// The counter sees every form of operator new and of the C allocator (C
+// libraries such as Box2D take their memory there); if it did not, the
+// figures below (and the battle benchmark's) would prove nothing.
+TEST(CountingAllocatorTest, EveryFormOfNewAndMallocIsCounted) {
     struct alignas(64) Wide {
         char bytes[128];
     };
@@ -33,6 +35,7 @@ TEST(CountingAllocatorTest, EveryFormOfNewIsCounted) {
         const char* what;
         void (*allocate)();
         size_t atLeastBytes;
+        bool throughC = false;
     };
     const Case cases[] = {
         {"new",
@@ -69,12 +72,47 @@ TEST(CountingAllocatorTest, EveryFormOfNewIsCounted) {
              g_sink = v.data();
          },
          8000},
+        {"malloc",
+         [] {
+             void* p = malloc(70);
+             g_sink = p;
+             free(p);
+         },
+         70, true},
+        {"calloc",
+         [] {
+             void* p = calloc(10, 9);
+             g_sink = p;
+             free(p);
+         },
+         90, true},
+        {"realloc growing a block",
+         [] {
+             void* p = realloc(nullptr, 16);
+             g_sink = p;
+             void* q = realloc(p, 4000);
+             g_sink = q;
+             free(q);
+         },
+         4016, true},
+        {"posix_memalign",
+         [] {
+             void* p = nullptr;
+             if (posix_memalign(&p, 64, 256) == 0) g_sink = p;
+             free(p);
+         },
+         256, true},
     };
     for (const Case& c : cases) {
         CountingAllocator::Scope scope;
         c.allocate();
         EXPECT_GE(scope.count(), 1u) << c.what;
         EXPECT_GE(scope.bytes(), c.atLeastBytes) << c.what;
+        if (c.throughC) {
+            EXPECT_EQ(scope.cCount(), scope.count()) << c.what;
+        } else {
+            EXPECT_EQ(scope.cCount(), 0u) << c.what << ": counted once, as operator new";
+        }
     }
     CountingAllocator::Scope none;
     int onTheStack[16] = {};
