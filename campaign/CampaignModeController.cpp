@@ -5,23 +5,16 @@
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
-#include "battle/ProgressTrackers.h"
 #include "campaign/CustomMapRacingBoat.h"
 #include "campaign/Map.h"
 #include "campaign/TransportJet.h"
-#include "hud/IBattleTutorial.h"
-#include "hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
-#include "ui/Popup.h"
 #include "data/GameData.h"
 #include "data/ItemDropData.h"
 #include "data/MapUtils.h"
-#include "data/ProfileManager.h"
-#include "data/RewardUtils.h"
 #include "data/StaticCampaignStageData.h"
-#include "data/UserProfile.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/TemplatePrewarm.h"
@@ -29,7 +22,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "hud/IBattleTutorial.h"
+#include "hud/UIController.h"
 #include "player/Dudod.h"
+#include "ui/BattleFlow.h"
 
 REGISTER_COMPONENT(CampaignModeController)
 
@@ -49,6 +45,7 @@ BaseEnemy* CampaignModeController::GetEnemyPrefab(int id) {
 
 void CampaignModeController::InitMode() {
     g_current = this;
+    tally_.Begin(this);
     auto* bus = EventDispatcher::Instance();
     bus->RegisterListener<int>(
         EventID::GetComboKill, [this](EventDispatcher::Sender, int& count) { coinBonusComboKill += ComboBonus(count); },
@@ -312,19 +309,6 @@ void CampaignModeController::AutoSpawnEnemy() {
 
 // ---------------------------------------------------------------- result
 
-std::vector<RewardData> CampaignModeController::BuildWinRewards(const std::vector<RewardData>* firstTime, bool passed,
-                                                                int coins) {
-    std::vector<RewardData> rewards;
-    if (!passed && firstTime) rewards = *firstTime;
-    auto coin =
-        std::find_if(rewards.begin(), rewards.end(), [](const RewardData& r) { return r.type == RewardType::Coin; });
-    if (coin != rewards.end())
-        coin->value += coins;
-    else
-        rewards.emplace_back(RewardType::Coin, coins);
-    return rewards;
-}
-
 void CampaignModeController::PlayMusicWinLose(bool isWin) {
     SoundManager* sound = SoundManager::Instance();
     if (!sound) return;
@@ -337,6 +321,27 @@ void CampaignModeController::PlayMusicWinLose(bool isWin) {
     });
 }
 
+BattleResult CampaignModeController::MakeResult(BattleOutcome outcome) const {
+    BattleResult result;
+    result.mode = GameMode::Campaign;
+    result.stage = GameData::currentStage;
+    result.outcome = outcome;
+    result.coins = coinTotal;
+    tally_.Fill(result);
+    if (GameData::selectingBoosters) result.boostersUsed = *GameData::selectingBoosters;
+    result.reviveUsed = GameData::isUseRevive;
+    if (GameController* controller = GameController::Instance()) result.playSeconds = controller->PlayTime();
+    return result;
+}
+
+void CampaignModeController::QuitGame() {
+    if (ended_) return;
+    ended_ = true;
+    CancelInvoke("AutoSpawnEnemy");
+    // An abandoned battle counts as lost: its uses are kept, its trackers' counts are not.
+    BattleFlow::Apply(MakeResult(BattleOutcome::Quit));
+}
+
 void CampaignModeController::EndGame(bool isWin) {
     if (ended_) return;
     ended_ = true;
@@ -345,6 +350,7 @@ void CampaignModeController::EndGame(bool isWin) {
     if (!isWin) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_voice_game_over");
         DebugCustom::Log("[Campaign] Stage lost");
+        BattleFlow::Apply(MakeResult(BattleOutcome::Lost));
         return;
     }
     auto* bus = EventDispatcher::Instance();
@@ -359,27 +365,7 @@ void CampaignModeController::EndGame(bool isWin) {
     }
     coinCollected += map_ ? map_->CoinCompleteStage() : 0;
     coinTotal = coinCollected + coinBonusComboKill;
-
     const std::string stageId = GameData::currentStage ? GameData::currentStage->id : std::string();
-    const Difficulty difficulty = GameData::currentStage ? GameData::currentStage->difficulty : Difficulty::Normal;
-    const bool passed = !stageId.empty() && MapUtils::IsStagePassed(stageId, difficulty);
-    paidRewards_ = BuildWinRewards(stageId.empty() ? nullptr : MapUtils::GetFirstTimeRewards(stageId, difficulty),
-                                   passed, coinTotal);
     DebugCustom::Log("[Campaign] Stage " + stageId + " won, coins=" + std::to_string(coinTotal));
-
-    if (GameData::currentStage) MapUtils::UnlockCampaignProgress(*GameData::currentStage);
-    ProgressTrackers::SaveAll();
-
-    if (::UserProfile* profile = ProfileManager::UserProfile(); profile && !profile->isNoLongerRate && map_) {
-        const std::string& id = map_->stageNameId;
-        auto* flag = id == "1.8"   ? &profile->isShowRateMap1
-                     : id == "2.4" ? &profile->isShowRateMap2
-                     : id == "3.4" ? &profile->isShowRateMap3
-                                   : static_cast<decltype(&profile->isShowRateMap1)>(nullptr);
-        if (flag && !*flag) {
-            flag->Set(true);
-            if (Popup::Exists()) Popup::Instance()->ShowRateUs();
-        }
-    }
-    RewardUtils::Receive(paidRewards_);
+    paidRewards_ = BattleFlow::Apply(MakeResult(BattleOutcome::Won)).paid;
 }

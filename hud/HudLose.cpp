@@ -1,15 +1,15 @@
 #include "hud/HudLose.h"
 
 #include "battle/BattleTimeScale.h"
-#include "hud/IBattleTutorial.h"
-#include "hud/UIController.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
-#include "ui/MenuNavigation.h"
-#include "ui/SceneFading.h"
 #include "data/GameData.h"
+#include "hud/IBattleTutorial.h"
+#include "hud/UIController.h"
 #include "services/GoogleAds.h"
+#include "ui/BattleFlow.h"
+#include "ui/SceneFading.h"
 
 REGISTER_COMPONENT(HudLose)
 
@@ -17,10 +17,6 @@ namespace {
 
 void Click() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfxClick();
-}
-
-void LoadMenu() {
-    if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_MENU, true, 2);
 }
 
 void SetShown(const engine::Ref<engine::Button>& b, bool shown) {
@@ -103,9 +99,7 @@ void HudLose::Retry() {
 
 void HudLose::SelectStage() {
     Click();
-    MenuNavigation::mainMenu = MainMenuNavigation::OpenWorldMap;
-    MenuNavigation::worldMap = WorldMapNavigation::None;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::OpenWorldMap);
 }
 
 void HudLose::BackToMainMenu() {
@@ -114,15 +108,13 @@ void HudLose::BackToMainMenu() {
 }
 
 void HudLose::GoUpgradeWeapon() {
-    MenuNavigation::mainMenu = MainMenuNavigation::ShowUpgradeWeapon;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::ShowUpgradeWeapon);
     if (GameData::isShowingTutorial)
         EventDispatcher::Instance()->PostEvent(EventID::SubStepGoUpgradeWeaponFromLose, nullptr);
 }
 
 void HudLose::GoUpgradeSoldier() {
-    MenuNavigation::mainMenu = MainMenuNavigation::ShowUpgradeSoldier;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::ShowUpgradeSoldier);
     if (GameData::isShowingTutorial)
         EventDispatcher::Instance()->PostEvent(EventID::SubStepGoUpgradeCharacterFromLose, nullptr);
 }
@@ -132,6 +124,5 @@ void HudLose::GoUpgradeSkill() {
         GoUpgradeSoldier();
         return;
     }
-    MenuNavigation::mainMenu = MainMenuNavigation::ShowUpgradeSkill;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::ShowUpgradeSkill);
 }

@@ -2,7 +2,6 @@
 
 #include "battle/BattleTimeScale.h"
 #include "battle/GameController.h"
-#include "hud/UIController.h"
 #include "core/DebugCustom.h"
 #include "core/DisplayText.h"
 #include "core/EventDispatcher.h"
@@ -10,16 +9,18 @@
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
+#include "data/Wallet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "hud/UIController.h"
 #include "services/GoogleAds.h"
 
 REGISTER_COMPONENT(HudSaveMe)
 
 namespace {
 
-int Gems() { return GameData::playerResources ? GameData::playerResources->gem : 0; }
+int Gems() { return Wallet::Gems(); }
 
 void Click() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfxClick();
@@ -95,9 +96,8 @@ void HudSaveMe::ResumeBattle() {
 
 void HudSaveMe::ReviveByGem() {
     Click();
-    if (!IsOpen() || Gems() < kCostGem) return;
+    if (!IsOpen() || !Wallet::TrySpend(RewardType::Gem, kCostGem, "revive")) return;
     ResumeBattle();
-    GameData::playerResources->ConsumeGem(kCostGem);
     EventDispatcher::Instance()->PostEvent(EventID::ReviveByGem, nullptr);
 }
 

@@ -5,6 +5,18 @@
 
 #include "battle/BattleTimeScale.h"
 #include "battle/GameController.h"
+#include "core/DebugCustom.h"
+#include "core/DisplayText.h"
+#include "core/EventDispatcher.h"
+#include "core/SoundManager.h"
+#include "core/StaticValue.h"
+#include "core/TextFormat.h"
+#include "data/GameData.h"
+#include "data/GameResourcesUtils.h"
+#include "data/ProfileManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/text/Localization.h"
 #include "hud/ButtonActionIngame.h"
 #include "hud/HudBoss.h"
 #include "hud/HudComboKill.h"
@@ -19,19 +31,8 @@
 #include "hud/IHudScreen.h"
 #include "hud/ISurvivalPanel.h"
 #include "hud/LabelMissionStart.h"
-#include "core/DebugCustom.h"
-#include "core/DisplayText.h"
-#include "core/EventDispatcher.h"
-#include "core/SoundManager.h"
-#include "core/StaticValue.h"
-#include "core/TextFormat.h"
+#include "ui/BattleFlow.h"
 #include "ui/SceneFading.h"
-#include "data/GameData.h"
-#include "data/GameResourcesUtils.h"
-#include "data/ProfileManager.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(UIController)
 
@@ -196,17 +197,27 @@ void UIController::SetActiveAllUnits(bool isActive) {
     if (auto* root = engine::World::Get().FindObjectOfType<GameController>()) root->SetActiveAllUnits(isActive);
 }
 
+namespace {
+// Leaving a battle that has no result yet abandons it: its mode hands up its end.
+void AbandonRunningBattle() {
+    if (auto* root = engine::World::Get().FindObjectOfType<GameController>())
+        if (BaseModeController* mode = root->modeController.get()) mode->QuitGame();
+}
+}  // namespace
+
 void UIController::Retry() {
     BattleTimeScale::Reset();
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfxClick();
+    AbandonRunningBattle();
     SetActiveAllUnits(false);
     if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_GAME_PLAY, true, 2);
 }
 
 void UIController::BackToMainMenu() {
     BattleTimeScale::Reset();
+    AbandonRunningBattle();
     SetActiveAllUnits(false);
-    if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_MENU, true, 2);
+    BattleFlow::Leave(MainMenuNavigation::None);
 }
 
 void UIController::InstantEndGame(bool isWin) {

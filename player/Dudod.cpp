@@ -15,9 +15,11 @@
 #include "core/TextFormat.h"
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
+#include "data/PlayerData.h"
 #include "data/ProfileManager.h"
 #include "data/StatAssetCache.h"
 #include "data/UserProfile.h"
+#include "data/Wallet.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -29,12 +31,12 @@
 #include "player/BaseSkill.h"
 #include "player/BaseSkillTree.h"
 
-#include "hud/ButtonActionIngame.h"
-#include "hud/HudSaveMe.h"
-#include "hud/UIController.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/ButtonActionIngame.h"
+#include "hud/HudSaveMe.h"
+#include "hud/UIController.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/BaseGun.h"
 #include "weapons/BaseMeleeWeapon.h"
@@ -704,9 +706,9 @@ void Dudod::ReleaseGrenade() {
         StartCoroutine(CoroutineCooldownGrenade(cooldown));
     }
     HudGrenadeText();
-    if (::UserProfile* profile = ProfileManager::UserProfile()) {
-        if (GameData::playerGrenades) GameData::playerGrenades->Consume(static_cast<int>(profile->grenadeId), 1);
-    }
+    // Committed with the battle's end (or the engine's pause and quit), not at each throw.
+    if (::UserProfile* profile = ProfileManager::UserProfile())
+        Wallet::TryUseGrenade(static_cast<int>(profile->grenadeId), 1);
 }
 
 engine::Coroutine Dudod::CoroutineCooldownGrenade(float cooldown) {
@@ -845,7 +847,9 @@ void Dudod::OnOutGamePlay() {
     ::UserProfile* profile = ProfileManager::UserProfile();
     if (!gun || !profile || !GameData::playerGuns) return;
     const int gunId = static_cast<int>(profile->gunSpecialId);
-    if (GameData::playerGuns->GetGunAmmo(gunId) != gun->ammo) GameData::playerGuns->SetGunAmmo(gunId, gun->ammo);
+    if (GameData::playerGuns->GetGunAmmo(gunId) == gun->ammo) return;
+    GameData::playerGuns->SetGunAmmo(gunId, gun->ammo);
+    PlayerData::Commit("special gun ammo kept");
 }
 
 void Dudod::OnApplicationPause(bool paused) {

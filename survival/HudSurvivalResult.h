@@ -1,14 +1,14 @@
 #pragma once
 // The result of a survival run: the figures, the season score, the coins
 // (equal to the score, paid here) and the leaderboard report.
-#include "hud/IHudScreen.h"
-#include "survival/SurvivalResultData.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hud/IHudScreen.h"
+#include "survival/SurvivalResultData.h"
 
 class HudSurvivalResult : public engine::Component, public IHudScreen {
 public:
@@ -43,6 +43,6 @@ public:
     void MainMenu();
     bool IsOpen() const { return popup && popup->activeSelf(); }
 
-    // Coins equal to the score and the leaderboard report.
-    static void PayOut(const SurvivalResultData& data);
+    // The leaderboard report (the coins are paid where the run's end is applied).
+    static void Report(const SurvivalResultData& data);
 };

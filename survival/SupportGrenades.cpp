@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
+#include "data/Wallet.h"
 
 REGISTER_COMPONENT(SupportGrenades)
 
@@ -23,10 +24,10 @@ void SupportGrenades::Init() {
 
 void SupportGrenades::Consume() {
     if (!IsActive()) return;
-    if (Coins() < priceUse) return;
-    if (GameData::playerResources) GameData::playerResources->ConsumeCoin(StaticValue::COST_SUPPORT_ITEM_GRENADE);
-    if (GameData::playerGrenades)
-        GameData::playerGrenades->Receive(EquippedGrenadeId(), StaticValue::SUPPORT_ITEM_GRENADE_INCREASE);
+    if (Coins() < priceUse ||
+        !Wallet::TryBuyGrenades(RewardType::Coin, StaticValue::COST_SUPPORT_ITEM_GRENADE, EquippedGrenadeId(),
+                                StaticValue::SUPPORT_ITEM_GRENADE_INCREASE, "support grenades"))
+        return;
     BaseSupportItem::Consume();
     if (countUsed > 1)
         Active(false);

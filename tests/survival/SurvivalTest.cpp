@@ -11,7 +11,17 @@
 #include <vector>
 
 #include "battle/GameController.h"
-#include "battle/ProgressTrackers.h"
+#include "core/StaticValue.h"
+#include "core/TextFormat.h"
+#include "data/PlayerDataFixture.h"
+#include "data/ProgressTrackers.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
+#include "services/GameServicesLeaderboard.h"
 #include "survival/HudSurvivalResult.h"
 #include "survival/LocationElevator.h"
 #include "survival/LocationGround.h"
@@ -25,16 +35,6 @@
 #include "survival/SupportRestoreHp.h"
 #include "survival/SurvivalModeController.h"
 #include "survival/UIModeSurvival.h"
-#include "core/StaticValue.h"
-#include "core/TextFormat.h"
-#include "data/PlayerDataFixture.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Template.h"
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/text/Localization.h"
-#include "services/GameServicesLeaderboard.h"
 
 namespace {
 

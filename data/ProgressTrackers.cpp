@@ -1,4 +1,4 @@
-#include "battle/ProgressTrackers.h"
+#include "data/ProgressTrackers.h"
 
 #include <algorithm>
 
@@ -21,6 +21,11 @@ void ProgressTrackers::SaveAll() {
     // A copy: a tracker may unregister while saving.
     const std::vector<IProgressTracker*> list = trackers();
     for (IProgressTracker* tracker : list) tracker->Save();
+}
+
+void ProgressTrackers::DiscardAll() {
+    const std::vector<IProgressTracker*> list = trackers();
+    for (IProgressTracker* tracker : list) tracker->Discard();
 }
 
 size_t ProgressTrackers::Count() { return trackers().size(); }

@@ -1,8 +1,0 @@
-#pragma once
-// A progression tracker (daily quests, achievements) that the campaign's win
-// saves. The trackers live on a floor above the battle and register here.
-class IProgressTracker {
-public:
-    virtual ~IProgressTracker() = default;
-    virtual void Save() = 0;
-};
