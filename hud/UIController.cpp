@@ -362,7 +362,7 @@ void UIController::ActiveBoosters() {
 void UIController::InitDudodInfo() {
     int level = 0;
     if (::UserProfile* profile = ProfileManager::UserProfile()) {
-        int id = static_cast<int>(profile->dudodId);
+        int id = BattleFlow::Equipment().dudodId.value_or(static_cast<int>(profile->dudodId));
         if (GameData::playerDudods)
             if (const auto* hero = GameData::playerDudods->Find(id)) level = hero->level;
     }

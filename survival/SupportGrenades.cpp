@@ -6,13 +6,11 @@
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
 #include "data/Wallet.h"
+#include "ui/BattleFlow.h"
 
 REGISTER_COMPONENT(SupportGrenades)
 
-int SupportGrenades::EquippedGrenadeId() {
-    ::UserProfile* profile = ProfileManager::UserProfile();
-    return profile ? static_cast<int>(profile->grenadeId) : 500;
-}
+int SupportGrenades::EquippedGrenadeId() { return BattleFlow::Equipment().grenadeId.value_or(500); }
 
 void SupportGrenades::Init() {
     BaseSupportItem::Init();

@@ -58,6 +58,18 @@ void BattleFlow::Start(const BattleRequest& request) {
 
 const BattleRequest& BattleFlow::Request() { return Running(); }
 
+BattleLoadout BattleFlow::Equipment() {
+    BattleLoadout gear = Running().loadout;
+    const UserProfile* profile = ProfileManager::UserProfile();
+    if (profile == nullptr) return gear;
+    if (!gear.dudodId) gear.dudodId = static_cast<int>(profile->dudodId);
+    if (!gear.gunNormalId) gear.gunNormalId = static_cast<int>(profile->gunNormalId);
+    if (!gear.gunSpecialId) gear.gunSpecialId = static_cast<int>(profile->gunSpecialId);
+    if (!gear.grenadeId) gear.grenadeId = static_cast<int>(profile->grenadeId);
+    if (!gear.meleeWeaponId) gear.meleeWeaponId = static_cast<int>(profile->meleeWeaponId);
+    return gear;
+}
+
 BattleFlow::Applied BattleFlow::Apply(const BattleResult& result) {
     Applied applied;
     Last() = result;

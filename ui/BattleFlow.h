@@ -34,6 +34,9 @@ public:
     static void Prepare(const BattleRequest& request);
     // The running (or last started) battle's request.
     static const BattleRequest& Request();
+    // The running battle's equipment: the request's, each field it leaves
+    // empty taken from the profile's equipped ids (empty without a profile).
+    static BattleLoadout Equipment();
 
     // ---- back door ----
     struct Applied {
