@@ -45,7 +45,8 @@ public:
     void PlayAsGuest();
     void PlayAsGuestWithDelay();
 
-    // The two halves of the load, in their fixed order.
+    // The two halves of the load, in their fixed order; the player's half is
+    // PlayerData::Load.
     static void LoadStaticData();
     static void LoadPlayerData();
     // The achievement and daily-quest trackers, once per run.
@@ -70,21 +71,6 @@ private:
     static void LoadRankName();
     static void LoadGunValueGem();
     static void LoadCampaignStageLevelData();
-
-    static void LoadPlayerProfile();
-    static void LoadPlayerResourcesData();
-    static void LoadPlayerDudodData();
-    static void LoadPlayerDudodSkillData();
-    static void LoadPlayerGunData();
-    static void LoadPlayerGrenadeData();
-    static void LoadPlayerMeleeWeaponData();
-    static void LoadPlayerCampaignProgressData();
-    static void LoadPlayerCampaignRewardProgressData();
-    static void LoadPlayerBoosterData();
-    static void LoadPlayerSelectingBooster();
-    static void LoadPlayerDailyQuestData();
-    static void LoadPlayerAchievementData();
-    static void LoadPlayerTutorialData();
 
     bool isPlaying_ = false;
 };

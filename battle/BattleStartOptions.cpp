@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "core/DebugCustom.h"
+#include "data/BattleRequest.h"
 #include "data/Difficulty.h"
-#include "data/GameData.h"
 #include "data/StageData.h"
 #include "engine/core/Template.h"
+#include "ui/BattleFlow.h"
 
 const char* BattleStartOptions::Usage() {
     return "  --stage ID     with --scene GamePlay: the campaign stage (\"1.1\")\n"
@@ -49,12 +49,11 @@ bool BattleStartOptions::Apply(std::string_view stage, std::string_view difficul
     if (!stage.empty() && !IsStageId(stage)) return fail("--stage takes a stage id such as 1.1");
     if (stage.empty() && difficulty.empty() && mode.empty()) return true;
 
-    GameData::mode = gameMode;
-    if (gameMode == GameMode::Campaign || !stage.empty()) {
-        const std::string id = stage.empty() ? std::string("1.1") : std::string(stage);
-        GameData::currentStage = StageData(id, level);
-        DebugCustom::Log("Start stage=" + id + ", difficulty=" + EnumToName(level));
-    }
+    BattleRequest request;
+    request.mode = gameMode;
+    if (gameMode == GameMode::Campaign || !stage.empty())
+        request.stage = StageData(stage.empty() ? std::string("1.1") : std::string(stage), level);
+    BattleFlow::Prepare(request);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Starting the battle scene straight from the command line (development and
-// tests): `--stage 1.1 --difficulty Normal` writes the stage record as the
-// world map does before a campaign battle; `--mode survival` picks survival.
+// tests): `--stage 1.1 --difficulty Normal` builds the battle's request as the
+// world map does before a campaign battle (BattleFlow::Prepare); `--mode
+// survival` picks survival.
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ public:
 
     // Any argument may be empty (not given). A stage or a difficulty alone
     // means a campaign battle (stage "1.1", difficulty Normal by default).
-    // Wrong values: false, `error` says which, GameData untouched.
+    // Wrong values: false, `error` says which, nothing prepared.
     static bool Apply(std::string_view stage, std::string_view difficulty, std::string_view mode,
                       std::string* error = nullptr);
     // "N.M" with whole numbers from 1.

@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "ui/BattleFlow.h"
 
 REGISTER_COMPONENT(GameController)
 
@@ -113,8 +114,7 @@ void GameController::TakeSnapshot() {
 }
 
 BaseUnit* GameController::CreatePlayer(engine::Vector2 position, engine::Transform* parent) {
-    ::UserProfile* profile = ProfileManager::UserProfile();
-    const int dudodId = profile ? static_cast<int>(profile->dudodId) : 0;
+    const int dudodId = BattleFlow::Equipment().dudodId.value_or(0);
     engine::GameObject* obj = GameResourcesUtils::GetDudodPrefab(dudodId).Instantiate();
     BaseUnit* hero = obj ? obj->GetComponent<BaseUnit>() : nullptr;
     if (!hero) {

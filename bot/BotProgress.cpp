@@ -5,6 +5,7 @@
 #include "core/DebugCustom.h"
 #include "core/StaticValue.h"
 #include "data/GameData.h"
+#include "data/PlayerData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
 
@@ -146,7 +147,7 @@ bool BotProgress::Apply(std::string_view stage, std::string_view difficulty) {
             grenades.Receive(grenadeId, buy);
         }
     }
-    ProfileManager::SaveAll();
+    PlayerData::Commit("bot progress");
     DebugCustom::Log("[BotProgress] stage=" + std::string(stage) + " gun=" + std::to_string(plan.gunId) + " lv" +
                      std::to_string(plan.gunLevel) + " hero lv" +
                      std::to_string(GameData::playerDudods->GetDudodLevel(dudodId)) +

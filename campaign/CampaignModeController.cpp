@@ -5,7 +5,6 @@
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
-#include "battle/ProgressTrackers.h"
 #include "campaign/CustomMapRacingBoat.h"
 #include "campaign/Map.h"
 #include "campaign/StageStartCheck.h"
@@ -16,10 +15,7 @@
 #include "data/GameData.h"
 #include "data/ItemDropData.h"
 #include "data/MapUtils.h"
-#include "data/ProfileManager.h"
-#include "data/RewardUtils.h"
 #include "data/StaticCampaignStageData.h"
-#include "data/UserProfile.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/TemplatePrewarm.h"
@@ -32,7 +28,7 @@
 #include "hud/IBattleTutorial.h"
 #include "hud/UIController.h"
 #include "player/Dudod.h"
-#include "ui/Popup.h"
+#include "ui/BattleFlow.h"
 
 REGISTER_COMPONENT(CampaignModeController)
 
@@ -52,6 +48,7 @@ BaseEnemy* CampaignModeController::GetEnemyPrefab(int id) {
 
 void CampaignModeController::InitMode() {
     g_current = this;
+    tally_.Begin(this);
     auto* bus = EventDispatcher::Instance();
     bus->RegisterListener<int>(
         EventID::GetComboKill, [this](EventDispatcher::Sender, int& count) { coinBonusComboKill += ComboBonus(count); },
@@ -318,19 +315,6 @@ void CampaignModeController::AutoSpawnEnemy() {
 
 // ---------------------------------------------------------------- result
 
-std::vector<RewardData> CampaignModeController::BuildWinRewards(const std::vector<RewardData>* firstTime, bool passed,
-                                                                int coins) {
-    std::vector<RewardData> rewards;
-    if (!passed && firstTime) rewards = *firstTime;
-    auto coin =
-        std::find_if(rewards.begin(), rewards.end(), [](const RewardData& r) { return r.type == RewardType::Coin; });
-    if (coin != rewards.end())
-        coin->value += coins;
-    else
-        rewards.emplace_back(RewardType::Coin, coins);
-    return rewards;
-}
-
 void CampaignModeController::PlayMusicWinLose(bool isWin) {
     SoundManager* sound = SoundManager::Instance();
     if (!sound) return;
@@ -343,6 +327,27 @@ void CampaignModeController::PlayMusicWinLose(bool isWin) {
     });
 }
 
+BattleResult CampaignModeController::MakeResult(BattleOutcome outcome) const {
+    BattleResult result;
+    result.mode = GameMode::Campaign;
+    result.stage = GameData::currentStage;
+    result.outcome = outcome;
+    result.coins = coinTotal;
+    tally_.Fill(result);
+    if (GameData::selectingBoosters) result.boostersUsed = *GameData::selectingBoosters;
+    result.reviveUsed = GameData::isUseRevive;
+    if (GameController* controller = GameController::Instance()) result.playSeconds = controller->PlayTime();
+    return result;
+}
+
+void CampaignModeController::QuitGame() {
+    if (ended_) return;
+    ended_ = true;
+    CancelInvoke("AutoSpawnEnemy");
+    // An abandoned battle counts as lost: its uses are kept, its trackers' counts are not.
+    BattleFlow::Apply(MakeResult(BattleOutcome::Quit));
+}
+
 void CampaignModeController::EndGame(bool isWin) {
     if (ended_) return;
     ended_ = true;
@@ -351,6 +356,7 @@ void CampaignModeController::EndGame(bool isWin) {
     if (!isWin) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_voice_game_over");
         DebugCustom::Log("[Campaign] Stage lost");
+        BattleFlow::Apply(MakeResult(BattleOutcome::Lost));
         // The way back to the menu: the lose screen's buttons.
         if (UIController* ui = UIController::Instance(); ui && ui->hudLose) ui->hudLose->Open();
         return;
@@ -367,29 +373,9 @@ void CampaignModeController::EndGame(bool isWin) {
     }
     coinCollected += map_ ? map_->CoinCompleteStage() : 0;
     coinTotal = coinCollected + coinBonusComboKill;
-
     const std::string stageId = GameData::currentStage ? GameData::currentStage->id : std::string();
-    const Difficulty difficulty = GameData::currentStage ? GameData::currentStage->difficulty : Difficulty::Normal;
-    const bool passed = !stageId.empty() && MapUtils::IsStagePassed(stageId, difficulty);
-    paidRewards_ = BuildWinRewards(stageId.empty() ? nullptr : MapUtils::GetFirstTimeRewards(stageId, difficulty),
-                                   passed, coinTotal);
     DebugCustom::Log("[Campaign] Stage " + stageId + " won, coins=" + std::to_string(coinTotal));
-
+    paidRewards_ = BattleFlow::Apply(MakeResult(BattleOutcome::Won)).paid;
     // The way back to the menu: the win screen's buttons.
     if (UIController* ui = UIController::Instance(); ui && ui->hudWin) ui->hudWin->Open(paidRewards_);
-    if (GameData::currentStage) MapUtils::UnlockCampaignProgress(*GameData::currentStage);
-    ProgressTrackers::SaveAll();
-
-    if (::UserProfile* profile = ProfileManager::UserProfile(); profile && !profile->isNoLongerRate && map_) {
-        const std::string& id = map_->stageNameId;
-        auto* flag = id == "1.8"   ? &profile->isShowRateMap1
-                     : id == "2.4" ? &profile->isShowRateMap2
-                     : id == "3.4" ? &profile->isShowRateMap3
-                                   : static_cast<decltype(&profile->isShowRateMap1)>(nullptr);
-        if (flag && !*flag) {
-            flag->Set(true);
-            if (Popup::Exists()) Popup::Instance()->ShowRateUs();
-        }
-    }
-    RewardUtils::Receive(paidRewards_);
 }

@@ -11,12 +11,15 @@
 // side-spawn trigger has switched them on, and fewer than `maxSideEnemies`
 // side enemies are alive.
 //
-// The result is paid from a copy of the stage's first-time rewards, once:
-// the battle's coins go onto the first Coin entry (or a new one).
+// Its end (won, lost, or abandoned from the pause screen) is handed up once as
+// a BattleResult to BattleFlow::Apply, which pays the win from a copy of the
+// stage's first-time rewards with the battle's coins on its first Coin entry.
 #include <string>
 #include <vector>
 
 #include "battle/BaseModeController.h"
+#include "battle/BattleTally.h"
+#include "data/BattleResult.h"
 #include "data/MapData.h"
 #include "data/RewardData.h"
 #include "engine/core/ComponentRegistry.h"
@@ -53,7 +56,7 @@ public:
 
     void InitMode() override;
     void StartGame() override;
-    void QuitGame() override {}
+    void QuitGame() override;
     void EndGame(bool isWin) override;
     void ReplayGame() override {}
     void OnPlayerRevive() override {}
@@ -74,12 +77,11 @@ public:
     void SetAllowSpawnSideEnemy(bool allow) override { isAllowSpawnSideEnemy_ = allow; }
     // The rewards the win paid (tests).
     const std::vector<RewardData>& PaidRewards() const { return paidRewards_; }
+    // The battle's result as it stands (the end hands it up).
+    BattleResult MakeResult(BattleOutcome outcome) const;
 
     // The combo bonus for the running count the hero posts at each kill.
     static int ComboBonus(int count);
-    // The win's reward list: a copy of `firstTime` (none or passed: a plain
-    // coin entry) with `coins` on its first Coin entry.
-    static std::vector<RewardData> BuildWinRewards(const std::vector<RewardData>* firstTime, bool passed, int coins);
 
 private:
     void OnSelectBoosterDone();
@@ -99,5 +101,6 @@ private:
     bool started_ = false;
     bool ended_ = false;
     std::vector<RewardData> paidRewards_;
+    BattleTally tally_;
     mutable std::vector<engine::Ref<BaseUnit>> unitsScratch_;  // the registry's copy, reused
 };

@@ -12,6 +12,7 @@
 #include "data/UserProfile.h"
 #include "engine/core/GameObject.h"
 #include "player/Dudod.h"
+#include "ui/BattleFlow.h"
 
 REGISTER_COMPONENT(CustomMapRacingBoat)
 
@@ -32,8 +33,7 @@ void CustomMapRacingBoat::Init(Map* map) {
     controller->SetPlayer(boat);
     controller->AddUnit(boatObj, boat);
 
-    ::UserProfile* profile = ProfileManager::UserProfile();
-    const int dudodId = profile ? static_cast<int>(profile->dudodId) : 0;
+    const int dudodId = BattleFlow::Equipment().dudodId.value_or(0);
     engine::GameObject* heroObj = GameResourcesUtils::GetDudodPrefab(dudodId).Instantiate();
     Dudod* hero = heroObj ? heroObj->GetComponent<Dudod>() : nullptr;
     if (!hero) {

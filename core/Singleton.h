@@ -24,7 +24,17 @@ public:
         instance_ = created;
         return created;
     }
-    static bool Exists() { return static_cast<bool>(instance_); }
+    // Whether one is in the world: found (and kept) even when nothing asked
+    // for it yet, so a call the game must make never hangs on an earlier
+    // Instance(). Never makes one.
+    static bool Exists() {
+        if (instance_) return true;
+        if (T* found = engine::World::Get().FindObjectOfType<T>()) {
+            instance_ = found;
+            return true;
+        }
+        return false;
+    }
     static void Reset() { instance_.reset(); }
 
 protected:

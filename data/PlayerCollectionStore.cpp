@@ -1,6 +1,7 @@
 #include "data/PlayerCollectionStore.h"
 
 #include "core/DebugCustom.h"
+#include "data/PlayerData.h"
 #include "data/ProfileManager.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -21,8 +22,8 @@ void PlayerCollectionStore::SaveText(const PlayerCollectionSlot& slot, const std
         DebugCustom::LogError("[SavePlayerData] No profile, not saved: " + Name(slot));
         return;
     }
+    // Into the store's memory only: the action that made the change commits it.
     value->Set(std::optional<std::string>(json));
-    ProfileManager::SaveAll();
     DebugCustom::Log(std::string(slot.saveLabel) + json);
 }
 
@@ -70,7 +71,7 @@ void PlayerCollectionStore::ReportUnreadable(const PlayerCollectionSlot& slot, s
         if (!asideKey) return;
         if (!engine::PlayerPrefs::HasKey(*asideKey)) {
             engine::PlayerPrefs::SetString(*asideKey, entry);
-            ProfileManager::SaveAll();
+            PlayerData::Commit("unreadable entry kept aside");
             return;
         }
         if (engine::PlayerPrefs::GetString(*asideKey) == entry) return;  // kept already

@@ -1,6 +1,7 @@
 #pragma once
 // How every player collection reaches the profile: the whole collection as
-// JSON in one text value, written and flushed at once.
+// JSON in one text value, written into the store's memory at once and to disk
+// by the next commit of the action that changed it (see PlayerData).
 //
 // Loading never destroys progress. A value that cannot be read (its entry
 // fails the profile's check, or its text is not the collection) is logged,
@@ -42,8 +43,8 @@ public:
     // The slot's profile value; nullptr before the profile exists.
     static UserProfile::StringValue* Value(const PlayerCollectionSlot& slot);
 
-    // Sets the value to the JSON (written only when it differs), flushes the
-    // store and logs the save label and the JSON. Without a profile it logs
+    // Sets the value to the JSON (written only when it differs) and logs the
+    // save label and the JSON; PlayerData commits it. Without a profile it logs
     // an error and the change stays in memory.
     static void SaveText(const PlayerCollectionSlot& slot, const std::string& json);
     template <class T>

@@ -73,7 +73,7 @@ void ProfileManager::Load(const RawUserProfile* newData) {
     if (Profile()) Profile()->ResetTo(newData);
 }
 
-void ProfileManager::SaveAll() { engine::PlayerPrefs::Save(); }
+bool ProfileManager::SaveAll() { return engine::PlayerPrefs::Save(); }
 
 void ProfileManager::DeleteAll() { engine::PlayerPrefs::DeleteAll(); }
 

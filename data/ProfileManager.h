@@ -14,8 +14,9 @@ public:
     static void Load();
     // UserProfile::ResetTo(newData).
     static void Load(const RawUserProfile* newData);
-    // Flushes the preferences store to storage.
-    static void SaveAll();
+    // Flushes the preferences store to storage in one transaction; false on
+    // failure. Only PlayerData commits: everything else asks it.
+    static bool SaveAll();
     // Deletes every entry of the store; the values in memory stay as they are.
     static void DeleteAll();
 

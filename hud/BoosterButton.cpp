@@ -8,6 +8,7 @@
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
+#include "data/Wallet.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Localization.h"
 
@@ -15,7 +16,18 @@ REGISTER_COMPONENT(BoosterButton)
 
 namespace {
 
-int Coins() { return GameData::playerResources ? GameData::playerResources->coin : 0; }
+int Coins() { return Wallet::Coins(); }
+
+RewardType BoosterReward(BoosterType type) {
+    switch (type) {
+        case BoosterType::Hp: return RewardType::BoosterHp;
+        case BoosterType::Damage: return RewardType::BoosterDamage;
+        case BoosterType::CoinMagnet: return RewardType::BoosterCoinMagnet;
+        case BoosterType::Speed: return RewardType::BoosterSpeed;
+        case BoosterType::Critical: return RewardType::BoosterCritical;
+        default: return static_cast<RewardType>(-1);  // logged by the grant
+    }
+}
 
 void Click() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfxClick();
@@ -97,19 +109,20 @@ void BoosterButton::Select() {
 }
 
 bool BoosterButton::Buy() {
-    if (!GameData::playerResources || Coins() < data.price) {
+    const bool bought =
+        type == BoosterType::Grenade
+            ? Wallet::TryBuyGrenades(RewardType::Coin, data.price, kGrenadeId, 1, "grenade bought")
+            : Wallet::TryBuy(RewardType::Coin, data.price, {RewardData(BoosterReward(type), 1)}, "booster bought");
+    if (!bought) {
         Click();
         return false;
     }
     if (type == BoosterType::Grenade) {
-        if (GameData::playerGrenades) GameData::playerGrenades->Receive(kGrenadeId, 1);
         EventDispatcher::Instance()->PostEvent(EventID::BuyGrenade, nullptr);
-    } else {
-        if (GameData::playerBoosters) GameData::playerBoosters->Receive(type, 1);
-        if (GameData::selectingBoosters && !IsChosen()) GameData::selectingBoosters->push_back(type);
+    } else if (GameData::selectingBoosters && !IsChosen()) {
+        GameData::selectingBoosters->push_back(type);
     }
     Load();
-    GameData::playerResources->ConsumeCoin(data.price);
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfx(StaticValue::SOUND_SFX_PURCHASE_SUCCESS);
     EventDispatcher::Instance()->PostEvent(EventID::BuyBooster, nullptr, type);
     if (GameData::isShowingTutorial && type == BoosterType::CoinMagnet)

@@ -8,6 +8,7 @@
 #include "hud/IBattleTutorial.h"
 #include "hud/UIController.h"
 #include "services/GoogleAds.h"
+#include "ui/BattleFlow.h"
 #include "ui/MenuNavigation.h"
 #include "ui/SceneFading.h"
 
@@ -17,10 +18,6 @@ namespace {
 
 void Click() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfxClick();
-}
-
-void LoadMenu() {
-    if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_MENU, true, 2);
 }
 
 void SetShown(const engine::Ref<engine::Button>& b, bool shown) {
@@ -103,9 +100,7 @@ void HudLose::Retry() {
 
 void HudLose::SelectStage() {
     Click();
-    MenuNavigation::mainMenu = MainMenuNavigation::OpenWorldMap;
-    MenuNavigation::worldMap = WorldMapNavigation::None;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::OpenWorldMap);
 }
 
 void HudLose::BackToMainMenu() {
@@ -114,15 +109,13 @@ void HudLose::BackToMainMenu() {
 }
 
 void HudLose::GoUpgradeWeapon() {
-    MenuNavigation::mainMenu = MainMenuNavigation::ShowUpgradeWeapon;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::ShowUpgradeWeapon);
     if (GameData::isShowingTutorial)
         EventDispatcher::Instance()->PostEvent(EventID::SubStepGoUpgradeWeaponFromLose, nullptr);
 }
 
 void HudLose::GoUpgradeSoldier() {
-    MenuNavigation::mainMenu = MainMenuNavigation::ShowUpgradeSoldier;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::ShowUpgradeSoldier);
     if (GameData::isShowingTutorial)
         EventDispatcher::Instance()->PostEvent(EventID::SubStepGoUpgradeCharacterFromLose, nullptr);
 }
@@ -132,6 +125,5 @@ void HudLose::GoUpgradeSkill() {
         GoUpgradeSoldier();
         return;
     }
-    MenuNavigation::mainMenu = MainMenuNavigation::ShowUpgradeSkill;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::ShowUpgradeSkill);
 }

@@ -9,6 +9,7 @@
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
+#include "data/Wallet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -19,7 +20,7 @@ REGISTER_COMPONENT(HudSaveMe)
 
 namespace {
 
-int Gems() { return GameData::playerResources ? GameData::playerResources->gem : 0; }
+int Gems() { return Wallet::Gems(); }
 
 void Click() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfxClick();
@@ -95,9 +96,8 @@ void HudSaveMe::ResumeBattle() {
 
 void HudSaveMe::ReviveByGem() {
     Click();
-    if (!IsOpen() || Gems() < kCostGem) return;
+    if (!IsOpen() || !Wallet::TrySpend(RewardType::Gem, kCostGem, "revive")) return;
     ResumeBattle();
-    GameData::playerResources->ConsumeGem(kCostGem);
     EventDispatcher::Instance()->PostEvent(EventID::ReviveByGem, nullptr);
 }
 

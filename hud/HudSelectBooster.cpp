@@ -10,8 +10,10 @@
 #include "core/TextFormat.h"
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
+#include "data/PlayerData.h"
 #include "data/ProfileManager.h"
 #include "data/TutorialType.h"
+#include "data/Wallet.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Localization.h"
 #include "hud/IBattleTutorial.h"
@@ -51,7 +53,7 @@ void HudSelectBooster::DeclareFields(engine::Fields<HudSelectBooster>& f) {
 
 namespace {
 
-int Coins() { return GameData::playerResources ? GameData::playerResources->coin : 0; }
+int Coins() { return Wallet::Coins(); }
 int SpecialGunId() {
     ::UserProfile* p = ProfileManager::UserProfile();
     return p ? static_cast<int>(p->gunSpecialId) : -1;
@@ -265,10 +267,13 @@ bool HudSelectBooster::BuyFullAmmo() {
             p->ShowToastMessage(engine::Localization::GetTranslation("MainMenu.GunMaxAmmo"), ToastLength::Normal);
         return false;
     }
-    if (!GameData::playerResources || Coins() < costBuyFullAmmo) return false;
-    GameData::playerResources->ConsumeCoin(costBuyFullAmmo);
+    {
+        // The coins and the full magazine reach the disk together.
+        PlayerData::Action buy("ammo bought");
+        if (!Wallet::TrySpend(RewardType::Coin, costBuyFullAmmo, "ammo bought")) return false;
+        if (GameData::playerGuns) GameData::playerGuns->SetGunAmmo(SpecialGunId(), maxAmmoCount);
+    }
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfx(StaticValue::SOUND_SFX_PURCHASE_SUCCESS);
-    if (GameData::playerGuns) GameData::playerGuns->SetGunAmmo(SpecialGunId(), maxAmmoCount);
     if (textCurrentAmmo) {
         DisplayText::Set(textCurrentAmmo.get(), TextFormat::N0(maxAmmoCount));
         textCurrentAmmo->color = colorFullAmmo;
@@ -282,8 +287,8 @@ bool HudSelectBooster::BuyFullAmmo() {
 void HudSelectBooster::ClosePowerUpAndStartGame() {
     Close();
     if (GameData::selectingBoosters) {
-        for (BoosterType t : *GameData::selectingBoosters)
-            if (GameData::playerBoosters) GameData::playerBoosters->Consume(t, 1);
+        PlayerData::Action take("boosters taken into battle");
+        for (BoosterType t : *GameData::selectingBoosters) Wallet::TryUseBooster(t, 1);
         GameData::selectingBoosters->Save();
     }
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfx(StaticValue::SOUND_SFX_START_MISSION);

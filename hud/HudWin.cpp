@@ -7,7 +7,7 @@
 #include "core/StaticValue.h"
 #include "data/GameData.h"
 #include "data/MapUtils.h"
-#include "data/RewardUtils.h"
+#include "data/Wallet.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +15,7 @@
 #include "services/GPGSIds.h"
 #include "services/GameServices.h"
 #include "services/GoogleAds.h"
+#include "ui/BattleFlow.h"
 #include "ui/MenuNavigation.h"
 #include "ui/Popup.h"
 #include "ui/SceneFading.h"
@@ -29,10 +30,6 @@ void Click() {
 
 void Sfx(const char* name) {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfx(name);
-}
-
-void LoadMenu() {
-    if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_MENU, true, 2);
 }
 
 void SetShown(const engine::Ref<engine::Button>& b, bool shown) {
@@ -157,16 +154,12 @@ void HudWin::BackToMainMenu() {
 
 void HudWin::SelectStage() {
     Click();
-    MenuNavigation::mainMenu = MainMenuNavigation::OpenWorldMap;
-    MenuNavigation::worldMap = WorldMapNavigation::None;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::OpenWorldMap);
 }
 
 void HudWin::NextStage() {
     Click();
-    MenuNavigation::mainMenu = MainMenuNavigation::OpenWorldMap;
-    MenuNavigation::worldMap = WorldMapNavigation::NextStageFromGame;
-    LoadMenu();
+    BattleFlow::Leave(MainMenuNavigation::OpenWorldMap, WorldMapNavigation::NextStageFromGame);
 }
 
 void HudWin::WatchAdsX2Reward() {
@@ -175,7 +168,7 @@ void HudWin::WatchAdsX2Reward() {
     if (GoogleAds* ads = GoogleAds::instance()) {
         // Paid straight into the profile if this screen is gone when the ad pays.
         ads->SetUnclaimedReward(GoogleAds::RewardedMode::RewardedLevelFinished,
-                                [rewards = winRewards] { RewardUtils::Receive(rewards); });
+                                [rewards = winRewards] { Wallet::Grant(rewards, "ad reward: the win doubled"); });
         ads->ShowRewardedAd(GoogleAds::RewardedMode::RewardedLevelFinished);
     }
 }
@@ -187,7 +180,7 @@ void HudWin::OnGainRewardedVideoAds() {
     EventDispatcher::Instance()->PostEvent(EventID::ViewAdsx2CoinEndGame, nullptr, true);
     SetShown(btnWatchAds, false);
     ShowButtons(true);
-    RewardUtils::Receive(winRewards);
+    Wallet::Grant(winRewards, "ad reward: the win doubled");
     if (Popup* popup = Popup::Instance()) popup->ShowReward(winRewards);
     Sfx(StaticValue::SOUND_SFX_GET_REWARD);
 }

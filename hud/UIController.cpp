@@ -31,6 +31,7 @@
 #include "hud/IHudScreen.h"
 #include "hud/ISurvivalPanel.h"
 #include "hud/LabelMissionStart.h"
+#include "ui/BattleFlow.h"
 #include "ui/SceneFading.h"
 
 REGISTER_COMPONENT(UIController)
@@ -196,17 +197,27 @@ void UIController::SetActiveAllUnits(bool isActive) {
     if (auto* root = engine::World::Get().FindObjectOfType<GameController>()) root->SetActiveAllUnits(isActive);
 }
 
+namespace {
+// Leaving a battle that has no result yet abandons it: its mode hands up its end.
+void AbandonRunningBattle() {
+    if (auto* root = engine::World::Get().FindObjectOfType<GameController>())
+        if (BaseModeController* mode = root->modeController.get()) mode->QuitGame();
+}
+}  // namespace
+
 void UIController::Retry() {
     BattleTimeScale::Reset();
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfxClick();
+    AbandonRunningBattle();
     SetActiveAllUnits(false);
     if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_GAME_PLAY, true, 2);
 }
 
 void UIController::BackToMainMenu() {
     BattleTimeScale::Reset();
+    AbandonRunningBattle();
     SetActiveAllUnits(false);
-    if (SceneFading* fader = SceneFading::Instance()) fader->FadeOutAndLoadScene(StaticValue::SCENE_MENU, true, 2);
+    BattleFlow::Leave(MainMenuNavigation::None);
 }
 
 void UIController::InstantEndGame(bool isWin) {
@@ -351,7 +362,7 @@ void UIController::ActiveBoosters() {
 void UIController::InitDudodInfo() {
     int level = 0;
     if (::UserProfile* profile = ProfileManager::UserProfile()) {
-        int id = static_cast<int>(profile->dudodId);
+        int id = BattleFlow::Equipment().dudodId.value_or(static_cast<int>(profile->dudodId));
         if (GameData::playerDudods)
             if (const auto* hero = GameData::playerDudods->Find(id)) level = hero->level;
     }

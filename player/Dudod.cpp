@@ -16,9 +16,11 @@
 #include "core/TextFormat.h"
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
+#include "data/PlayerData.h"
 #include "data/ProfileManager.h"
 #include "data/StatAssetCache.h"
 #include "data/UserProfile.h"
+#include "data/Wallet.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -36,6 +38,7 @@
 #include "hud/ButtonActionIngame.h"
 #include "hud/HudSaveMe.h"
 #include "hud/UIController.h"
+#include "ui/BattleFlow.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/BaseGun.h"
 #include "weapons/BaseMeleeWeapon.h"
@@ -107,10 +110,8 @@ bool Dudod::IsDeathAnimation(const std::string& name) const {
 void Dudod::Awake() {
     // The template's own id is the hero's id; the activation sets it again.
     if (GameData::playerDudods) level = GameData::playerDudods->GetDudodLevel(id);
-    if (::UserProfile* profile = ProfileManager::UserProfile()) {
-        if (GameData::playerGrenades)
-            grenadeLevel = GameData::playerGrenades->GetGrenadeLevel(static_cast<int>(profile->grenadeId));
-    }
+    if (const std::optional<int> grenadeId = BattleFlow::Equipment().grenadeId; grenadeId && GameData::playerGrenades)
+        grenadeLevel = GameData::playerGrenades->GetGrenadeLevel(*grenadeId);
     InitSkills();
     BaseUnit::Awake();
     if (!colliderBody) colliderBody = GetComponent<engine::BoxCollider2D>();
@@ -490,11 +491,11 @@ void Dudod::ResizeColliderBody(bool isCrouch) {
 void Dudod::InitWeapons() {
     // Without a loaded player (the sandbox started straight into the battle)
     // the hero carries the new player's equipment.
-    ::UserProfile* profile = ProfileManager::UserProfile();
-    const int normalId = profile ? static_cast<int>(profile->gunNormalId) : 0;
-    const int specialId = profile ? static_cast<int>(profile->gunSpecialId) : -1;
-    const int meleeId = profile ? static_cast<int>(profile->meleeWeaponId) : 600;
-    const int grenadeId = profile ? static_cast<int>(profile->grenadeId) : 500;
+    const BattleLoadout gear = BattleFlow::Equipment();
+    const int normalId = gear.gunNormalId.value_or(0);
+    const int specialId = gear.gunSpecialId.value_or(-1);
+    const int meleeId = gear.meleeWeaponId.value_or(600);
+    const int grenadeId = gear.grenadeId.value_or(500);
     auto makeGun = [this](int gunId, int gunLevel) -> BaseGun* {
         engine::GameObject* obj = GameResourcesUtils::GetGunPrefab(gunId).Instantiate();
         BaseGun* gun = obj ? obj->GetComponent<BaseGun>() : nullptr;
@@ -538,7 +539,7 @@ void Dudod::InitWeapons() {
         grenadePrefab = GameResourcesUtils::GetGrenadePrefab(grenadeId);
     }
     // A sandbox hero without a player gets a few grenades to try.
-    numberOfGrenade = profile ? 0 : kSandboxGrenades;
+    numberOfGrenade = ProfileManager::UserProfile() ? 0 : kSandboxGrenades;
     if (GameData::playerGrenades) {
         numberOfGrenade = 0;
         if (GameData::playerGrenades->ContainsKey(grenadeId))
@@ -706,9 +707,8 @@ void Dudod::ReleaseGrenade() {
         StartCoroutine(CoroutineCooldownGrenade(cooldown));
     }
     HudGrenadeText();
-    if (::UserProfile* profile = ProfileManager::UserProfile()) {
-        if (GameData::playerGrenades) GameData::playerGrenades->Consume(static_cast<int>(profile->grenadeId), 1);
-    }
+    // Committed with the battle's end (or the engine's pause and quit), not at each throw.
+    if (const std::optional<int> grenadeId = BattleFlow::Equipment().grenadeId) Wallet::TryUseGrenade(*grenadeId, 1);
 }
 
 engine::Coroutine Dudod::CoroutineCooldownGrenade(float cooldown) {
@@ -846,8 +846,10 @@ void Dudod::OnOutGamePlay() {
     BaseGun* gun = specialGun.get();
     ::UserProfile* profile = ProfileManager::UserProfile();
     if (!gun || !profile || !GameData::playerGuns) return;
-    const int gunId = static_cast<int>(profile->gunSpecialId);
-    if (GameData::playerGuns->GetGunAmmo(gunId) != gun->ammo) GameData::playerGuns->SetGunAmmo(gunId, gun->ammo);
+    const int gunId = BattleFlow::Equipment().gunSpecialId.value_or(-1);
+    if (GameData::playerGuns->GetGunAmmo(gunId) == gun->ammo) return;
+    GameData::playerGuns->SetGunAmmo(gunId, gun->ammo);
+    PlayerData::Commit("special gun ammo kept");
 }
 
 void Dudod::OnApplicationPause(bool paused) {

@@ -1,6 +1,6 @@
 #include "progression/AchievementTracker.h"
 
-#include "battle/ProgressTrackers.h"
+#include "data/ProgressTrackers.h"
 #include "core/DebugCustom.h"
 #include "data/EnumText.h"
 #include "data/GameData.h"

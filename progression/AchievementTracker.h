@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/IProgressTracker.h"
+#include "data/IProgressTracker.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "progression/BaseAchievement.h"

@@ -1,6 +1,6 @@
 #include "progression/DailyQuestTracker.h"
 
-#include "battle/ProgressTrackers.h"
+#include "data/ProgressTrackers.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/TextFormat.h"

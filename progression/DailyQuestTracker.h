@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/IProgressTracker.h"
+#include "data/IProgressTracker.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "progression/BaseDailyQuest.h"

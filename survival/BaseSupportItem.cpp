@@ -6,6 +6,7 @@
 #include "core/EventDispatcher.h"
 #include "core/StaticValue.h"
 #include "data/GameData.h"
+#include "data/Wallet.h"
 
 void BaseSupportItem::Init() {
     if (!hooked_) {
@@ -29,8 +30,8 @@ void BaseSupportItem::Active(bool isActive) {
     }
 }
 
-int BaseSupportItem::Gems() { return GameData::playerResources ? GameData::playerResources->gem : 0; }
-int BaseSupportItem::Coins() { return GameData::playerResources ? GameData::playerResources->coin : 0; }
+int BaseSupportItem::Gems() { return Wallet::Gems(); }
+int BaseSupportItem::Coins() { return Wallet::Coins(); }
 
 void BaseSupportItem::WritePrice(int have) {
     if (!textPrice) return;
@@ -52,8 +53,7 @@ void BaseSupportItem::InitFreeThenGems() {
 
 void BaseSupportItem::ConsumeFreeThenGems(int secondPrice, EventID used) {
     if (!IsActive()) return;
-    if (Gems() < priceUse) return;
-    if (priceUse > 0 && GameData::playerResources) GameData::playerResources->ConsumeGem(priceUse);
+    if (!Wallet::TrySpend(RewardType::Gem, priceUse, "support item")) return;
     BaseSupportItem::Consume();
     if (countUsed > 1) {
         Active(false);

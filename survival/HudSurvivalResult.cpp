@@ -44,11 +44,10 @@ void HudSurvivalResult::Open(const SurvivalResultData& data) {
     SetN0(seasonScore, GameData::playerTournamentData.score);
     SetN0(coinReward, data.totalScore);
     Open();
-    PayOut(data);
+    Report(data);
 }
 
-void HudSurvivalResult::PayOut(const SurvivalResultData& data) {
-    if (data.totalScore > 0 && GameData::playerResources) GameData::playerResources->ReceiveCoin(data.totalScore);
+void HudSurvivalResult::Report(const SurvivalResultData& data) {
     GameServicesLeaderboard::ReportScore(data.totalScore, GPGSIds::leaderboard_total_survival_score());
 }
 

@@ -43,6 +43,6 @@ public:
     void MainMenu();
     bool IsOpen() const { return popup && popup->activeSelf(); }
 
-    // Coins equal to the score and the leaderboard report.
-    static void PayOut(const SurvivalResultData& data);
+    // The leaderboard report (the coins are paid where the run's end is applied).
+    static void Report(const SurvivalResultData& data);
 };

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
 #include "data/RewardData.h"
+#include "data/Wallet.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 
@@ -33,9 +34,8 @@ void SupportBooster::Init() {
 
 void SupportBooster::Consume() {
     if (!IsActive()) return;
-    if (isUsedCurrentWave || Gems() < priceUse) return;
+    if (isUsedCurrentWave || !Wallet::TrySpend(RewardType::Gem, priceUse, "support booster")) return;
     isUsedCurrentWave = true;
-    if (priceUse > 0 && GameData::playerResources) GameData::playerResources->ConsumeGem(priceUse);
     BaseSupportItem::Consume();
     if (countUsed >= kMaxUses) {
         Active(false);

@@ -5,13 +5,12 @@
 #include "data/GameData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
+#include "data/Wallet.h"
+#include "ui/BattleFlow.h"
 
 REGISTER_COMPONENT(SupportGrenades)
 
-int SupportGrenades::EquippedGrenadeId() {
-    ::UserProfile* profile = ProfileManager::UserProfile();
-    return profile ? static_cast<int>(profile->grenadeId) : 500;
-}
+int SupportGrenades::EquippedGrenadeId() { return BattleFlow::Equipment().grenadeId.value_or(500); }
 
 void SupportGrenades::Init() {
     BaseSupportItem::Init();
@@ -23,10 +22,10 @@ void SupportGrenades::Init() {
 
 void SupportGrenades::Consume() {
     if (!IsActive()) return;
-    if (Coins() < priceUse) return;
-    if (GameData::playerResources) GameData::playerResources->ConsumeCoin(StaticValue::COST_SUPPORT_ITEM_GRENADE);
-    if (GameData::playerGrenades)
-        GameData::playerGrenades->Receive(EquippedGrenadeId(), StaticValue::SUPPORT_ITEM_GRENADE_INCREASE);
+    if (Coins() < priceUse ||
+        !Wallet::TryBuyGrenades(RewardType::Coin, StaticValue::COST_SUPPORT_ITEM_GRENADE, EquippedGrenadeId(),
+                                StaticValue::SUPPORT_ITEM_GRENADE_INCREASE, "support grenades"))
+        return;
     BaseSupportItem::Consume();
     if (countUsed > 1)
         Active(false);

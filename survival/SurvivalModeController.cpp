@@ -7,13 +7,13 @@
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
-#include "battle/ProgressTrackers.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
+#include "data/PlayerData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
 #include "engine/anim/TemplatePrewarm.h"
@@ -28,6 +28,7 @@
 #include "survival/HudSurvivalResult.h"
 #include "survival/SurvivalUnitBridge.h"
 #include "survival/UIModeSurvival.h"
+#include "ui/BattleFlow.h"
 
 REGISTER_COMPONENT(SurvivalModeController)
 
@@ -58,6 +59,7 @@ void SurvivalModeController::DeclareFields(engine::Fields<SurvivalModeController
 // ---------------------------------------------------------------- start
 
 void SurvivalModeController::InitMode() {
+    tally_.Begin(this);
     auto* bus = EventDispatcher::Instance();
     bus->RegisterListener(
         EventID::StartFirstWave, [this](EventDispatcher::Sender) { OnStartPlay(); }, this);
@@ -195,7 +197,11 @@ void SurvivalModeController::StartGame() {
     CountDownNextWave();
 }
 
-void SurvivalModeController::QuitGame() { DebugCustom::LogError("[Survival] QuitGame is not supported"); }
+void SurvivalModeController::QuitGame() {
+    if (runOver_) return;
+    runOver_ = true;
+    BattleFlow::Apply(MakeResult(BattleOutcome::Quit));
+}
 void SurvivalModeController::ReplayGame() { DebugCustom::LogError("[Survival] ReplayGame is not supported"); }
 void SurvivalModeController::OnPlayerRevive() { DebugCustom::LogError("[Survival] OnPlayerRevive is not supported"); }
 void SurvivalModeController::OnPlayerDie() { DebugCustom::LogError("[Survival] OnPlayerDie is not supported"); }
@@ -496,22 +502,37 @@ void SurvivalModeController::EndGame(bool) {
         hud->ActiveIngameUI(false);
         if (hud->alarmRedScreen) hud->alarmRedScreen->SetActive(false);
     }
-    // The quests and achievements counted during the run.
-    ProgressTrackers::SaveAll();
+    // The trackers' counts, the tournament score and the coins: one commit.
+    BattleFlow::Apply(MakeResult(BattleOutcome::Lost));
     SurvivalResultData result = ResultData();
-    if (totalScore > 0) GameData::playerTournamentData.score += totalScore;
     if (HudSurvivalResult* screen = engine::World::Get().FindObjectOfType<HudSurvivalResult>(true))
         screen->Open(result);
     else
-        HudSurvivalResult::PayOut(result);
+        HudSurvivalResult::Report(result);
     if (!sessionPosted_) {
         sessionPosted_ = true;
         EventDispatcher::Instance()->PostEvent(EventID::CompleteSurvivalSession, this);
     }
 }
 
+BattleResult SurvivalModeController::MakeResult(BattleOutcome outcome) const {
+    BattleResult result;
+    result.mode = GameMode::Survival;
+    result.stage = GameData::currentStage;
+    result.outcome = outcome;
+    // A run that ends pays its score as coins; one left from the pause screen pays none.
+    result.coins = outcome == BattleOutcome::Quit ? 0 : totalScore;
+    tally_.Fill(result);
+    if (GameData::survivalUsingBooster != BoosterType::None) result.boostersUsed = {GameData::survivalUsingBooster};
+    result.reviveUsed = GameData::isUseRevive;
+    if (GameController* controller = GameController::Instance()) result.playSeconds = controller->PlayTime();
+    result.survivalWaves = numberWave;
+    result.survivalScore = totalScore;
+    return result;
+}
+
 void SurvivalModeController::OnQuitSurvivalSession() {
-    if (totalScore > 0) GameData::playerTournamentData.score += totalScore;
+    QuitGame();
     if (UIController* hud = Hud()) hud->BackToMainMenu();
 }
 
@@ -529,7 +550,7 @@ int SurvivalModeController::GetMostUsedGunId() {
     int have = counts.contains(key) && counts[key].is_number_integer() ? counts[key].get<int>() : 0;
     counts[key] = have + 1;
     profile->tournamentGunProfile.Set(std::optional<std::string>(counts.dump()));
-    ProfileManager::SaveAll();
+    PlayerData::Commit("tournament gun count");
     int result = equipped, best = 0;
     for (auto it = counts.begin(); it != counts.end(); ++it) {
         if (!it.value().is_number_integer()) continue;

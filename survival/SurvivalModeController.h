@@ -18,7 +18,9 @@
 
 #include "battle/BaseModeController.h"
 #include "battle/BaseUnit.h"
+#include "battle/BattleTally.h"
 #include "battle/UnitDieData.h"
+#include "data/BattleResult.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
@@ -103,6 +105,8 @@ public:
     std::array<std::vector<int>, kPoolCount> PoolIds() const;
 
     SurvivalResultData ResultData() const;
+    // The run's result as it stands (its end hands it up to BattleFlow::Apply).
+    BattleResult MakeResult(BattleOutcome outcome) const;
     bool IsRunOver() const { return runOver_; }
     size_t PendingUnitCount() const { return pending_.size(); }
     // Units of the current wave whose batch has come.
@@ -141,5 +145,6 @@ private:
     bool batchesDone_ = false;
     int handedOut_ = 0;
     bool runOver_ = false;
+    BattleTally tally_;
     bool sessionPosted_ = false;
 };

@@ -9,6 +9,7 @@
 #include "campaign/Map.h"
 #include "campaign/MapTriggerPoint.h"
 #include "campaign/Zone.h"
+#include "data/BattleEndRules.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/physics/BoxCollider2D.h"
 
@@ -230,17 +231,15 @@ TEST(CampaignCoinSplit, AboutSeventyPercentCarryTheShare) {
 
 TEST(CampaignRewards, TheWinPaysFromACopyExactlyOnce) {
     const std::vector<RewardData> table = {{RewardType::Gem, 5}, {RewardType::Coin, 100}, {RewardType::Coin, 7}};
-    auto first = CampaignModeController::BuildWinRewards(&table, false, 100);
+    auto first = BattleEndRules::WinRewards(&table, false, 100);
     EXPECT_EQ(first, (std::vector<RewardData>{{RewardType::Gem, 5}, {RewardType::Coin, 200}, {RewardType::Coin, 7}}));
     EXPECT_EQ(table[1].value, 100);  // the table is untouched: a replay pays the same
-    EXPECT_EQ(CampaignModeController::BuildWinRewards(&table, false, 100), first);
+    EXPECT_EQ(BattleEndRules::WinRewards(&table, false, 100), first);
     const std::vector<RewardData> noCoin = {{RewardType::Gem, 5}};
-    EXPECT_EQ(CampaignModeController::BuildWinRewards(&noCoin, false, 40),
+    EXPECT_EQ(BattleEndRules::WinRewards(&noCoin, false, 40),
               (std::vector<RewardData>{{RewardType::Gem, 5}, {RewardType::Coin, 40}}));
-    EXPECT_EQ(CampaignModeController::BuildWinRewards(&table, true, 40),
-              (std::vector<RewardData>{{RewardType::Coin, 40}}));
-    EXPECT_EQ(CampaignModeController::BuildWinRewards(nullptr, false, 40),
-              (std::vector<RewardData>{{RewardType::Coin, 40}}));
+    EXPECT_EQ(BattleEndRules::WinRewards(&table, true, 40), (std::vector<RewardData>{{RewardType::Coin, 40}}));
+    EXPECT_EQ(BattleEndRules::WinRewards(nullptr, false, 40), (std::vector<RewardData>{{RewardType::Coin, 40}}));
 }
 
 TEST(CampaignCombo, BonusPerRunningCount) {

@@ -29,6 +29,24 @@ TEST_F(SingletonPoolTest, InstanceIsCachedCreatedOnceAndRefreshedAfterALoad) {
     EXPECT_EQ(b->gameObject()->sceneId(), SceneManager::ActiveSceneId());
 }
 
+// A service the scene holds counts as there before anything asked for it: a
+// call gated on Exists() must not hang on an earlier Instance().
+TEST_F(SingletonPoolTest, ExistsFindsTheSceneOneWithoutMakingOne) {
+    SceneService::Reset();
+    EXPECT_FALSE(SceneService::Exists()) << "none in the world, and none made";
+    int named = 0;
+    for (const auto& go : World::Get().objects()) named += go->name == "SceneService";
+    EXPECT_EQ(named, 0);
+
+    auto* placed = GameObject::Create("Placed by the scene")->AddComponent<SceneService>();
+    SceneService::Reset();  // nothing has asked for it yet
+    EXPECT_TRUE(SceneService::Exists());
+    EXPECT_EQ(SceneService::Instance(), placed);
+    GameObject::Destroy(placed->gameObject());
+    Frames(1);
+    EXPECT_FALSE(SceneService::Exists());
+}
+
 TEST(ObjectPooling, LastInFirstOut) {
     int a = 1, b = 2;
     ObjectPooling<int> pool(8);

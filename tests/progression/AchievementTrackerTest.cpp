@@ -1,7 +1,7 @@
 // The achievement kinds over the bus, as the battle and the menus post.
 #include <gtest/gtest.h>
 
-#include "battle/ProgressTrackers.h"
+#include "data/ProgressTrackers.h"
 #include "core/StaticValue.h"
 #include "engine/core/Log.h"
 #include "tests/progression/ProgressionFixture.h"

@@ -1,7 +1,7 @@
 // The daily-quest kinds, the day's set and its restore.
 #include <gtest/gtest.h>
 
-#include "battle/ProgressTrackers.h"
+#include "data/ProgressTrackers.h"
 #include "data/BoosterType.h"
 #include "sdk/DateTime.h"
 #include "tests/progression/ProgressionFixture.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "battle/GameController.h"
-#include "battle/ProgressTrackers.h"
 #include "core/StaticValue.h"
 #include "core/TextFormat.h"
 #include "data/PlayerDataFixture.h"
+#include "data/ProgressTrackers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"

@@ -1,9 +1,10 @@
 #pragma once
-// The registered progression trackers; a won campaign stage saves them all.
+// The registered progression trackers; the end of a battle saves or discards
+// them all.
 #include <cstddef>
 #include <vector>
 
-#include "battle/IProgressTracker.h"
+#include "data/IProgressTracker.h"
 
 class ProgressTrackers {
 public:

@@ -1,4 +1,4 @@
-#include "battle/ProgressTrackers.h"
+#include "data/ProgressTrackers.h"
 
 #include <algorithm>
 
