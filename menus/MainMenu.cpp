@@ -11,6 +11,7 @@
 #include "data/MapUtils.h"
 #include "data/PlayerAchievementData.h"
 #include "data/PlayerDailyQuestData.h"
+#include "data/PlayerData.h"
 #include "data/PlayerDudodSkillData.h"
 #include "data/PlayerGunData.h"
 #include "data/PlayerTutorialData.h"
@@ -229,6 +230,10 @@ void MainMenu::Start() {
         GameData::isShowSpecialOffer = true;
     }
     if (btnUpdate) btnUpdate->gameObject()->SetActive(isNewVersionAvailable);
+}
+
+void MainMenu::LateUpdate() {
+    if (PlayerData::HasPendingChanges()) PlayerData::Commit("menu");
 }
 
 void MainMenu::Update() {
@@ -562,7 +567,7 @@ void MainMenu::StartTournament(int priceEntrance) {
             else
                 GameData::playerResources->ConsumeTournamentTicket(1);
         }
-        MenuBattleStart::Survival();
+        MenuBattleStart::Survival(true);
     };
     if (clock == nullptr) {
         handler(std::nullopt);

@@ -87,6 +87,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A click in the menu is one action: what it changed reaches the disk in
+    // one commit at the end of its frame.
+    void LateUpdate() override;
 
     // The scene's buttons.
     void ShowCampaign();

@@ -2,24 +2,21 @@
 
 #include "core/DebugCustom.h"
 #include "core/StaticValue.h"
-#include "data/GameData.h"
+#include "ui/BattleFlow.h"
 #include "ui/Loading.h"
 #include "ui/Popup.h"
 
-void MenuBattleStart::Campaign(const StageData& stage) {
-    GameData::currentStage = stage;
-    Load(GameMode::Campaign);
-}
+void MenuBattleStart::Campaign(const StageData& stage) { Load(BattleRequest::Campaign(stage)); }
 
-void MenuBattleStart::Survival() { Load(GameMode::Survival); }
+void MenuBattleStart::Survival(bool tournament) { Load(BattleRequest::Survival(tournament)); }
 
-void MenuBattleStart::Load(GameMode mode) {
-    GameData::mode = mode;
-    Loading::nextScene = StaticValue::SCENE_GAME_PLAY;
+void MenuBattleStart::Load(const BattleRequest& request) {
     Popup* popup = Popup::Instance();
     if (popup == nullptr || !popup->loading) {
         DebugCustom::LogError("[MenuBattleStart] No loading screen, the battle is not started");
         return;
     }
+    BattleFlow::Prepare(request);
+    Loading::nextScene = StaticValue::SCENE_GAME_PLAY;
     popup->loading->Show();
 }
