@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneManager.h"
+#include "ui/EncipheredRewardedPoints.h"
 
 REGISTER_COMPONENT(Root)
 
@@ -13,6 +14,7 @@ void Root::DeclareFields(engine::Fields<Root>& f) { f.Add("nextScene", &Root::ne
 void Root::Awake() {
     std::string password, saltKey;
     if (ProfileManager::ReadSettings(password, saltKey)) ProfileManager::Init(password, saltKey);
+    EncipheredRewardedPoints::Install();
     engine::Screen::sleepTimeout = engine::Screen::kNeverSleep;
     engine::Application::targetFrameRate = 60;
     engine::Application::runInBackground = true;

@@ -16,17 +16,19 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "hud/HudPreview.h"
+#include "services/ServiceOptions.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto cl = engine::CommandLine::Parse(
-        args, {BattleStartOptions::kStage, BattleStartOptions::kDifficulty, BattleStartOptions::kMode,
-               HudPreview::kScreen, HudPreview::kLanguage, BotRunner::kOption});
+    auto cl = engine::CommandLine::Parse(args, {BattleStartOptions::kStage, BattleStartOptions::kDifficulty,
+                                                BattleStartOptions::kMode, HudPreview::kScreen, HudPreview::kLanguage,
+                                                BotRunner::kOption, ServiceOptions::kClockUrl, ServiceOptions::kAds});
     if (cl.help) {
         std::fputs(engine::CommandLine::Usage(), stdout);
         std::fputs(BattleStartOptions::Usage(), stdout);
         std::fputs(HudPreview::Usage(), stdout);
         std::fputs(BotRunner::Usage(), stdout);
+        std::fputs(ServiceOptions::Usage(), stdout);
         return 0;
     }
     if (!cl.error.empty()) {
@@ -69,11 +71,18 @@ int main(int argc, char** argv) {
         engine::Engine::Shutdown();
         return 2;
     }
+    if (!ServiceOptions::Apply(option(ServiceOptions::kClockUrl), option(ServiceOptions::kAds), cl.options.headless,
+                               &error)) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), ServiceOptions::Usage());
+        engine::Engine::Shutdown();
+        return 2;
+    }
     if (withBot) BotRunner::Start(botOptions);
     GameScenes::Setup(cl.options);
     int code = engine::Engine::Run();
     if (cl.options.headless) {
-        const std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
+        std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
+        if (!BotRunner::WalkedStages().empty()) bot += " walked=" + BotRunner::WalkedStages();
         // The digest comes last: same seed and input, same digest.
         std::printf("frames=%lld simulated=%.2fs scene=%s%s digest=%s\n",
                     static_cast<long long>(engine::Engine::framesRun()), engine::Time::unscaledTime,

@@ -79,6 +79,7 @@ public:
     void HandleAnimationStart(engine::TrackEntry* entry) override;
     void HandleAnimationEvent(engine::TrackEntry* entry, const engine::SkeletonEvent& e) override;
     void HandleAnimationCompleted(engine::TrackEntry* entry) override;
+    using BaseEnemy::TakeDamage;
     void TakeDamage(const AttackData& attackData) override;
     void Renew() override;
     void UpdateHealthBar(bool isAutoHide) override;

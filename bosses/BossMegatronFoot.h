@@ -17,6 +17,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    using BaseUnit::TakeDamage;
     void TakeDamage(const AttackData& attackData) override;
     float HpPercent() const override;
 };

@@ -35,6 +35,7 @@ public:
         bool useSaveMe = false;          // take the revive offer (gems, else the video)
         std::vector<float> jumpPoints;   // world x where the hero jumps when passing
         int quitAfterResultFrames = -1;  // >= 0: Engine::Quit that many frames after the result
+        bool throughMenus = false;       // the run reaches its battles through the menus (MenuWalker)
     };
 
     explicit BattleBot(Options options);

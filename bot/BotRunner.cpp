@@ -3,30 +3,36 @@
 #include <memory>
 
 #include "bot/BotProgress.h"
+#include "bot/MenuWalker.h"
 #include "bot/SurvivalProgress.h"
 #include "engine/core/SceneManager.h"
 
 namespace {
 
 std::unique_ptr<BattleBot> g_bot;
+std::unique_ptr<MenuWalker> g_walker;
 int g_sceneHook = -1;
 
 }  // namespace
 
 const char* BotRunner::Usage() {
     return "  --bot MODE     boot, then let the test bot play the battle of --stage:\n"
-           "                 play, idle or save-me (plays and takes the revive)\n";
+           "                 play, idle or save-me (plays and takes the revive);\n"
+           "                 menus: from Login through the menus, stage 1.1 won, then 1.2 started\n";
 }
 
 bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, std::string* error) {
     BattleBot::Options o;
     o.quitAfterResultFrames = kFramesAfterResult;
-    if (mode == "idle") {
+    if (mode == "menus") {
+        o.throughMenus = true;
+        o.quitAfterResultFrames = -1;
+    } else if (mode == "idle") {
         o.idle = true;
     } else if (mode == "save-me") {
         o.useSaveMe = true;
     } else if (mode != "play") {
-        if (error) *error = "--bot wants play, idle or save-me, not \"" + std::string(mode) + "\"";
+        if (error) *error = "--bot wants play, idle, save-me or menus, not \"" + std::string(mode) + "\"";
         return false;
     }
     *options = o;
@@ -37,6 +43,13 @@ void BotRunner::Start(const BattleBot::Options& options) {
     if (g_bot) return;
     g_bot = std::make_unique<BattleBot>(options);
     g_bot->Attach();
+    if (options.throughMenus) {
+        // A new player's road: Login, the map, stage 1.1 won, back to the
+        // map, stage 1.2 started.
+        g_walker = std::make_unique<MenuWalker>(std::vector<std::string>{"1.1", "1.2"}, kFramesAfterResult);
+        g_walker->Attach();
+        return;
+    }
     // The world map's job in a real run: the battle once the profile is in,
     // with what a player who reached the stage owns (as the e2e tests play).
     g_sceneHook = engine::SceneManager::AddSceneLoaded([](const std::string& name) {
@@ -50,7 +63,15 @@ void BotRunner::Start(const BattleBot::Options& options) {
 void BotRunner::Stop() {
     if (g_sceneHook >= 0) engine::SceneManager::RemoveSceneLoaded(g_sceneHook);
     g_sceneHook = -1;
+    g_walker.reset();
     g_bot.reset();
+}
+
+std::string BotRunner::WalkedStages() {
+    if (!g_walker) return "";
+    std::string out;
+    for (const std::string& s : g_walker->started()) out += (out.empty() ? "" : ",") + s;
+    return out;
 }
 
 std::string BotRunner::ResultName() {

@@ -4,7 +4,8 @@
 // that --stage/--difficulty/--mode chose, where the test bot plays it through
 // the player's input until the result, and the run ends a little after it.
 // MODE: "play", "idle" (stands still: the hero dies and the save-me runs
-// out) or "save-me" (plays and takes the revive offer).
+// out), "save-me" (plays and takes the revive offer) or "menus" (reaches
+// the battles through the menus as a player does: see MenuWalker).
 #include <string>
 #include <string_view>
 
@@ -23,4 +24,6 @@ public:
     static void Stop();
     // "won", "lost", "none" (no result yet), or "" without a bot.
     static std::string ResultName();
+    // With `--bot menus`: the stages whose battles the menus started ("1.1,1.2").
+    static std::string WalkedStages();
 };

@@ -4,10 +4,12 @@
 // so the player owns what BotProgress gives for the stage after it.
 #include <string>
 
+#include "menus/MainMenu.h"
+
 class SurvivalProgress {
 public:
-    // The stage whose Normal clear opens survival: the end of the first map.
-    static constexpr const char* kUnlockStage = "1.8";
+    // The stage whose Normal clear opens survival, as the menu has it.
+    static constexpr const char* kUnlockStage = MainMenu::kSurvivalUnlockStage;
 
     // The campaign stage whose profile a survival run starts with: the one
     // after kUnlockStage, on Normal.

@@ -27,6 +27,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "hud/HudLose.h"
+#include "hud/HudWin.h"
 #include "hud/IBattleTutorial.h"
 #include "hud/UIController.h"
 #include "player/Dudod.h"
@@ -349,6 +351,8 @@ void CampaignModeController::EndGame(bool isWin) {
     if (!isWin) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("sfx_voice_game_over");
         DebugCustom::Log("[Campaign] Stage lost");
+        // The way back to the menu: the lose screen's buttons.
+        if (UIController* ui = UIController::Instance(); ui && ui->hudLose) ui->hudLose->Open();
         return;
     }
     auto* bus = EventDispatcher::Instance();
@@ -371,6 +375,8 @@ void CampaignModeController::EndGame(bool isWin) {
                                    passed, coinTotal);
     DebugCustom::Log("[Campaign] Stage " + stageId + " won, coins=" + std::to_string(coinTotal));
 
+    // The way back to the menu: the win screen's buttons.
+    if (UIController* ui = UIController::Instance(); ui && ui->hudWin) ui->hudWin->Open(paidRewards_);
     if (GameData::currentStage) MapUtils::UnlockCampaignProgress(*GameData::currentStage);
     ProgressTrackers::SaveAll();
 

@@ -17,6 +17,7 @@ public:
     }
     const char* TypeName() const override { return "CustomMapRacingBoat"; }
 
+    using BaseCustomMap::Init;
     void Init(Map* map) override;
 
     RubberBoat* Boat() const { return boat_.get(); }

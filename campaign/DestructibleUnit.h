@@ -41,6 +41,7 @@ public:
     void Start() override;
     void EffectTakeDamage() override;
     void Die() override;
+    using BaseUnit::TakeDamage;
     void TakeDamage(const AttackData& attackData) override;
     void LoadScriptableObject() override;
 

@@ -1,5 +1,9 @@
 #include "core/Utility.h"
 
+#include "core/DebugCustom.h"
+#include "core/StaticValue.h"
+#include "engine/core/Application.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -50,4 +54,16 @@ std::string Utility::GetDeviceId() {
     return out;
 }
 
-void Utility::OpenStore() {}
+bool Utility::OpenStore() {
+    const std::string& url = StaticValue::storeUrl();
+    if (url.empty()) {
+        DebugCustom::LogWarning("[OpenStore] No store address set");
+        return false;
+    }
+    if (!engine::Application::OpenURL(url)) {
+        DebugCustom::LogWarning("[OpenStore] The store page could not be opened=" + url);
+        return false;
+    }
+    DebugCustom::Log("[OpenStore] Opened=" + url);
+    return true;
+}

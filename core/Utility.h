@@ -10,7 +10,8 @@ public:
     // "unknown" when neither file holds a machine id.
     static std::string GetDeviceId();
 
-    // Meant to open the game's store page; there is no store page here, so it
-    // does nothing.
-    static void OpenStore();
+    // Opens the store page (StaticValue::storeUrl) in the system browser.
+    // False, logged, when there is no address or nothing opened: the caller
+    // tells the player.
+    static bool OpenStore();
 };

@@ -162,14 +162,20 @@ std::string MapUtils::GetNextStage(const StageData& currentStage) {
 std::string MapUtils::GetCurrentProgressStageId() {
     const _PlayerCampaignStageProgressData* progress = Progress();
     if (progress == nullptr || progress->empty()) return kFirstStage;
-    // The last stage first passed; an entry whose id does not read cannot be
-    // continued from, so the one before it is.
-    for (auto it = progress->end(); it != progress->begin();) {
-        --it;
-        if (const auto s = ParseStageId(it->first)) return NextOf(*s);
-        DebugCustom::LogError("[GetCurrentProgressStageId] Invalid stage id=" + it->first);
+    // The stage after the furthest one passed: a stage skipped earlier and
+    // passed late never moves the frontier back. An entry whose id does not
+    // read cannot be continued from.
+    std::optional<StageNumber> furthest;
+    for (const auto& [id, flags] : *progress) {
+        const auto s = ParseStageId(id);
+        if (!s) {
+            DebugCustom::LogError("[GetCurrentProgressStageId] Invalid stage id=" + id);
+            continue;
+        }
+        if (!furthest || s->map > furthest->map || (s->map == furthest->map && s->stage > furthest->stage))
+            furthest = s;
     }
-    return kFirstStage;
+    return furthest ? NextOf(*furthest) : kFirstStage;
 }
 
 bool MapUtils::IsStagePassed(const std::string& stageId, Difficulty difficulty) {

@@ -47,7 +47,8 @@ public:
     // the last stage of a map, itself after the last stage of the last map.
     // "1.1" (logged) for an id that does not read.
     static std::string GetNextStage(const StageData& currentStage);
-    // The stage after the last one first passed; "1.1" with no progress.
+    // The stage after the furthest one passed (a stage passed late never
+    // moves it back); "1.1" with no progress.
     static std::string GetCurrentProgressStageId();
 
     static bool IsStagePassed(const std::string& stageId, Difficulty difficulty);

@@ -172,7 +172,12 @@ void HudWin::NextStage() {
 void HudWin::WatchAdsX2Reward() {
     Click();
     if (btnWatchAds) btnWatchAds->SetInteractable(false);
-    if (GoogleAds* ads = GoogleAds::instance()) ads->ShowRewardedAd(GoogleAds::RewardedMode::RewardedLevelFinished);
+    if (GoogleAds* ads = GoogleAds::instance()) {
+        // Paid straight into the profile if this screen is gone when the ad pays.
+        ads->SetUnclaimedReward(GoogleAds::RewardedMode::RewardedLevelFinished,
+                                [rewards = winRewards] { RewardUtils::Receive(rewards); });
+        ads->ShowRewardedAd(GoogleAds::RewardedMode::RewardedLevelFinished);
+    }
 }
 
 void HudWin::OnGainRewardedVideoAds() {

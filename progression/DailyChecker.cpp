@@ -5,18 +5,25 @@
 #include "data/GameData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
+#include "services/MasterInfo.h"
 
 REGISTER_COMPONENT(DailyChecker)
 
 void DailyChecker::Start() {
-    if (!serverClock) {
+    engine::Ref<DailyChecker> self(this);
+    auto reply = [self](std::optional<MasterInfoResponse> r) {
+        if (self) self->OnReply(r);
+    };
+    if (serverClock) {
+        serverClock(false, reply);
+        return;
+    }
+    MasterInfo* clock = MasterInfo::Instance();
+    if (!clock) {
         DebugCustom::LogWarning("[DailyChecker] No server clock: no new-day check");
         return;
     }
-    engine::Ref<DailyChecker> self(this);
-    serverClock(false, [self](std::optional<MasterInfoResponse> reply) {
-        if (self) self->OnReply(reply);
-    });
+    clock->StartGetData(false, reply);
 }
 
 void DailyChecker::OnReply(const std::optional<MasterInfoResponse>& reply) {

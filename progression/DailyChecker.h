@@ -14,9 +14,8 @@
 class DailyChecker : public engine::Component {
 public:
     using Reply = std::function<void(std::optional<MasterInfoResponse>)>;
-    // The server clock's StartGetData(forceRenew, callback). Set once at boot
-    // to the clock service; tests script it. Unset: the check is skipped and
-    // logged, as a failed fetch.
+    // Stands in for the server clock's StartGetData(forceRenew, callback) when
+    // set (tests script it); unset, the check asks MasterInfo.
     inline static std::function<void(bool forceRenew, Reply)> serverClock;
 
     static void DeclareFields(engine::Fields<DailyChecker>&) {}

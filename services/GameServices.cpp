@@ -1,6 +1,7 @@
 #include "services/GameServices.h"
 
 #include "core/DebugCustom.h"
+#include "services/GameServicesPlatform.h"
 
 GameServices::Reporter& GameServices::Current() {
     static Reporter reporter;
@@ -19,6 +20,11 @@ void GameServices::ReportProgress(const std::string& achievementId, double progr
         reporter(achievementId, progress, std::move(done));
         return;
     }
-    DebugCustom::Log("Game services: no platform reachable, achievement not reported: " + achievementId);
-    if (done) done(false);
+    GameServicesPlatform::Current().ReportProgress(achievementId, progress, std::move(done));
 }
+
+bool GameServices::IsSignedIn() { return GameServicesPlatform::Current().IsAuthenticated(); }
+
+void GameServices::ShowLeaderboardUI() { GameServicesPlatform::Current().ShowLeaderboardUI(); }
+
+void GameServices::ShowAchievementsUI() { GameServicesPlatform::Current().ShowAchievementsUI(); }

@@ -1,6 +1,7 @@
 #include "services/GameServicesLeaderboard.h"
 
 #include "core/DebugCustom.h"
+#include "services/GameServicesPlatform.h"
 
 namespace {
 long long lastScore = 0;
@@ -13,6 +14,7 @@ void GameServicesLeaderboard::ReportScore(long long score, const std::string& le
     lastBoard = leaderboardId;
     ++reports;
     DebugCustom::Log("[GameServices] Leaderboard " + leaderboardId + " score=" + std::to_string(score));
+    GameServicesPlatform::Current().ReportScore(score, leaderboardId, {});
 }
 
 long long GameServicesLeaderboard::LastScore() { return lastScore; }

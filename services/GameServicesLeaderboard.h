@@ -1,7 +1,7 @@
 #pragma once
-// The game-services platform's leaderboard score report. The platform is not
-// linked in this build: a report is logged and remembered (the last one and
-// how many), and its success or failure never reaches the caller.
+// The game-services platform's leaderboard score report: handed to the
+// platform (GameServicesPlatform), logged and remembered (the last one and
+// how many); its success or failure never reaches the caller.
 #include <string>
 
 class GameServicesLeaderboard {

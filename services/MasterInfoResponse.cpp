@@ -28,13 +28,15 @@ std::optional<MasterInfoResponse> MasterInfoResponse::Parse(std::string_view jso
         if (!j.is_object()) throw std::runtime_error("reply is not an object");
         MasterInfoResponse r;
         if (j.contains("code") && j["code"].is_number_integer()) r.code = j["code"].get<int>();
-        if (j.contains("data") && j["data"].is_object() && j["data"].contains("dateTime")) {
-            const auto& dt = j["data"]["dateTime"];
-            if (!dt.is_string()) throw std::runtime_error("dateTime is not a text");
-            auto d = ParseIsoDateTime(dt.get<std::string>());
-            if (!d) throw std::runtime_error("dateTime is not an ISO 8601 date: " + dt.get<std::string>());
-            r.data.dateTime = *d;
-        }
+        // A reply without its date is no reply: there is nothing to hold.
+        if (!j.contains("data") || !j["data"].is_object()) throw std::runtime_error("reply has no data");
+        const Json& data = j["data"];
+        if (!data.contains("dateTime")) throw std::runtime_error("reply has no data.dateTime");
+        const auto& dt = data["dateTime"];
+        if (!dt.is_string()) throw std::runtime_error("dateTime is not a text");
+        auto d = ParseIsoDateTime(dt.get<std::string>());
+        if (!d) throw std::runtime_error("dateTime is not an ISO 8601 date: " + dt.get<std::string>());
+        r.data.dateTime = *d;
         return r;
     } catch (const std::exception& e) {
         if (error) *error = e.what();

@@ -15,7 +15,8 @@ struct MasterInfoResponse {
     int code = 0;
     MasterInfoData data;
 
-    // Nullopt (and the reason in *error) when the text is not such a reply.
+    // Nullopt (and the reason in *error) when the text is not such a reply,
+    // a reply without "data"."dateTime" included.
     static std::optional<MasterInfoResponse> Parse(std::string_view json, std::string* error = nullptr);
 };
 

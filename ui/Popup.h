@@ -22,9 +22,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "services/Rate.h"
 #include "ui/InstantLoading.h"
 #include "ui/Loading.h"
+#include "ui/Rate.h"
 #include "ui/RewardElement.h"
 
 enum class PopupType { YesNo = 0, Ok = 1 };

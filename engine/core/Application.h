@@ -12,6 +12,9 @@ public:
     static bool isFocused;
     static std::string persistentDataPath;  // the player's data folder
     static std::string version;
+    // Opens an http(s) address in the system browser; false when nothing
+    // opened (headless, no browser, another scheme).
+    static bool OpenURL(const std::string& url);
 };
 
 class Screen {

@@ -16,6 +16,12 @@
 namespace engine {
 
 int Application::targetFrameRate = 60;
+
+bool Application::OpenURL(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    Platform* p = Engine::platform();
+    return p && p->OpenURL(url);
+}
 bool Application::runInBackground = false;
 bool Application::isHeadless = true;
 bool Application::isFocused = true;

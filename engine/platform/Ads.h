@@ -3,6 +3,7 @@
 // is reachable from a desktop or a test machine, so the default provider never
 // loads an ad; a provider that serves ads at once can be installed for
 // development and tests.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,10 +15,26 @@ struct AdReward {
     double amount = 0;
 };
 
+// What a shown ad reports besides its reward and its end (an ads SDK's events).
+struct AdEvents {
+    std::function<void(int64_t valueMicros, const std::string& currencyCode)> paid;
+    std::function<void()> impression;
+    std::function<void()> clicked;
+    std::function<void()> opened;
+};
+
+// Every callback comes on the frame loop: a provider whose SDK answers on
+// another thread hands the call over first.
 class AdsProvider {
 public:
     enum class Kind { Interstitial, Rewarded };
     virtual ~AdsProvider() = default;
+    // The loaded ad's events, until it is destroyed.
+    virtual void SetEvents(Kind kind, AdEvents events) {}
+    // Forgets the loaded ad of that kind.
+    virtual void Destroy(Kind kind) {}
+    // What the network said about the loaded ad (for the log).
+    virtual std::string ResponseInfo(Kind kind) const { return {}; }
     virtual void Initialize(std::function<void()> done) {
         if (done) done();
     }

@@ -20,6 +20,8 @@ public:
     virtual void Present() {}
     virtual bool SaveScreenshot(const std::string& path) { return false; }
     virtual bool IsHeadless() const = 0;
+    // The system browser; the null platform opens nothing.
+    virtual bool OpenURL(const std::string& url) { return false; }
     bool quitRequested = false;
 };
 

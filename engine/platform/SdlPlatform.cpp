@@ -122,4 +122,6 @@ void SdlPlatform::RemoveEventListener(int id) {
                      listeners_.end());
 }
 
+bool SdlPlatform::OpenURL(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
 }  // namespace engine

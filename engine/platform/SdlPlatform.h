@@ -18,6 +18,7 @@ public:
     bool Init(const EngineOptions& options, std::string* error) override;
     void Shutdown() override;
     float NextFrameDelta() override;
+    bool OpenURL(const std::string& url) override;
     void PollEvents() override;
     void BeginRender() override;
     void Present() override;

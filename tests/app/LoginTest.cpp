@@ -18,6 +18,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "services/GoogleAds.h"
 #include "services/MasterInfo.h"
 #include "ui/Loading.h"
@@ -387,7 +388,9 @@ TEST_F(LoginTest, TheScriptedBootRoadReachesTheMenu) {
     for (int i = 0; i < 600 && engine::SceneManager::ActiveSceneName() != "Menu"; ++i) Frames(1);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
     Frames(2);
-    EXPECT_TRUE(log.Has(LogLevel::Info, "[Menu] COIN 2000   GEM 20   MEDAL 0   TICKET 2"));
+    EXPECT_EQ(engine::UI::GetText("Canvas/Header/Coin/Text"), "2,000");
+    EXPECT_EQ(engine::UI::GetText("Canvas/Header/Gem/Text"), "20");
+    EXPECT_EQ(engine::UI::GetText("Canvas/Header/Medal/Text"), "0");
     engine::Input::Reset();
 }
 

@@ -286,5 +286,7 @@ TEST_F(EventDispatcherTest, ClearingTheBusInsideANestedPostStopsTheRestSafely) {
     calls.clear();
     bus->PostEvent(EventID::GameStart, nullptr);
     bus->PostEvent(EventID::BoatStop, nullptr);
-    EXPECT_EQ(calls, std::string(100, 'n') + "s");
+    std::string expected(100, 'n');
+    expected += 's';
+    EXPECT_EQ(calls, expected);
 }

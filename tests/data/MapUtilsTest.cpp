@@ -113,9 +113,12 @@ TEST_F(MapUtilsTest, NextStageAndFrontier) {
 
     SetProgress({});
     EXPECT_EQ(MapUtils::GetCurrentProgressStageId(), "1.1");
-    // The frontier follows the order stages were first passed, not their numbers.
+    // A stage skipped on an earlier map or further back and passed late does
+    // not pull the frontier back.
     SetProgress({{"1.5", {true, false, false}}, {"1.2", {true, false, false}}});
-    EXPECT_EQ(MapUtils::GetCurrentProgressStageId(), "1.3");
+    EXPECT_EQ(MapUtils::GetCurrentProgressStageId(), "1.6");
+    SetProgress({{"2.1", {true, false, false}}, {"1.7", {true, false, false}}});
+    EXPECT_EQ(MapUtils::GetCurrentProgressStageId(), "2.2");
 }
 
 TEST_F(MapUtilsTest, MalformedStageIdsAreAnsweredNeutrally) {

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/text/Font.h"
 #include "engine/ui/RectTransform.h"
-#include "services/Rate.h"
+#include "ui/Rate.h"
 
 using namespace engine;
 
