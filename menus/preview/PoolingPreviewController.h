@@ -1,0 +1,23 @@
+#pragma once
+// The weapon preview's pools and the group its projectiles and texts live
+// under. The dummy's texts go back to this pool, never to the battle's.
+#include "battle/TextDamage.h"
+#include "core/ObjectPooling.h"
+#include "core/Singleton.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+
+class PoolingPreviewController : public Singleton<PoolingPreviewController> {
+public:
+    engine::Ref<engine::Transform> group;
+    ObjectPooling<TextDamage> textDamage{8};
+
+    static void DeclareFields(engine::Fields<PoolingPreviewController>& f) {
+        f.Add("group", &PoolingPreviewController::group);
+    }
+    const char* TypeName() const override { return "PoolingPreviewController"; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    engine::Transform* Group() { return group ? group.get() : transform(); }
+};
