@@ -31,6 +31,18 @@ GUN_STATS = {
 GRENADE_STATS = {500: "Grenade Base/grenade_base", 501: "Grenade Tet/grenade_Tet"}
 MELEE = {600: ("Knife/knife", 0), 601: ("Pan/pan", 1), 602: ("Guitar/guitar", 2)}
 STOP_LAYERS = ["Ground", "Obstacle", "Body Enemy"]
+# Guns that shoot bullets: battle bullet template, pool, hit effect (battle's
+# effect numbers), sideways scatter, bullets per shot.
+BULLETS = {
+    0: ("BulletUzi", "uzi", 1, 0.15, 1), 1: ("BulletMachineGunM4", "m4", 1, 0.15, 1),
+    2: ("BulletScarHGun", "scarH", 2, 0, 1), 3: ("BulletAWP", "awp", 2, 0, 1),
+    4: ("BulletShotgun", "shotgun", 1, 0, 1), 5: ("BulletP100", "p100", 1, 0, 1),
+    6: ("BulletBullpup", "bullpup", 1, 0, 1), 7: ("BulletSniperRifle", "sniperRifle", 1, 0, 1),
+    8: ("BulletTeslaMini", "teslaMini", 15, 0, 1), 100: ("BulletSpreadGun", "spread", 1, 0, 5),
+    101: ("BulletRocketChaser", "rocketChaser", 3, 0, 1), 102: ("BulletFamasGun", "famas", 1, 0, 1),
+    104: ("BulletSplitGun", "split", 14, 0, 1), 105: ("FireBall", "fireball", 1, 0, 1),
+    107: ("BulletKamePower", "kamePower", 7, 0, 1),
+}
 
 
 def load(rel):
@@ -60,6 +72,14 @@ def gun_preview(gid):
     gun = {"type": "BaseGunPreview", "id": gid,
            "stats": "Scriptable Object/Gun/%s_lv1" % GUN_STATS[gid],
            "firePoint": "@Fire Point", "muzzlePoint": "@Muzzle Point"}
+    if gid in BULLETS:
+        kind, _, _, scatter, fan = BULLETS[gid]
+        gun.update({"type": "GunPreviewStandard", "bulletPrefab": "Bullet Preview/" + kind,
+                    "muzzlePrefab": "Gun/Muzzle"})
+        if scatter:
+            gun["spreadUp"] = scatter
+        if fan > 1:
+            gun.update({"fan": fan, "fanStep": 10})
     children = [{"name": "Fire Point", "position": fire}, {"name": "Muzzle Point", "position": muzzle}]
     if gid == 103:
         children.append(node("Beam", [
@@ -112,6 +132,20 @@ def melee_preview(mid):
                 {"type": "SpriteRenderer", "sprite": spr["sprite"], "sortingOrder": 15},
                 {"type": "BaseMeleeWeaponPreview", "id": mid, "meleeWeaponType": kind,
                  "stats": "Scriptable Object/Melee Weapon/%s_lv1" % stats}]}
+
+
+def bullet_preview(kind, pool, effect):
+    """The battle bullet's look and collider, with the preview's behaviour."""
+    tree = load("Bullet/" + kind)
+    comps = []
+    for c in tree.get("components", []):
+        if c.get("type") in ("Rigidbody2D", "CircleCollider2D", "BoxCollider2D", "SpriteRenderer"):
+            comps.append(c)
+    comps.append({"type": "BaseBulletPreview", "pool": "Bullet Preview/" + kind, "hitEffect": effect})
+    out = {"name": kind + " Preview", "tag": "Bullet Dudod", "layer": "Bullet Dudod", "components": comps}
+    if tree.get("children"):
+        out["children"] = tree["children"]
+    return out
 
 
 # ---------------------------------------------------------------- pictures
@@ -193,6 +227,8 @@ def stage():
         "name": "Dummy Preview", "tag": "Enemy", "layer": "Body Enemy", "position": [1.6, 0.56],
         "components": [
             {"type": "SpriteRenderer", "sprite": "Sprites/Preview/dummy", "sortingOrder": 8},
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0,
+             "constraints": ["FreezePositionX", "FreezePositionY", "FreezeRotation"]},
             {"type": "BoxCollider2D", "size": [0.44, 1.1]},
             {"type": "DummyPreview", "sprite": "@Dummy Preview", "textDamageTMP": "Battle/Text Damage",
              "showTexts": ["Ratata", "Oh nooo!", "Oops!!"], "colorText": "#FFE14DFF"}]}
@@ -219,6 +255,8 @@ def drill():
 def main():
     for gid in GUN_STATS:
         write_json(os.path.join(ROOT, "Gun Preview", "gun_preview_%d.json" % gid), gun_preview(gid))
+    for kind, pool, effect, _, _ in BULLETS.values():
+        write_json(os.path.join(ROOT, "Bullet Preview", kind + ".json"), bullet_preview(kind, pool, effect))
     for gid in GRENADE_STATS:
         write_json(os.path.join(ROOT, "Grenade Preview", "grenade_preview_%d.json" % gid), grenade_preview(gid))
     for mid in MELEE:

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "menus/preview/BaseBulletPreview.h"
+#include "menus/preview/PoolingPreviewController.h"
 
 REGISTER_COMPONENT(BaseGunPreview)
 
@@ -22,4 +24,19 @@ void BaseGunPreview::ActiveMuzzle() {
         if (!muzzle) return;
     }
     muzzle->Active();
+}
+
+BaseBulletPreview* BaseGunPreview::Shoot() {
+    if (bulletPrefab.path.empty() || !firePoint) return nullptr;
+    PoolingPreviewController* pools = PoolingPreviewController::Instance();
+    BaseBulletPreview* b = nullptr;
+    if (BaseBulletPreview* kept = pools->Bullets(bulletPrefab.path).New()) b = kept;
+    if (!b) {
+        engine::GameObject* go = bulletPrefab.Instantiate(pools->Group());
+        b = go ? go->GetComponent<BaseBulletPreview>() : nullptr;
+        if (!b) return nullptr;
+        b->pool = bulletPrefab.path;
+    }
+    b->Active(firePoint.get(), baseStats ? baseStats->BulletSpeed() : 0.0f, pools->Group());
+    return b;
 }

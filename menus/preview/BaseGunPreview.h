@@ -13,6 +13,8 @@
 #include "engine/core/Transform.h"
 #include "weapons/BaseMuzzle.h"
 
+class BaseBulletPreview;
+
 class BaseGunPreview : public engine::Component {
 public:
     int id = 0;
@@ -39,6 +41,10 @@ public:
     virtual void Fire() { ReleaseBullet(); }
     virtual void ActiveMuzzle();
     virtual void ReleaseBullet() {}
+
+    // The standard shot: a bullet of this gun's kind from its pool (else made
+    // from `bulletPrefab`) sent from the fire point at the gun's bullet speed.
+    BaseBulletPreview* Shoot();
 
     // Shots per second from the stat asset; 0 when it is missing.
     float AttackTimePerSecond() const { return baseStats ? baseStats->AttackTimePerSecond() : 0.0f; }
