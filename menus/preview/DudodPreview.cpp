@@ -137,10 +137,6 @@ void DudodPreview::ShowOnlyMelee(int id) {
     meleeWeapon = chosen;
 }
 
-void DudodPreview::MissingTemplate(const std::string& path) {
-    if (reportedMissing_.insert(path).second) engine::Log::Error("Weapon preview: no template \"" + path + "\"");
-}
-
 namespace {
 // The figure's child made from a template, following a bone when one is named.
 template <class T>
@@ -161,45 +157,40 @@ T* Create(DudodPreview* figure, const std::string& path, const std::string& name
     }
     return c;
 }
+
+// The map's entry for the id, made from its template on first use. A missing
+// template is a data fault: said once per path, then shown as nothing.
+template <class T>
+T* FindOrCreate(DudodPreview* figure, std::map<int, engine::Ref<T>>& made, int id, const std::string& path,
+                const std::string& name, const std::string& bone, std::set<std::string>& reported) {
+    if (auto it = made.find(id); it != made.end()) return it->second.get();
+    if (!engine::Template::Exists(path)) {
+        if (reported.insert(path).second) engine::Log::Error("Weapon preview: no template \"" + path + "\"");
+        return nullptr;
+    }
+    T* c = Create<T>(figure, path, name, bone);
+    if (c) made[id] = c;
+    return c;
+}
 }  // namespace
 
 BaseGunPreview* DudodPreview::FindOrCreateGun(int id) {
-    if (auto it = guns.find(id); it != guns.end()) return it->second.get();
-    const std::string path = GunTemplatePath(id);
-    if (!engine::Template::Exists(path)) {
-        MissingTemplate(path);
-        return nullptr;
-    }
-    auto* g = Create<BaseGunPreview>(this, path, std::to_string(id), equipGunBoneName);
-    if (g) guns[id] = g;
-    return g;
+    return FindOrCreate(this, guns, id, GunTemplatePath(id), std::to_string(id), equipGunBoneName, reportedMissing_);
 }
 
 BaseGrenadePreview* DudodPreview::FindOrCreateGrenade(int id) {
-    if (auto it = grenades.find(id); it != grenades.end()) return it->second.get();
-    const std::string path = GrenadeTemplatePath(id);
-    if (!engine::Template::Exists(path)) {
-        MissingTemplate(path);
-        return nullptr;
-    }
-    auto* g = Create<BaseGrenadePreview>(this, path, "grenade_" + std::to_string(id), "");
-    if (!g) return nullptr;
-    g->gameObject()->SetActive(false);
-    grenades[id] = g;
+    const bool isNew = !grenades.contains(id);
+    BaseGrenadePreview* g = FindOrCreate(this, grenades, id, GrenadeTemplatePath(id), "grenade_" + std::to_string(id),
+                                         "", reportedMissing_);
+    if (g && isNew) g->gameObject()->SetActive(false);  // hidden until thrown
     return g;
 }
 
 BaseMeleeWeaponPreview* DudodPreview::FindOrCreateMelee(int id) {
-    if (auto it = meleeWeapons.find(id); it != meleeWeapons.end()) return it->second.get();
-    const std::string path = MeleeTemplatePath(id);
-    if (!engine::Template::Exists(path)) {
-        MissingTemplate(path);
-        return nullptr;
-    }
-    auto* m = Create<BaseMeleeWeaponPreview>(this, path, std::to_string(id), equipMeleeWeaponBoneName);
-    if (!m) return nullptr;
-    m->InitEffect(skeletonAnimation.get(), effectWindBoneName);
-    meleeWeapons[id] = m;
+    const bool isNew = !meleeWeapons.contains(id);
+    BaseMeleeWeaponPreview* m = FindOrCreate(this, meleeWeapons, id, MeleeTemplatePath(id), std::to_string(id),
+                                             equipMeleeWeaponBoneName, reportedMissing_);
+    if (m && isNew) m->InitEffect(skeletonAnimation.get(), effectWindBoneName);
     return m;
 }
 

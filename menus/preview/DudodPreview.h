@@ -96,7 +96,5 @@ private:
     void OnThrowComplete();
     void OnSwingComplete();
     void ReleaseGrenade();
-    // A missing template is a data fault: said once per path, then shown as nothing.
-    void MissingTemplate(const std::string& path);
     std::set<std::string> reportedMissing_;
 };
