@@ -286,5 +286,8 @@ TEST_F(EventDispatcherTest, ClearingTheBusInsideANestedPostStopsTheRestSafely) {
     calls.clear();
     bus->PostEvent(EventID::GameStart, nullptr);
     bus->PostEvent(EventID::BoatStop, nullptr);
-    EXPECT_EQ(calls, std::string(100, 'n') + "s");
+    // Built in place: gcc 12 warns falsely on the concatenation of a temporary.
+    std::string expected(100, 'n');
+    expected.push_back('s');
+    EXPECT_EQ(calls, expected);
 }

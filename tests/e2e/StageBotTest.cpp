@@ -51,8 +51,9 @@ TEST_F(StageBotTest, AnIdleHeroDiesTheSaveMeRunsOutAndNothingIsPaid) {
 // battle. Each run is its own process of the game, as the summary line is.
 std::string DigestOfRun(int seed) {
     TempDataDir dir;
-    const std::string cmd = std::string(GAME_BINARY_DIR) + "/app/game --headless --data-dir " + dir.path().string() +
-                            " --bot play --stage 1.2 --frames 2400 --seed " + std::to_string(seed) + " 2>/dev/null";
+    std::string cmd = GAME_BINARY_DIR;
+    cmd.append("/app/game --headless --data-dir ").append(dir.path().string());
+    cmd.append(" --bot play --stage 1.2 --frames 2400 --seed ").append(std::to_string(seed)).append(" 2>/dev/null");
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return "";
     std::string out;
