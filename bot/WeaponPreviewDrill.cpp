@@ -1,4 +1,4 @@
-#include "testkit/WeaponPreviewDrill.h"
+#include "bot/WeaponPreviewDrill.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Drives the weapon preview stage alone: with GAME_PREVIEW_WEAPON set to a
+// A test tool of the drill scene: drives the weapon preview stage alone: with GAME_PREVIEW_WEAPON set to a
 // weapon id it equips that one (a grenade over the rifle), else it goes
 // through every weapon, `secondsEach` apart.
 #include <vector>
