@@ -12,6 +12,8 @@ void DeveloperScenes::RegisterAll() {
     engine::SceneManager::RegisterTemplate("PopupDemo", "Scenes/PopupDemo");
     // The quests popup over the player's profile.
     engine::SceneManager::RegisterTemplate("QuestsPopupDrill", "Scenes/Quests Popup Drill");
+    // The weapon screen's preview stage alone (GAME_PREVIEW_WEAPON picks one weapon).
+    engine::SceneManager::RegisterTemplate("WeaponPreviewDrill", "Scenes/Weapon Preview Drill");
 }
 
 namespace {

@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::AudioSource> aud;
     engine::RaycastHit2D hit;
 
-    static void DeclareFields(engine::Fields<LaserByGun>& f) {
+    template <class T>
+    static void DeclareFields(engine::Fields<T>& f) {
         DeclareBulletFields(f);
         f.Add("laserRender", &LaserByGun::laserRender)
             .Add("laserNoise", &LaserByGun::laserNoise)
@@ -69,7 +70,6 @@ public:
 
 protected:
     void OnHit(engine::Collider2D*) override {}
-
-private:
+    // The cast and the lines of this frame (the preview's beam draws the same).
     void DrawBeam();
 };

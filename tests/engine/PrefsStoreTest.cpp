@@ -59,7 +59,7 @@ protected:
             "efe7e7b2d080e78a897d1066a86dd7ce.vwCn882GiZ+HBtWRS0tv2SAkg0QD9004dceb6cbAbIY=",
             "a'); DROP TABLE prefs; --",
             "with \"quotes\" and ? and ?1 and :name",
-            std::string(2000, 'k') + "/+=.",
+            std::string(2000, 'k').append("/+=."),
             "Act.1 Normal",
             "",
             "Persian \u0645\u0631\u062d\u0644\u0647",
@@ -169,7 +169,7 @@ TEST_F(PrefsStoreTest, AFileThatIsNoStoreIsMovedAsideAndAnEmptyStoreStarts) {
         std::function<void()> make;
     };
     const Case cases[] = {
-        {"text file", [&] { WriteAll(path, std::string(5000, 'x') + "not a database"); }},
+        {"text file", [&] { WriteAll(path, std::string(5000, 'x').append("not a database")); }},
         {"half of a store", [&] { WriteAll(path, good.substr(0, good.size() / 2)); }},
         {"scribbled page", [&] { WriteAll(path, pageScribbled); }},
         {"another program's database", [&] { foreignDatabase(path); }},

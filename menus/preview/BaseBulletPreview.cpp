@@ -1,0 +1,42 @@
+#include "menus/preview/BaseBulletPreview.h"
+
+#include <cmath>
+
+#include "battle/EffectController.h"
+#include "core/EventDispatcher.h"
+#include "engine/core/GameObject.h"
+#include "menus/preview/PoolingPreviewController.h"
+
+REGISTER_COMPONENT(BaseBulletPreview)
+
+void BaseBulletPreview::Active(engine::Transform* firePoint, float speed, engine::Transform* parent) {
+    moveSpeed = speed;
+    transform()->SetParent(parent);
+    if (firePoint) {
+        transform()->SetPosition(firePoint->position());
+        transform()->SetRotation(firePoint->rotation());
+    }
+    startPoint = transform()->position();
+    gameObject()->SetActive(true);
+}
+
+void BaseBulletPreview::Deactive() {
+    gameObject()->SetActive(false);
+    if (PoolingPreviewController::Exists()) PoolingPreviewController::Instance()->Bullets(pool).Store(this);
+}
+
+void BaseBulletPreview::TrackingDeactive() {
+    const engine::Vector3 p = transform()->position();
+    if (std::hypot(p.x - startPoint.x, p.y - startPoint.y) >= maxDistance) Deactive();
+}
+
+void BaseBulletPreview::SpawnHitEffect() {
+    EffectController::Instance()->SpawnParticleEffect(hitEffect, transform()->position());
+}
+
+void BaseBulletPreview::OnHit(engine::Collider2D* other) {
+    if (other && other->gameObject()->CompareTag("Enemy"))
+        EventDispatcher::Instance()->PostEvent(EventID::PreviewDummyTakeDamage, this);
+    SpawnHitEffect();
+    Deactive();
+}
