@@ -688,7 +688,7 @@ def menu_scene():
     panels = [
         world_map_panel(),
         soldier_panel(),
-        stand_in_panel("Panel Weapon", "MainMenu.Weapon.Title", "MainMenu.Weapon.Note"),
+        menu_upgrades.weapon_panel(sys.modules[__name__]),
         stand_in_panel("Panel Skill Tree", "MainMenu.SkillTree.Title", "MainMenu.SkillTree.Note"),
         stand_in_panel("Panel Quests", "MainMenu.Quests.Title", "MainMenu.Quests.Note"),
         stand_in_panel("Panel Rewarded Video", "MainMenu.RewardedVideo.Title", "MainMenu.RewardedVideo.Note"),
@@ -768,6 +768,9 @@ def main():
     write_json(os.path.join(ROOT, "Scenes", "Menu.json"), menu_scene(), ensure_ascii=False)
     write_json(os.path.join(ROOT, "UI", "Setting.json"), setting_screen(), ensure_ascii=False)
     menu_upgrades.write_terms(ROOT, write_json)
+    menu_upgrades.pictures(sys.modules[__name__], ROOT, write_png_at)
+    write_json(os.path.join(ROOT, "UI", "Cell View Weapon.json"), menu_upgrades.weapon_cell(sys.modules[__name__]),
+               ensure_ascii=False)
 
 
 if __name__ == "__main__":
