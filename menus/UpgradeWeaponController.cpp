@@ -142,7 +142,7 @@ void UpgradeWeaponController::OnEnable() {
     BuildMeleeRows();
     currentWeaponData = &normalGunData;
     currentWeaponTab = WeaponTab::None;
-    OnSwitchTab(WeaponTab::Rifle);
+    SwitchTab(WeaponTab::Rifle);  // the menu button that opened the screen has clicked already
     UpdateTabNotifications();
     CheckTutorial();
 }
@@ -235,6 +235,10 @@ void UpgradeWeaponController::MarkRows() {
 
 void UpgradeWeaponController::OnSwitchTab(WeaponTab tab) {
     Click();
+    SwitchTab(tab);
+}
+
+void UpgradeWeaponController::SwitchTab(WeaponTab tab) {
     if (tab == currentWeaponTab) return;
     UserProfile* p = Profile();
     switch (tab) {

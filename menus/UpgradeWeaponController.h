@@ -83,6 +83,7 @@ public:
     CellViewWeaponData* SelectedRow();
 
 private:
+    void SwitchTab(WeaponTab tab);
     void BuildGunRows();
     void BuildGrenadeRows();
     void BuildMeleeRows();
