@@ -286,5 +286,7 @@ TEST_F(EventDispatcherTest, ClearingTheBusInsideANestedPostStopsTheRestSafely) {
     calls.clear();
     bus->PostEvent(EventID::GameStart, nullptr);
     bus->PostEvent(EventID::BoatStop, nullptr);
-    EXPECT_EQ(calls, std::string(100, 'n') + "s");
+    std::string expected(100, 'n');
+    expected.push_back('s');  // built in place: gcc 12 misreads the inlined operator+ as out of bounds
+    EXPECT_EQ(calls, expected);
 }

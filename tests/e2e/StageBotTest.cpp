@@ -51,8 +51,13 @@ TEST_F(StageBotTest, AnIdleHeroDiesTheSaveMeRunsOutAndNothingIsPaid) {
 // battle. Each run is its own process of the game, as the summary line is.
 std::string DigestOfRun(int seed) {
     TempDataDir dir;
-    const std::string cmd = std::string(GAME_BINARY_DIR) + "/app/game --headless --data-dir " + dir.path().string() +
-                            " --bot play --stage 1.2 --frames 2400 --seed " + std::to_string(seed) + " 2>/dev/null";
+    // Appended in steps: gcc 12 misreads the inlined chain of operator+ as out of bounds.
+    std::string cmd = GAME_BINARY_DIR;
+    cmd += "/app/game --headless --data-dir ";
+    cmd += dir.path().string();
+    cmd += " --bot play --stage 1.2 --frames 2400 --seed ";
+    cmd += std::to_string(seed);
+    cmd += " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return "";
     std::string out;
