@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from picturekit import clamp, node, rt, write_json, write_png as write_png_at  # noqa: E402
+import menu_upgrades  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SPR = os.path.join(ROOT, "Sprites", "Menu")
@@ -672,10 +673,7 @@ def world_map_panel():
 
 
 def soldier_panel():
-    return stand_in_panel("Panel Soldier", "MainMenu.Soldier.Title", "MainMenu.Soldier.Note", [
-        menu_button("Button Skill Tree", "purple", (260, 72), (0, -150), term="MainMenu.SkillTree", icon_name="skill",
-                    active=False),
-    ])
+    return menu_upgrades.soldier_panel(sys.modules[__name__])
 
 
 def quests_panel():
@@ -697,7 +695,7 @@ def menu_scene():
     panels = [
         world_map_panel(),
         soldier_panel(),
-        stand_in_panel("Panel Weapon", "MainMenu.Weapon.Title", "MainMenu.Weapon.Note"),
+        menu_upgrades.weapon_panel(sys.modules[__name__]),
         stand_in_panel("Panel Skill Tree", "MainMenu.SkillTree.Title", "MainMenu.SkillTree.Note"),
         quests_panel(),
         stand_in_panel("Panel Rewarded Video", "MainMenu.RewardedVideo.Title", "MainMenu.RewardedVideo.Note"),
@@ -778,6 +776,10 @@ def main():
     pictures()
     write_json(os.path.join(ROOT, "Scenes", "Menu.json"), menu_scene(), ensure_ascii=False)
     write_json(os.path.join(ROOT, "UI", "Setting.json"), setting_screen(), ensure_ascii=False)
+    menu_upgrades.write_terms(ROOT, write_json)
+    menu_upgrades.pictures(sys.modules[__name__], ROOT, write_png_at)
+    write_json(os.path.join(ROOT, "UI", "Cell View Weapon.json"), menu_upgrades.weapon_cell(sys.modules[__name__]),
+               ensure_ascii=False)
 
 
 if __name__ == "__main__":
