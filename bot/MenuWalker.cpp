@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kPlay = "Canvas/ButtonPlay";
 constexpr const char* kCampaign = "Canvas/Panel Main Menu/Button Campaign";
 constexpr const char* kMap = "Canvas/Panel Select Stage";
+constexpr const char* kDailyGift = "Canvas/Panel Daily Gift";
 constexpr const char* kPopup = "Canvas/Panel Select Stage/Stage Information";
 constexpr const char* kWinSelectStage = "HUD/HUD Win/Box/Button Stages";
 constexpr const char* kStart = "Canvas/Panel Select Stage/Stage Information/Box/Button Start";
@@ -101,6 +102,12 @@ void MenuWalker::InMenu() {
     if (engine::UI::IsShown(kMap)) {
         if (!started_.empty()) Observe();
         if (engine::UI::IsShown(StagePath(target))) Click(StagePath(target));
+        return;
+    }
+    // A new day opens the daily gift over the main screen: leave it as a
+    // player does, by its back button.
+    if (engine::UI::IsShown(kDailyGift)) {
+        Click(std::string(kDailyGift) + "/Button Back");
         return;
     }
     if (engine::UI::IsShown(kCampaign)) Click(kCampaign);

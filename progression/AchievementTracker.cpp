@@ -1,9 +1,9 @@
 #include "progression/AchievementTracker.h"
 
-#include "data/ProgressTrackers.h"
 #include "core/DebugCustom.h"
 #include "data/EnumText.h"
 #include "data/GameData.h"
+#include "data/ProgressTrackers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "progression/AchievementKinds.h"

@@ -1,11 +1,11 @@
 #include "progression/DailyQuestTracker.h"
 
-#include "data/ProgressTrackers.h"
 #include "core/DebugCustom.h"
 #include "core/EventDispatcher.h"
 #include "core/TextFormat.h"
 #include "data/EnumText.h"
 #include "data/GameData.h"
+#include "data/ProgressTrackers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "progression/DailyQuestKinds.h"

@@ -88,7 +88,10 @@ TEST(StageBotDigest, TheDigestRepeatsForASeedAndChangesWithIt) {
 // the order they are walked in are the same, whatever else ran before in the
 // process (1.6 was lost on the command line and won here).
 TEST_F(StageBotTest, TheCommandLineBotPlaysTheFixturesBattle) {
-    const std::string summary = SummaryOfRun("--bot play --stage 1.6 --difficulty Normal --seed 1 --frames 40000");
+    // No ads on either side: the fixture has no ad provider, and the local ad
+    // panel's interstitial after the win stops the clock the digest reads.
+    const std::string summary =
+        SummaryOfRun("--bot play --stage 1.6 --difficulty Normal --seed 1 --frames 40000 --ads none");
     ASSERT_FALSE(Field(summary, "digest").empty()) << "no summary line: " << summary;
     const Run run = Play("1.6", "Normal", {}, 1, 600, "", BotRunner::kFramesAfterResult);
     ASSERT_EQ(run.result, Result::Won) << "after " << run.seconds << " s";

@@ -37,6 +37,9 @@ protected:
         ASSERT_NE(engine::Template::Instantiate("Services/SoundManager"), nullptr);
         ASSERT_NE(engine::Template::Instantiate("UI/SceneFading"), nullptr);
         ASSERT_NE(engine::Template::Instantiate("UI/Popup"), nullptr);
+        // No reply unless a test scripts one: the menu's new-day check then
+        // leaves the screens as they are.
+        ClockAnswers(std::nullopt);
         engine::GameObject::Create("MasterInfo")->AddComponent<MasterInfo>();
         Login::LoadStaticData();
         Login::LoadPlayerData();

@@ -1,8 +1,8 @@
 // The achievement kinds over the bus, as the battle and the menus post.
 #include <gtest/gtest.h>
 
-#include "data/ProgressTrackers.h"
 #include "core/StaticValue.h"
+#include "data/ProgressTrackers.h"
 #include "engine/core/Log.h"
 #include "tests/progression/ProgressionFixture.h"
 

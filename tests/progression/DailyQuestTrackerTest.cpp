@@ -1,8 +1,8 @@
 // The daily-quest kinds, the day's set and its restore.
 #include <gtest/gtest.h>
 
-#include "data/ProgressTrackers.h"
 #include "data/BoosterType.h"
+#include "data/ProgressTrackers.h"
 #include "sdk/DateTime.h"
 #include "tests/progression/ProgressionFixture.h"
 
