@@ -1,11 +1,11 @@
 #include "survival/UIModeSurvival.h"
 
-#include "hud/UIController.h"
-#include "survival/HudSurvivalGuide.h"
 #include "core/DisplayText.h"
 #include "core/TextFormat.h"
 #include "data/GameData.h"
 #include "engine/core/World.h"
+#include "hud/UIController.h"
+#include "survival/HudSurvivalGuide.h"
 
 REGISTER_COMPONENT(UIModeSurvival)
 
@@ -26,7 +26,8 @@ void UIModeSurvival::Start() {
 void UIModeSurvival::Init() {
     initialised_ = true;
     if (textWave) DisplayText::Set(textWave.get(), "");
-    if (textScore) DisplayText::Set(textScore.get(), "");
+    // A run starts at score 0; an empty box reads as a broken one.
+    SetScoreText(0);
     HideNotice();
     if (groupSupportItems) groupSupportItems->SetActive(false);
     for (auto& item : supports)

@@ -12,6 +12,16 @@
 
 #include "battle/GameController.h"
 #include "battle/ProgressTrackers.h"
+#include "core/StaticValue.h"
+#include "core/TextFormat.h"
+#include "data/PlayerDataFixture.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
+#include "services/GameServicesLeaderboard.h"
 #include "survival/HudSurvivalResult.h"
 #include "survival/LocationElevator.h"
 #include "survival/LocationGround.h"
@@ -25,16 +35,6 @@
 #include "survival/SupportRestoreHp.h"
 #include "survival/SurvivalModeController.h"
 #include "survival/UIModeSurvival.h"
-#include "core/StaticValue.h"
-#include "core/TextFormat.h"
-#include "data/PlayerDataFixture.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Template.h"
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/text/Localization.h"
-#include "services/GameServicesLeaderboard.h"
 
 namespace {
 
@@ -235,6 +235,26 @@ TEST_F(SurvivalTest, AWaveCompletesOnceAtItsKillTargetAndTheNextCountsDown) {
     EXPECT_FALSE(mode->isPreparingNextWave);
     EXPECT_EQ(mode->highestComboKill, 0);
     EXPECT_EQ(posted[EventID::CompleteSurvivalWave5], 0);
+}
+
+TEST_F(SurvivalTest, TheScoreBoxShowsZeroAtTheStartAndTheScoreAfterEachKill) {
+    engine::Template::Instantiate("UI/HUD Survival");
+    Init();
+    UIModeSurvival* panel = engine::World::Get().FindObjectOfType<UIModeSurvival>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->textScore);
+    panel->Init();  // as the HUD does when the battle starts
+    EXPECT_EQ(panel->textScore->text, "0");
+    StartRun();
+    Seconds(25);
+    ASSERT_GE(WaveUnits().size(), 2u);
+    WaveUnits().front()->TakeDamage(1e6f);
+    ASSERT_GT(mode->totalScore, 0);
+    EXPECT_EQ(panel->textScore->text, TextFormat::N0(mode->totalScore));
+    const int first = mode->totalScore;
+    WaveUnits().front()->TakeDamage(1e6f);
+    EXPECT_GT(mode->totalScore, first);
+    EXPECT_EQ(panel->textScore->text, TextFormat::N0(mode->totalScore));
 }
 
 TEST_F(SurvivalTest, TheHerosDeathEndsTheRunWithCoinsEqualToTheScore) {
