@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -105,7 +106,12 @@ void BaseUnit::ShowTextDamageTaken(const AttackData& attackData) {
     if (!point) return;
     engine::Vector3 at = point->position();
     at.x += engine::Random::Range(-0.5f, 0.5f);
-    at.y += engine::Random::Range(0.0f, 0.5f);
+    // Still drawn so the battle's random sequence stays the same; the height
+    // comes from the stack, which keeps quick hits' numbers apart.
+    static_cast<void>(engine::Random::Range(0.0f, 0.5f));
+    // The damage text template's sizes: crits and grenades in big letters.
+    const bool big = attackData.isCritical || attackData.weapon == WeaponType::Grenade;
+    at.y += damageTexts_.Place(engine::Time::time, big ? 0.7f : 0.3f);
     SpawnDamageText(at, attackData);
 }
 
@@ -114,7 +120,8 @@ void BaseUnit::ShowTextDamageTaken(float damage) {
     if (!point) return;
     engine::Vector3 at = point->position();
     at.x += engine::Random::Range(-0.25f, 0.25f);
-    at.y += engine::Random::Range(0.0f, 0.5f);
+    static_cast<void>(engine::Random::Range(0.0f, 0.5f));  // as above
+    at.y += damageTexts_.Place(engine::Time::time, 0.3f);
     SpawnPlainDamageText(at, PlainDamageNumberOf(damage));
 }
 

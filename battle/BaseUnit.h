@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "battle/AttackData.h"
+#include "battle/DamageTextStack.h"
 #include "battle/ModifierData.h"
 #include "battle/UnitStats.h"
 #include "data/ItemDropData.h"
@@ -162,4 +163,5 @@ protected:
 private:
     bool isMoving_ = false;
     bool behaviourActive_ = true;
+    DamageTextStack damageTexts_;
 };

@@ -46,7 +46,10 @@ engine::Coroutine HudComboKill::Fade() {
     while (elapsed <= timeOutResetCombo) {
         co_await engine::NextFrame{};
         elapsed += engine::Time::deltaTime;
-        SetAlphaElements(std::clamp((timeOutResetCombo - elapsed) / timeOutResetCombo, 0.0f, 1.0f));
+        // Full strength for most of the window, a quick fade at its end: a
+        // half-faded count reads as a smudge on the battlefield.
+        const float fade = 0.3f * timeOutResetCombo;
+        SetAlphaElements(fade > 0 ? std::clamp((timeOutResetCombo - elapsed) / fade, 0.0f, 1.0f) : 0.0f);
     }
     fading_ = false;
     EventDispatcher::Instance()->PostEvent(EventID::TimeOutComboKill, nullptr);

@@ -26,7 +26,8 @@ void UIModeSurvival::Start() {
 void UIModeSurvival::Init() {
     initialised_ = true;
     if (textWave) DisplayText::Set(textWave.get(), "");
-    if (textScore) DisplayText::Set(textScore.get(), "");
+    // A run starts at score 0; an empty box reads as a broken one.
+    SetScoreText(0);
     HideNotice();
     if (groupSupportItems) groupSupportItems->SetActive(false);
     for (auto& item : supports)

@@ -167,6 +167,44 @@ def arrow(size, right):
     return px
 
 
+def coin(size):
+    c = (size - 1) / 2.0
+
+    def px(x, y):
+        r = math.hypot(x - c, y - c) / c
+        if r > 1:
+            return (0, 0, 0, 0)
+        a = clamp(255 * min(1.0, (1 - r) * c))
+        if r > 0.8 or abs(r - 0.5) < 0.08:
+            return (200, 140, 20, a)
+        return (255, 210, 60, a)
+    return px
+
+
+def gem(size):
+    c = (size - 1) / 2.0
+
+    def px(x, y):
+        u, v = (x - c) / c, (c - y) / c
+        d = abs(u) + abs(v) * 0.8
+        if d > 0.95:
+            return (0, 0, 0, 0)
+        if d > 0.78:
+            return (20, 120, 170, 255)
+        return (120, 225, 255, 255) if u < 0 < v + 0.1 else (60, 190, 240, 255)
+    return px
+
+
+def vignette(w, h, rgb, edge_alpha):
+    """Clear in the middle, the colour growing towards the edges: what is on
+    the screen stays visible through a warning tint."""
+    def px(x, y):
+        u, v = abs(2.0 * x / (w - 1) - 1), abs(2.0 * y / (h - 1) - 1)
+        d = max(0.0, (max(u, v) - 0.55) / 0.45)
+        return (*rgb, clamp(edge_alpha * d * d))
+    return px
+
+
 def pictures():
     os.makedirs(SPR, exist_ok=True)
     blue, green, red, grey, orange = (38, 92, 150), (40, 140, 70), (170, 50, 50), (80, 86, 96), (190, 110, 30)
@@ -196,6 +234,9 @@ def pictures():
     write_png("button_panel", 64, 64, box(64, 64, (60, 140, 80), (200, 240, 210)))
     write_png("combo_en", 200, 64, box(200, 64, (150, 30, 30), (255, 200, 80)))
     write_png("combo_fa", 200, 64, box(200, 64, (30, 80, 150), (255, 200, 80)))
+    write_png("icon_coin", 48, 48, coin(48))
+    write_png("icon_gem", 48, 48, gem(48))
+    write_png("vignette_red", 128, 72, vignette(128, 72, (230, 20, 20), 200))
     for i, col in enumerate([(210, 60, 90), (90, 160, 60), (220, 90, 40), (230, 190, 40), (60, 150, 220), (190, 80, 220)]):
         icons = [icon_heart, icon_grenade, icon_fire, lambda u, v: abs(math.hypot(u, v) - 0.4) < 0.12, icon_jump, icon_skill]
         write_png(f"booster_{i}", 96, 96, disc(96, col, light, icons[i]))
@@ -393,8 +434,8 @@ def hud_boss():
 
 def hud_combo():
     img = node("Combo", [rt((200, 64), (-140, -200), (1, 1)), image("combo_en", raycast=False)], [
-        node("Outline", [rt((120, 70), (0, 60)), text("", 56, "#000000FF")]),
-        node("Count", [rt((120, 70), (0, 62)), text("", 52, "#FFE14AFF")]),
+        node("Outline", [rt((120, 70), (2, 58)), text("", 56, "#000000FF")]),
+        node("Count", [rt((120, 70), (0, 62)), text("", 52, "#FFFFFFFF")]),
         label("Word", "GamePlay.Hud.Combo", 26, box_size=(200, 60)),
     ], active=False)
     return node("HUD Combo", [rt(stretch=True),
@@ -443,8 +484,10 @@ def hud_select_booster():
         label("Title", "GamePlay.Hud.Boosters", 40, (0, 280), box_size=(600, 60)),
         node("Stage", [rt((300, 40), (-400, 280)), text("", 26, "#FFD54AFF", 3)]),
         node("Difficulty", [rt((300, 40), (400, 280)), text("", 26, "#FFFFFFFF", 5)]),
-        node("Coin", [rt((200, 36), (-420, 230)), text("0", 26, "#FFD54AFF", 3)]),
-        node("Gem", [rt((200, 36), (-200, 230)), text("0", 26, "#59D6FFFF", 3)]),
+        node("Coin Icon", [rt((34, 34), (-518, 230)), image("icon_coin", raycast=False)]),
+        node("Coin", [rt((200, 36), (-396, 230)), text("0", 26, "#FFD54AFF", 3)]),
+        node("Gem Icon", [rt((34, 34), (-288, 230)), image("icon_gem", raycast=False)]),
+        node("Gem", [rt((200, 36), (-166, 230)), text("0", 26, "#59D6FFFF", 3)]),
         node("Level", [rt((200, 36), (200, 230)), text("", 24, "#FFFFFFFF", 5)]),
         node("Grenades", [rt((200, 36), (420, 230)), text("", 24, "#FFFFFFFF", 5)]),
         node("Boosters", [rt((900, 230), (-100, 40))], [booster_cell(i, k) for k, i in enumerate(order)]),
@@ -570,8 +613,10 @@ def hud():
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": 100},
                        ui, {"type": "HudInputBridge"}, {"type": "HudPreview"}],
         "children": [
-            node("Alarm Red Screen", [rt(stretch=True), image(None, "#FF000030", False)], active=False),
-            node("Take Damage", [rt(stretch=True), image(None, "#FF000050", False)], active=False),
+            # Edge vignettes, not a full-screen tint: red-uniformed soldiers
+            # must stay visible at low health.
+            node("Alarm Red Screen", [rt(stretch=True), image("vignette_red", "#FFFFFFB0", False)], active=False),
+            node("Take Damage", [rt(stretch=True), image("vignette_red", "#FFFFFFFF", False)], active=False),
             hud_quest(), ingame_panel(), hud_combo(), hud_boss(), hud_gun_drop(), hud_select_booster(),
             hud_win(), hud_lose(), hud_save_me(), hud_pause(),
         ],

@@ -2,6 +2,8 @@
 // per press whatever pressed it, and the save-me, booster and notice screens
 // behave as the battle relies on.
 #include "battle/HudFixture.h"
+#include "core/Fa.h"
+#include "hud/HudPause.h"
 
 TEST_F(HudTest, CampaignOpensTheBoosterSelectionAndHidesThePanel) {
     EXPECT_TRUE(engine::UI::IsShown("HUD/HUD Select Booster/Popup"));
@@ -215,4 +217,28 @@ TEST_F(HudTest, BossWarningEndsWithOneNoticeAndComboFadesOnce) {
     EXPECT_EQ(posted[EventID::TimeOutComboKill], 0) << "restarted by the second combo";
     Frames(60);
     EXPECT_EQ(posted[EventID::TimeOutComboKill], 1);
+}
+
+TEST_F(HudTest, ThePersianStageTitleReadsStageNumberThenDifficultyRightToLeft) {
+    StartBattle();
+    engine::Localization::SetCurrentLanguage(engine::Localization::kPersian);
+    ASSERT_TRUE(ui->hudPause);
+    ui->hudPause->Open();
+    Frames(1);
+    // The renderer draws left to right: the first word read (rightmost) is
+    // "stage", then the number, then the separator, the difficulty leftmost.
+    const std::string shown = engine::UI::GetText("HUD/HUD Pause/Popup/Box/Campaign/Stage");
+    const size_t difficulty = shown.find(Fa::faConvertLine("عادی"));
+    const size_t number = shown.find("1.1");
+    const size_t stage = shown.find(Fa::faConvertLine("مرحله"));
+    ASSERT_NE(difficulty, std::string::npos) << shown;
+    ASSERT_NE(number, std::string::npos) << shown;
+    ASSERT_NE(stage, std::string::npos) << shown;
+    EXPECT_LT(difficulty, number) << shown;
+    EXPECT_LT(number, stage) << shown;
+    // Nothing but a space between "stage" and its number: the separator
+    // stands between the number and the difficulty.
+    const std::string between = shown.substr(number + 3, stage - number - 3);
+    EXPECT_EQ(between, " ") << shown;
+    ui->hudPause->Resume();
 }

@@ -237,6 +237,26 @@ TEST_F(SurvivalTest, AWaveCompletesOnceAtItsKillTargetAndTheNextCountsDown) {
     EXPECT_EQ(posted[EventID::CompleteSurvivalWave5], 0);
 }
 
+TEST_F(SurvivalTest, TheScoreBoxShowsZeroAtTheStartAndTheScoreAfterEachKill) {
+    engine::Template::Instantiate("UI/HUD Survival");
+    Init();
+    UIModeSurvival* panel = engine::World::Get().FindObjectOfType<UIModeSurvival>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->textScore);
+    panel->Init();  // as the HUD does when the battle starts
+    EXPECT_EQ(panel->textScore->text, "0");
+    StartRun();
+    Seconds(25);
+    ASSERT_GE(WaveUnits().size(), 2u);
+    WaveUnits().front()->TakeDamage(1e6f);
+    ASSERT_GT(mode->totalScore, 0);
+    EXPECT_EQ(panel->textScore->text, TextFormat::N0(mode->totalScore));
+    const int first = mode->totalScore;
+    WaveUnits().front()->TakeDamage(1e6f);
+    EXPECT_GT(mode->totalScore, first);
+    EXPECT_EQ(panel->textScore->text, TextFormat::N0(mode->totalScore));
+}
+
 TEST_F(SurvivalTest, TheHerosDeathEndsTheRunWithCoinsEqualToTheScore) {
     engine::Template::Instantiate("UI/HUD Survival");
     Init();
