@@ -16,6 +16,7 @@
 #include "data/PlayerGunData.h"
 #include "data/PlayerTutorialData.h"
 #include "data/ProfileManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -608,10 +609,14 @@ void MainMenu::ShowAchievementsUI() {
 
 void MainMenu::MoreGameLink() {
     Click();
-    // No browser can be opened from this build: say so rather than pretend.
+    SetShown(MoreGames, false);
+    if (!developerPageUrl.empty() && engine::Application::OpenURL(developerPageUrl)) {
+        DebugCustom::Log("[MainMenu] Developer page opened: " + developerPageUrl);
+        return;
+    }
+    // Nothing opened (no browser here): say so rather than pretend.
     DebugCustom::Log("[MainMenu] Developer page not opened: " + developerPageUrl);
     Toast(kTermNotAvailable);
-    SetShown(MoreGames, false);
 }
 
 void MainMenu::ShowNewVersionUpdate() {
