@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#ifndef GAME_COUNTING_ALLOCATOR_ASAN
 // glibc's own allocator under its public names, so that the replacements
 // below can hand on without counting twice.
 extern "C" {
@@ -14,6 +15,13 @@ void* __libc_calloc(std::size_t count, std::size_t n);
 void* __libc_realloc(void* p, std::size_t n);
 void* __libc_memalign(std::size_t alignment, std::size_t n);
 }
+#define GAME_HEAP_MALLOC __libc_malloc
+#define GAME_HEAP_MEMALIGN __libc_memalign
+#else
+// AddressSanitizer's allocator: operator new hands on to it.
+#define GAME_HEAP_MALLOC std::malloc
+#define GAME_HEAP_MEMALIGN std::aligned_alloc
+#endif
 
 namespace {
 
@@ -33,20 +41,25 @@ void Count(std::size_t n) {
     }
 }
 
-void CountC(std::size_t n) {
+[[maybe_unused]] void CountC(std::size_t n) {
     g_c.fetch_add(1, std::memory_order_relaxed);
     Count(n);
 }
 
 void* Take(std::size_t n) {
     Count(n);
-    return __libc_malloc(n ? n : 1);
+    return GAME_HEAP_MALLOC(n ? n : 1);
 }
 
 void* TakeAligned(std::size_t n, std::align_val_t al) {
     Count(n);
     const auto a = static_cast<std::size_t>(al);
-    return __libc_memalign(a, n ? n : 1);
+#ifdef GAME_COUNTING_ALLOCATOR_ASAN
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    return GAME_HEAP_MEMALIGN(a, ((n ? n : 1) + a - 1) / a * a);
+#else
+    return GAME_HEAP_MEMALIGN(a, n ? n : 1);
+#endif
 }
 
 }  // namespace
@@ -65,6 +78,7 @@ uint64_t CountingAllocator::Scope::count() const { return Allocations() - count_
 uint64_t CountingAllocator::Scope::bytes() const { return Bytes() - bytes_; }
 uint64_t CountingAllocator::Scope::cCount() const { return CAllocations() - c_; }
 
+#ifndef GAME_COUNTING_ALLOCATOR_ASAN
 // The C allocator: counted, then glibc's. free stays glibc's own (every
 // block below comes from glibc's heap).
 extern "C" {
@@ -98,6 +112,7 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t n) noexcept {
     return 0;
 }
 }
+#endif
 
 void* operator new(std::size_t n) {
     if (void* p = Take(n)) return p;

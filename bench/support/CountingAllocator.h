@@ -4,9 +4,18 @@
 // allocator's entry points (malloc, calloc, realloc, aligned_alloc,
 // posix_memalign, memalign), so what C libraries (Box2D, SDL) take is
 // counted too. Link it only into a benchmark or a test program, never into
-// the game.
+// the game. Under AddressSanitizer, which owns malloc itself, only operator
+// new is counted (CountsCAllocator() is false).
 #include <cstddef>
 #include <cstdint>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_COUNTING_ALLOCATOR_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_COUNTING_ALLOCATOR_ASAN 1
+#endif
+#endif
 
 class CountingAllocator {
 public:
@@ -15,6 +24,14 @@ public:
     static uint64_t Allocations();
     static uint64_t Bytes();
     static uint64_t CAllocations();
+    // Whether the C allocator's entry points are counted (not under ASan).
+    static constexpr bool CountsCAllocator() {
+#ifdef GAME_COUNTING_ALLOCATOR_ASAN
+        return false;
+#else
+        return true;
+#endif
+    }
     // Called with the size of every allocation (not for allocations the hook
     // itself makes); nullptr stops it. For finding where allocations come from.
     using Hook = void (*)(std::size_t bytes);

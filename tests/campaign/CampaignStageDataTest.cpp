@@ -417,7 +417,10 @@ TEST(CampaignStageData, EveryEnemyAndSpawnerStandsOnGround) {
                                                      << r["zoneId"] << ") at x " << x << " stands over no ground";
         }
         const Scene scene = ReadScene(tmpl);
-        for (const auto& [path, c] : scene.components) {
+        for (const auto& entry : scene.components) {
+            // Named, not bound: a lambda below captures them.
+            const auto& path = entry.first;
+            const auto& c = entry.second;
             const std::string type = c->value("type", "");
             auto expectOnGround = [&](const nlohmann::json& ref, float reach, const char* what) {
                 const auto p = PointAt(scene, ref);

@@ -349,7 +349,10 @@ void CheckTerms(Problems& p, const TextMap& terms, bool persian, const _StaticAc
         else if (persian)
             p.Expect(HasArabicScript(*t), k, "not Persian text");
     }
-    for (const auto& [k, t] : terms) {
+    for (const auto& term : terms) {
+        // Named, not bound: the lambda below captures the key.
+        const auto& k = term.first;
+        const auto& t = term.second;
         auto d = std::find_if(descriptions.begin(), descriptions.end(), [&](const auto& e) { return e.first == k; });
         const bool wantsRequirement = d != descriptions.end() ? d->second : k.rfind("StageQuest.", 0) == 0;
         if (!wantsRequirement)

@@ -104,6 +104,8 @@ TEST(CountingAllocatorTest, EveryFormOfNewAndMallocIsCounted) {
          256, true},
     };
     for (const Case& c : cases) {
+        // Under AddressSanitizer, which owns malloc, only operator new is counted.
+        if (c.throughC && !CountingAllocator::CountsCAllocator()) continue;
         CountingAllocator::Scope scope;
         c.allocate();
         EXPECT_GE(scope.count(), 1u) << c.what;
