@@ -209,6 +209,15 @@ TEST_F(BattleFlowTest, TheRatingPromptOpensOnTheWinThatSetsItsFlag) {
     root->rate->gameObject()->SetActive(false);
     EXPECT_FALSE(BattleFlow::Apply(Campaign("1.8", BattleOutcome::Won, 0)).ratingAsked) << "once per profile";
     EXPECT_FALSE(root->rate->gameObject()->activeSelf());
+    BattleResult hard = Campaign("1.8", BattleOutcome::Won, 0);
+    hard.stage = StageData("1.8", Difficulty::Hard);
+    EXPECT_FALSE(BattleFlow::Apply(hard).ratingAsked) << "once per map, whatever the difficulty";
+
+    EXPECT_TRUE(BattleFlow::Apply(Campaign("2.4", BattleOutcome::Won, 0)).ratingAsked) << "the next map asks again";
+    root->rate->gameObject()->SetActive(false);
+    ProfileManager::UserProfile()->isNoLongerRate.Set(true);
+    EXPECT_FALSE(BattleFlow::Apply(Campaign("3.4", BattleOutcome::Won, 0)).ratingAsked) << "rated: never again";
+    EXPECT_FALSE(root->rate->gameObject()->activeSelf());
 }
 
 // A child process applies the win and is killed right before its N-th write
