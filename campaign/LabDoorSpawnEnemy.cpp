@@ -87,21 +87,8 @@ void LabDoorSpawnEnemy::SpawnUnit() {
     }
     if (!SpawnerUtils::InCampaignBattle()) return;
     const int level = engine::Random::Range(1, std::max(1, SpawnerUtils::StageEnemyLevel(1)));
-    if (!templates_.empty()) {
-        BaseEnemy* kind =
-            templates_[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates_.size()) - 1))];
-        if (BaseEnemy* enemy = kind->GetFromPool()) {
-            enemy->isInvisibleWhenActive = true;
-            enemy->Active(kind->id, level, {at.x, at.y});
-            enemy->canMove = enemy->canJump = enemy->isRunPassArea = true;
-            enemy->bounty = bountyPerUnit;
-            // A pooled copy would keep the zone of its last life: the door's
-            // enemies, like the base's, belong to their spawner.
-            enemy->zoneId = Map::kSpawnerZoneId;
-            activeUnits_.push_back(enemy);
-            GameController::Instance()->AddUnit(enemy->gameObject(), enemy);
-        }
-    }
+    if (BaseEnemy* enemy = SpawnerUtils::SpawnFromKinds(templates_, level, at, bountyPerUnit))
+        activeUnits_.push_back(enemy);
     ++unitSpawned;
     Invoke("SpawnUnit", timeBetweenSpawn, [this] { SpawnUnit(); });
 }

@@ -89,21 +89,8 @@ void MilitaryBase::SpawnUnit() {
     // Outside a campaign battle the base opens and sends nobody.
     if (!SpawnerUtils::InCampaignBattle()) return;
     const int level = engine::Random::Range(1, std::max(1, SpawnerUtils::StageEnemyLevel(1)));
-    BaseEnemy* enemy = nullptr;
-    if (!templates_.empty()) {
-        BaseEnemy* kind =
-            templates_[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates_.size()) - 1))];
-        enemy = kind->GetFromPool();
-        if (enemy) {
-            enemy->isInvisibleWhenActive = true;
-            enemy->Active(kind->id, level, {at.x, at.y});
-            enemy->canMove = enemy->canJump = enemy->isRunPassArea = true;
-            enemy->bounty = bountyPerUnit;
-            enemy->zoneId = Map::kSpawnerZoneId;
-            activeUnits_.push_back(enemy);
-            GameController::Instance()->AddUnit(enemy->gameObject(), enemy);
-        }
-    }
+    if (BaseEnemy* enemy = SpawnerUtils::SpawnFromKinds(templates_, level, at, bountyPerUnit))
+        activeUnits_.push_back(enemy);
     // One that could not be made still counts, so the base always ends.
     ++unitSpawned;
     Invoke("SpawnUnit", timeBetweenSpawn, [this] { SpawnUnit(); });

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "battle/GameController.h"
+#include "campaign/Map.h"
 #include "core/DebugCustom.h"
 #include "core/SoundManager.h"
 #include "data/GameData.h"
 #include "data/StaticCampaignStageData.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
 bool SpawnerUtils::InCampaignBattle() {
@@ -63,4 +66,21 @@ bool SpawnerUtils::SlideDoor(engine::Transform* door, engine::Vector2 to, float 
     const engine::Vector2 next = engine::Vector2::MoveTowards({p.x, p.y}, to, step);
     door->SetPosition({next.x, next.y, p.z});
     return false;
+}
+
+BaseEnemy* SpawnerUtils::SpawnFromKinds(const std::vector<BaseEnemy*>& kinds, int level, engine::Vector3 at,
+                                        int bounty) {
+    if (kinds.empty()) return nullptr;
+    BaseEnemy* kind = kinds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kinds.size()) - 1))];
+    BaseEnemy* enemy = kind->GetFromPool();
+    if (!enemy) return nullptr;
+    enemy->isInvisibleWhenActive = true;
+    enemy->Active(kind->id, level, {at.x, at.y});
+    enemy->canMove = enemy->canJump = enemy->isRunPassArea = true;
+    enemy->bounty = bounty;
+    // A pooled copy would keep the zone of its last life: a spawner's enemies
+    // belong to their spawner.
+    enemy->zoneId = Map::kSpawnerZoneId;
+    GameController::Instance()->AddUnit(enemy->gameObject(), enemy);
+    return enemy;
 }

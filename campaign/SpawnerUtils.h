@@ -29,6 +29,10 @@ public:
     // that holds no enemy is logged (with `who`) and left out.
     static std::vector<BaseEnemy*> LoadTemplates(const std::vector<engine::TemplateRef>& refs, engine::Transform* owner,
                                                  std::string_view who);
+    // One enemy of a kind drawn from `kinds`, from its pool, made active at
+    // `at` with the spawner's level and bounty, belonging to the spawner (not
+    // to a zone) and registered with the battle; nullptr when none is made.
+    static BaseEnemy* SpawnFromKinds(const std::vector<BaseEnemy*>& kinds, int level, engine::Vector3 at, int bounty);
     static void PlaySfx(std::string_view name);
     // A sliding door's frame: once its y is within `snap` of the target's it
     // is put exactly there (true); else it moves straight toward it by `step`.
