@@ -30,6 +30,7 @@ TERMS = {
     "Game.Ntice.ResetSkillTitle": ("RESET SKILLS", "بازنشانی مهارت‌ها"),
 }
 
+TREE_BOX, INFO_BOX = (760, 380), (400, 380)
 X0 = -175  # the first node's centre in its row
 ROWS = [("Offense", 0, "MainMenu.SkillTree.Offense"), ("Defense", 1, "MainMenu.SkillTree.Defense"),
         ("Utility", 2, "MainMenu.SkillTree.Utility")]
@@ -155,6 +156,8 @@ def pictures(g, root, write_png_at):
                      skill_picture(g, fill, mark, False))
         write_png_at(os.path.join(root, "Sprites", "Skill Lock", "%d.png" % s["id"]), ICON, ICON,
                      skill_picture(g, fill, mark, True))
+    for key, (w, h) in (("skill_tree_box", TREE_BOX), ("skill_info_box", INFO_BOX)):
+        g.write_png(key, w, h, g.rounded(w, h, (16, 22, 32), (70, 96, 128), 3, 18, shade=False))
     g.write_png("skill_node", NODE, NODE, g.rounded(NODE, NODE, (20, 28, 40), (80, 100, 130), 3, 20, shade=False))
     ring = NODE + 16
     g.write_png("skill_node_on", ring, ring, lambda x, y: (255, 213, 74, g.clamp(
@@ -201,7 +204,7 @@ def skill_panel(g, root):
     ids = row_ids(root)
     rows, refs = [], {}
     for r, (key, _cat, term) in enumerate(ROWS):
-        y = 130 - 125 * r
+        y = 125 - 125 * r
         kids = [g.node("Line", [g.rt((5 * STEP, 6), (X0 + 2.5 * STEP, 0)), g.image(None, "#46587080", False)]),
                 g.term_label("Caption", term, 20, (120, 36), (-300, 0), color=grey, align=3)]
         nodes = []
@@ -210,7 +213,7 @@ def skill_panel(g, root):
             nodes.append("%sTree/%s/Node %d" % (p, key, sid))
         refs[key] = nodes
         rows.append(g.node(key, [g.rt((740, NODE + 20), (0, y))], kids))
-    tree = g.node("Tree", [g.rt((760, 400), (-215, 5)), g.image("panel_dark", raycast=False)], rows)
+    tree = g.node("Tree", [g.rt(TREE_BOX, (-215, 0)), g.image("skill_tree_box", raycast=False)], rows)
 
     def price_button(key, colour, term, pos, w, active):
         return g.node(key, [g.rt((w, 68), pos), g.image("button_" + colour), {"type": "Button", "transition": 1}], [
@@ -220,16 +223,16 @@ def skill_panel(g, root):
             g.value_label("Price", 20, (90, 28), (26, -14), align=3, value="0"),
         ], active=active)
 
-    info = g.node("Info", [g.rt((400, 400), (385, 5)), g.image("panel_dark", raycast=False)], [
-        g.node("Hero", [g.rt((72, 72), (-160, 150)), g.image("skill_hero"), {"type": "Button", "transition": 1}]),
-        g.node("Skill Icon", [g.rt((96, 96), (0, 140)), g.image("skill_hero", raycast=False)]),
-        g.value_label("Name", 26, (390, 40), (0, 70), color=gold),
-        g.term_label("Guide", "MainMenu.SkillTree.Guide", 22, (380, 130), (0, -20), color=grey),
-        g.value_label("Description", 21, (390, 84), (0, 8)),
-        g.value_label("Values", 19, (390, 56), (0, -72), color=grey),
-        g.menu_button("Button Train", "green", (230, 68), (0, -150), term="MainMenu.SkillTree.Train", font=26,
+    info = g.node("Info", [g.rt(INFO_BOX, (385, 0)), g.image("skill_info_box", raycast=False)], [
+        g.node("Hero", [g.rt((72, 72), (-150, 135)), g.image("skill_hero"), {"type": "Button", "transition": 1}]),
+        g.node("Skill Icon", [g.rt((96, 96), (0, 130)), g.image("skill_hero", raycast=False)]),
+        g.value_label("Name", 26, (370, 40), (0, 62), color=gold),
+        g.term_label("Guide", "MainMenu.SkillTree.Guide", 22, (360, 130), (0, -20), color=grey),
+        g.value_label("Description", 21, (370, 84), (0, 5)),
+        g.value_label("Values", 19, (370, 56), (0, -70), color=grey),
+        g.menu_button("Button Train", "green", (230, 68), (0, -140), term="MainMenu.SkillTree.Train", font=26,
                       active=False),
-        price_button("Button Upgrade", "blue", "MainMenu.SkillTree.Upgrade", (0, -150), 230, False),
+        price_button("Button Upgrade", "blue", "MainMenu.SkillTree.Upgrade", (0, -140), 230, False),
     ])
     i = p + "Info/"
     comp = {"type": "UpgradeSkillController", "dudodIcon": i + "Hero", "skillIcon": i + "Skill Icon",
