@@ -89,7 +89,9 @@ std::string UpgradeSkillController::ResetPriceWords(int price, const std::string
                                                     const std::string& language) {
     const std::string n = std::to_string(price);
     if (language == Localization::kEnglish) return "<color=yellow>" + n + " " + gemsTerm + "</color>";
-    if (language == Localization::kPersian) return "<color=yellow>" + gemsTerm + " " + n + "</color>";
+    // Persian is shaped run by run, and a tag around Persian letters would come
+    // apart: only the number takes the colour there.
+    if (language == Localization::kPersian) return gemsTerm + " <color=yellow>" + n + "</color>";
     return "";
 }
 
@@ -238,6 +240,7 @@ void UpgradeSkillController::UpdateInformation() {
 
 void UpgradeSkillController::TrainSkill() {
     if (!staticData || SavedLevel(dudodId, staticData->id) > 0) return;
+    if (staticData->isRequirePreviousSkill && SavedLevel(dudodId, staticData->requireSkillId) <= 0) return;
     if (remainingPoints <= 0) {
         Click();
         Toast(kTermNotEnoughSkill);

@@ -77,7 +77,8 @@ public:
     // The term of the value caption under a skill's description; "" for an
     // id without one.
     static const char* ValueCaptionTerm(int skillId);
-    // The price words of the reset box, by language.
+    // The price words of the reset box, by language: English colours the
+    // number and the word, Persian the number only.
     static std::string ResetPriceWords(int price, const std::string& gemsTerm, const std::string& language);
 
 private:

@@ -12,7 +12,7 @@ import math
 import os
 
 TERMS = {
-    "MainMenu.SkillTree.PointText": ("SKILL POINTS: {0}", "امتیاز مهارت: {0}"),
+    "MainMenu.SkillTree.PointText": ("SKILL POINTS: {0}", "امتیاز مهارت {0}"),
     "MainMenu.SkillTree.Guide": ("Touch a skill to see what it does. Each hero level above 1 gives a skill point.",
                                  "یک مهارت را لمس کنید تا کارش را ببینید. هر سطح قهرمان بالاتر از ۱ یک امتیاز مهارت می‌دهد."),
     "MainMenu.SkillTree.Train": ("TRAIN", "آموزش"),

@@ -149,6 +149,9 @@ TEST_F(UpgradeSkillTest, TrainThenUpgradeWithGemsToTheTop) {
     ASSERT_TRUE(Click(NodePath("Offense", 1).c_str()));
     EXPECT_FALSE(TrainShown());
     EXPECT_FALSE(UpgradeShown());
+    tree->TrainSkill();
+    EXPECT_EQ(Level(1), 0);
+    EXPECT_EQ(tree->remainingPoints, 2);
 
     ASSERT_TRUE(Click(NodePath("Offense", 0).c_str()));
     EXPECT_TRUE(Highlight(0));
@@ -225,6 +228,12 @@ TEST_F(UpgradeSkillTest, ValueListReadsInTheLanguagesOrder) {
     EXPECT_NE(fa.find("50/40/30/<color=green>20</color>/10"), std::string::npos) << fa;
     EXPECT_TRUE(DisplayText::HasPersian(fa)) << "the caption comes along";
     EXPECT_EQ(tree->textSkillDescriptionSub->alignment, engine::TextAnchor::MiddleRight);
+}
+
+TEST(UpgradeSkillText, ResetPriceWordsByLanguage) {
+    EXPECT_EQ(UpgradeSkillController::ResetPriceWords(90, "gems", "English"), "<color=yellow>90 gems</color>");
+    EXPECT_EQ(UpgradeSkillController::ResetPriceWords(90, "جواهر", "Persian"), "جواهر <color=yellow>90</color>");
+    EXPECT_EQ(UpgradeSkillController::ResetPriceWords(90, "gems", "French"), "");
 }
 
 TEST_F(UpgradeSkillTest, ResetRefusesWithNothingTrainedOrTooFewGems) {
