@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from picturekit import clamp, node, rt, write_json, write_png as write_png_at  # noqa: E402
+import menu_skills  # noqa: E402
 import menu_upgrades  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
@@ -696,7 +697,7 @@ def menu_scene():
         world_map_panel(),
         soldier_panel(),
         menu_upgrades.weapon_panel(sys.modules[__name__]),
-        stand_in_panel("Panel Skill Tree", "MainMenu.SkillTree.Title", "MainMenu.SkillTree.Note"),
+        menu_skills.skill_panel(sys.modules[__name__], ROOT),
         quests_panel(),
         stand_in_panel("Panel Rewarded Video", "MainMenu.RewardedVideo.Title", "MainMenu.RewardedVideo.Note"),
         stand_in_panel("Panel Daily Gift", "MainMenu.DailyGift.Title", "MainMenu.DailyGift.Note"),
@@ -778,6 +779,8 @@ def main():
     write_json(os.path.join(ROOT, "UI", "Setting.json"), setting_screen(), ensure_ascii=False)
     menu_upgrades.write_terms(ROOT, write_json)
     menu_upgrades.pictures(sys.modules[__name__], ROOT, write_png_at)
+    menu_skills.write_terms(ROOT, write_json)
+    menu_skills.pictures(sys.modules[__name__], ROOT, write_png_at)
     write_json(os.path.join(ROOT, "UI", "Cell View Weapon.json"), menu_upgrades.weapon_cell(sys.modules[__name__]),
                ensure_ascii=False)
 
