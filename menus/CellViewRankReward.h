@@ -21,7 +21,7 @@
 
 class CellViewRankReward : public engine::Component {
 public:
-    static constexpr const char* kTermScore = "MainMenu.Tournament.RankScore";  // "Score: {0}"
+    static constexpr const char* kTermScore = "MainMenu.Tournament.RankScore";   // "Score: {0}"
     static constexpr const char* kTermRankPrefix = "MainMenu.Tournament.Rank.";  // + BRONZE ...
     static constexpr float kCurrentRowScaleX = 1.05f;
 

@@ -135,7 +135,8 @@ std::string HudTournamentRanking::ProgressText(int score) {
 
 int64_t HudTournamentRanking::WeekOrder(const std::string& weekKey) {
     // DD MM (Monday) DD MM (Sunday) YYYY (Sunday's year).
-    if (weekKey.size() < 12 || !std::all_of(weekKey.begin(), weekKey.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (weekKey.size() < 12 ||
+        !std::all_of(weekKey.begin(), weekKey.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     const int day = std::stoi(weekKey.substr(4, 2));
     const int month = std::stoi(weekKey.substr(6, 2));
@@ -297,8 +298,7 @@ void HudTournamentRanking::FillInformation() {
     priceChallenge = GemPrice(plays);
     if (textGemChallenge) {
         textGemChallenge->SetText(std::to_string(priceChallenge));
-        textGemChallenge->color =
-            Gems() < priceChallenge ? StaticValue::colorNotEnoughMoney : engine::Color::White();
+        textGemChallenge->color = Gems() < priceChallenge ? StaticValue::colorNotEnoughMoney : engine::Color::White();
     }
 }
 

@@ -64,7 +64,7 @@ public:
     engine::Ref<engine::Button> btnShowDailyGift, btnUpdate;
     engine::Ref<engine::GameObject> btnSkill;
     engine::Ref<HudTournamentRanking> hudTournament;  // its popupRank is the tournament popup
-    engine::Ref<engine::Text> shopTabTitle;  // the shop's stand-in tells which tab opened
+    engine::Ref<engine::Text> shopTabTitle;           // the shop's stand-in tells which tab opened
     // Badges.
     engine::Ref<engine::GameObject> notiWeapon, notiSoldier, notiDailyGift, notiFreeGift;
     engine::Ref<engine::Text> notiQuests, numberUnusedSkillPoints;
