@@ -61,7 +61,7 @@ namespace {
 // Every tournament run's score goes to the season from the first run on,
 // whether or not the menu was opened before it (a battle started from the
 // command line).
-const bool kSeasonScoreInstalled = (HudTournamentRanking::InstallSeasonScore(), true);
+[[maybe_unused]] const bool kSeasonScoreInstalled = (HudTournamentRanking::InstallSeasonScore(), true);
 
 const int64_t kDay = 86400;
 
@@ -135,7 +135,7 @@ std::string HudTournamentRanking::ProgressText(int score) {
 
 int64_t HudTournamentRanking::WeekOrder(const std::string& weekKey) {
     // DD MM (Monday) DD MM (Sunday) YYYY (Sunday's year).
-    if (weekKey.size() < 12 ||
+    if (weekKey.size() != 12 ||
         !std::all_of(weekKey.begin(), weekKey.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     const int day = std::stoi(weekKey.substr(4, 2));
