@@ -17,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Localization.h"
+#include "menus/CellViewTournamentRank.h"
 #include "services/MasterInfo.h"
 #include "ui/BattleFlow.h"
 #include "ui/Popup.h"
@@ -50,6 +51,7 @@ void HudTournamentRanking::DeclareFields(engine::Fields<HudTournamentRanking>& f
         .Add("notiRankReward", &HudTournamentRanking::notiRankReward)
         .Add("cellViewRewards", &HudTournamentRanking::cellViewRewards)
         .Add("scroller", &HudTournamentRanking::scroller)
+        .Add("cellViewTournamentRank", &HudTournamentRanking::cellViewTournamentRank)
         .Add("btnChallenge", &HudTournamentRanking::btnChallenge)
         .Add("btnTabRank", &HudTournamentRanking::btnTabRank)
         .Add("btnTabReward", &HudTournamentRanking::btnTabReward)
@@ -377,10 +379,14 @@ void HudTournamentRanking::OnGetFacebookNameDone() {
 
 // ---------------------------------------------------------------- the ranking list
 
-int HudTournamentRanking::GetNumberOfCells(engine::ScrollList&) { return 0; }
+int HudTournamentRanking::GetNumberOfCells(engine::ScrollList&) { return static_cast<int>(rankData.size()); }
 
 float HudTournamentRanking::GetCellViewSize(engine::ScrollList&, int dataIndex) {
     return dataIndex < kTopRows ? kTopRowHeight : kRowHeight;
 }
 
-engine::ScrollCell* HudTournamentRanking::GetCellView(engine::ScrollList&, int, int) { return nullptr; }
+engine::ScrollCell* HudTournamentRanking::GetCellView(engine::ScrollList& list, int dataIndex, int) {
+    auto* cell = dynamic_cast<CellViewTournamentRank*>(list.GetCellView(cellViewTournamentRank));
+    if (cell && dataIndex >= 0 && dataIndex < static_cast<int>(rankData.size())) cell->SetData(rankData[dataIndex]);
+    return cell;
+}

@@ -20,6 +20,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/LanguageListener.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "menus/CellViewRankReward.h"
+#include "menus/CellViewTournamentRankData.h"
 #include "sdk/DateTime.h"
 
 class HudTournamentRanking : public engine::Component,
@@ -59,6 +61,9 @@ public:
     engine::Ref<engine::GameObject> notiRankReward;
     std::vector<engine::Ref<CellViewRankReward>> cellViewRewards;
     engine::Ref<engine::ScrollList> scroller;
+    engine::TemplateRef cellViewTournamentRank;  // the ranking row
+    // Other players' places: no source fills it, so the list stays empty.
+    std::vector<CellViewTournamentRankData> rankData;
     engine::Ref<engine::Button> btnChallenge, btnTabRank, btnTabReward, btnClose;
 
     int priceChallenge = 0;  // gems; 0 is one ticket
@@ -85,7 +90,7 @@ public:
     void OnGetFacebookNameDone();
     bool IsTimerRunning() const { return timerRunning_; }
 
-    // The ranking list: no source of other players' scores, so no rows.
+    // The ranking list, one row per entry of rankData.
     int GetNumberOfCells(engine::ScrollList& list) override;
     float GetCellViewSize(engine::ScrollList& list, int dataIndex) override;
     engine::ScrollCell* GetCellView(engine::ScrollList& list, int dataIndex, int cellIndex) override;

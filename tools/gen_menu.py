@@ -781,6 +781,7 @@ def main():
     menu_upgrades.pictures(sys.modules[__name__], ROOT, write_png_at)
     menu_tournament.write_terms(ROOT, write_json)
     menu_tournament.pictures(sys.modules[__name__], ROOT, write_png_at)
+    menu_tournament.write_templates(ROOT, write_json, sys.modules[__name__])
     write_json(os.path.join(ROOT, "UI", "Cell View Weapon.json"), menu_upgrades.weapon_cell(sys.modules[__name__]),
                ensure_ascii=False)
 

@@ -3,7 +3,8 @@ HudTournamentRanking): the season's dates and time left, the player's season
 score, rank and progress, the entry price and the play button on the ranking
 tab; the seven rank rows (CellViewRankReward) on the reward tab. Draws the
 rank icons (Sprites/Tournament Rank Icon/0..6), the rank rows' backgrounds,
-the tabs and the avatar stand-in under Sprites/Menu, and writes the terms
+the tabs, the ranking rows and the avatar stand-in under Sprites/Menu, the
+ranking row template ("UI/Cell View Tournament Rank"), and writes the terms
 (resources/Localization/*/tournament.json). gen_menu.py builds the scene and
 hands this module itself, so the layout helpers stay in one place. Pure
 standard library."""
@@ -165,6 +166,49 @@ def pictures(g, root, write_png_at):
     g.write_png("tournament_tab", TAB_W, TAB_H, g.rounded(TAB_W, TAB_H, (44, 60, 84), (150, 170, 200), 3, 14))
     g.write_png("tournament_tab_on", TAB_W, TAB_H, g.rounded(TAB_W, TAB_H, (112, 62, 160), (255, 220, 120), 3, 14))
     g.write_png("tournament_avatar", 110, 110, avatar())
+    # The ranking rows: gold, silver and bronze for the top three, plain below.
+    for place, k in ((1, 3), (2, 2), (3, 1)):
+        fill, light = RANK_COLOURS[k]
+        g.write_png("tournament_top_%d" % place, 60, 52, g.rounded(60, 52, fill, light, 3, 12))
+        g.write_png("tournament_info_%d" % place, 520, 56,
+                    g.rounded(520, 56, tuple(int(ch * 0.3) + 16 for ch in fill), light, 2, 12, shade=False))
+    g.write_png("tournament_info_0", 520, 56, g.rounded(520, 56, (30, 40, 56), (80, 100, 130), 2, 12, shade=False))
+
+
+def rank_cell(g):
+    """The ranking list's row ("UI/Cell View Tournament Rank"): place,
+    rank icon, name, gun and score; a top place's header and rewards."""
+    comp = {"type": "CellViewTournamentRank", "header": "@Header", "bgInfo": "@",
+            "imgRankIconTop": "@Header/Rank Icon", "imgRankIconNormal": "@Rank Icon",
+            "imgGun": "@Gun", "imgAvatar": "@Avatar", "textRankName": "@Rank Name", "textRankIndex": "@Place",
+            "textPlayerName": "@Name", "textScore": "@Score",
+            "sprHeaderTop1": g.sprite("tournament_top_1"), "sprHeaderTop2": g.sprite("tournament_top_2"),
+            "sprHeaderTop3": g.sprite("tournament_top_3"), "bgInfoTop1": g.sprite("tournament_info_1"),
+            "bgInfoTop2": g.sprite("tournament_info_2"), "bgInfoTop3": g.sprite("tournament_info_3"),
+            "bgInfoNormal": g.sprite("tournament_info_0"), "loadingSpr": g.sprite("tournament_avatar"),
+            "rewardDisplays": ["@Rewards/%d" % i for i in range(3)]}
+    rewards = [g.node(str(i), [g.rt((80, 26), (-80 + 80 * i, 0)),
+                               {"type": "TournamentRankRewardDisplay", "icon": "@Rewards/%d/Icon" % i,
+                                "value": "@Rewards/%d/Value" % i}], [
+        g.node("Icon", [g.rt((24, 24), (12, 0), (0, 0.5)), g.image(None, raycast=False, preserveAspect=True)]),
+        g.value_label("Value", 15, (52, 24), (28, 0), (0, 0.5), align=3),
+    ]) for i in range(3)]
+    return g.node("Cell View Tournament Rank", [g.rt((520, 56)), g.image("tournament_info_0", raycast=False), comp], [
+        g.value_label("Place", 22, (44, 40), (26, 0), (0, 0.5), GOLD),
+        g.node("Header", [g.rt((60, 52), (60, 0), (0, 0.5)), g.image("tournament_top_1", raycast=False)], [
+            g.node("Rank Icon", [g.rt((40, 40)), g.image(None, raycast=False)])]),
+        g.node("Rank Icon", [g.rt((40, 40), (70, 0), (0, 0.5)), g.image(None, raycast=False)]),
+        g.node("Avatar", [g.rt((44, 44), (128, 0), (0, 0.5)), g.image("tournament_avatar", raycast=False)]),
+        g.value_label("Name", 18, (150, 24), (156, 10), (0, 0.5), align=3),
+        g.value_label("Rank Name", 14, (150, 20), (156, -12), (0, 0.5), GREY, align=3),
+        g.node("Gun", [g.rt((70, 36), (-150, 0), (1, 0.5)), g.image(None, raycast=False, preserveAspect=True)]),
+        g.node("Rewards", [g.rt((240, 26), (-200, -16), (1, 0.5))], rewards),
+        g.value_label("Score", 20, (90, 30), (-10, 0), (1, 0.5), GOLD, align=5),
+    ])
+
+
+def write_templates(root, write_json, g):
+    write_json(os.path.join(root, "UI", "Cell View Tournament Rank.json"), rank_cell(g), ensure_ascii=False)
 
 
 def write_terms(root, write_json):
@@ -309,7 +353,7 @@ def tournament_panel(g):
             "btnChallenge": card + "Button Play",
             "notiRankReward": P + "Tabs/Tab Reward/Noti",
             "cellViewRewards": [P + "Rewards/Row %d" % k for k in range(len(RANKS))],
-            "scroller": P + "Rank/Ranking/List"}
+            "scroller": P + "Rank/Ranking/List", "cellViewTournamentRank": "UI/Cell View Tournament Rank"}
     frame = g.panel_frame("Panel Tournament", "MainMenu.Tournament.Title", [
         tabs,
         season,

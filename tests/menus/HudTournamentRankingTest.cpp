@@ -6,10 +6,13 @@
 
 #include "core/DisplayText.h"
 #include "data/GameData.h"
+#include "data/GameResourcesUtils.h"
 #include "data/PlayerResourcesData.h"
 #include "data/ProfileManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "menus/CellViewTournamentRank.h"
 #include "menus/MenuFixture.h"
 #include "ui/BattleFlow.h"
 
@@ -313,4 +316,50 @@ TEST_F(HudTournamentRankingTest, OnlyATournamentRunScoresForTheSeason) {
     EXPECT_EQ(GameData::playerTournamentData.score, 800);
     hud->FillInformation();
     EXPECT_EQ(hud->textPlayerScore->text, "800");
+}
+
+TEST_F(HudTournamentRankingTest, TheRankingListShowsOneRowPerPlaceAndTheTopThreeApart) {
+    EnterMenu();
+    OpenPopup();
+    std::vector<CellViewTournamentRank*> cells;
+    engine::World::Get().FindObjectsOfType(cells);
+    EXPECT_TRUE(cells.empty()) << "no source of other players: no rows";
+
+    const engine::SpritePtr gold = GameResourcesUtils::GetTournamentRankImage(3);
+    for (int i = 0; i < 4; ++i) {
+        CellViewTournamentRankData d;
+        d.indexRank = i;
+        d.sprRankIcon = gold;
+        d.rankName = "GOLD";
+        d.playerName = i == 3 ? "" : "Player " + std::to_string(i);
+        d.score = 5000 - i * 100;
+        d.rewards = {{RewardType::Coin, 30000}, {RewardType::Gem, 300}};
+        hud->rankData.push_back(d);
+    }
+    EXPECT_FLOAT_EQ(hud->GetCellViewSize(*hud->scroller, 3), 100);
+    EXPECT_FLOAT_EQ(hud->GetCellViewSize(*hud->scroller, 4), 61);
+    hud->scroller->ReloadData();
+    Frames(1);
+    cells.clear();
+    engine::World::Get().FindObjectsOfType(cells);
+    ASSERT_EQ(cells.size(), 4u);
+    for (CellViewTournamentRank* cell : cells) {
+        const int place = std::stoi(cell->textRankIndex->text) - 1;
+        SCOPED_TRACE(place);
+        const bool top = place < 3;
+        EXPECT_EQ(Shown(cell->header->gameObject()), top);
+        EXPECT_EQ(Shown(cell->imgRankIconNormal->gameObject()), !top);
+        EXPECT_EQ(cell->bgInfo->sprite, top ? (place == 0   ? cell->bgInfoTop1
+                                               : place == 1 ? cell->bgInfoTop2
+                                                            : cell->bgInfoTop3)
+                                            : cell->bgInfoNormal);
+        EXPECT_EQ(Shown(cell->rewardDisplays[0]->gameObject()), top);
+        EXPECT_FALSE(Shown(cell->rewardDisplays[2]->gameObject())) << "a spare cell";
+        if (top) {
+            EXPECT_EQ(cell->rewardDisplays[0]->value->text, "30,000");
+        }
+        EXPECT_EQ(cell->textPlayerName->text, place == 3 ? "Player Unknown" : "Player " + std::to_string(place));
+        EXPECT_EQ(cell->textScore->text, std::to_string(5000 - place * 100));
+        EXPECT_EQ(cell->imgAvatar->sprite, cell->loadingSpr) << "no avatar yet";
+    }
 }
