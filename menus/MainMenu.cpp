@@ -24,8 +24,10 @@
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "hud/HudTermText.h"
+#include "menus/FreeGiftController.h"
 #include "menus/MenuBattleStart.h"
 #include "menus/Setting.h"
+#include "menus/ShopIAP.h"
 #include "sdk/DateTime.h"
 #include "services/GameServices.h"
 #include "services/MasterInfo.h"
@@ -52,6 +54,7 @@ void MainMenu::DeclareFields(engine::Fields<MainMenu>& f) {
         .Add("btnUpdate", &MainMenu::btnUpdate)
         .Add("btnSkill", &MainMenu::btnSkill)
         .Add("shopTabTitle", &MainMenu::shopTabTitle)
+        .Add("freeGiftController", &MainMenu::freeGiftController)
         .Add("notiWeapon", &MainMenu::notiWeapon)
         .Add("notiSoldier", &MainMenu::notiSoldier)
         .Add("notiDailyGift", &MainMenu::notiDailyGift)
@@ -182,6 +185,7 @@ void MainMenu::WireButtons() {
     bind("Panel Shop/Tab Coins", [this] { ShowBuyCoinPack(); });
     bind("Panel Shop/Tab Gems", [this] { ShowBuyGemPack(); });
     bind("Panel Shop/Tab Essentials", [this] { ShowBuyIapPacks(); });
+    bind("Panel Shop/Points/Button Get Points", [this] { ShowRewardedVideoPanel(); });
     // Every panel's own back button is the device's back.
     for (const char* panel :
          {"Panel Select Stage", "Panel Soldier", "Panel Weapon", "Panel Skill Tree", "Panel Quests",
@@ -216,6 +220,7 @@ void MainMenu::Start() {
     }
     navigation = MainMenuNavigation::None;
     // 5. and 6.
+    if (freeGiftController) freeGiftController->Init();
     CheckNotificationFreeGifts();
     CheckAllNotifications();
     // 8.
@@ -313,7 +318,8 @@ void MainMenu::TutorialCheck() {
 }
 
 void MainMenu::ShowShop(ShopTab tab) {
-    Click();
+    ShopIAP* shop = panelIap ? panelIap->GetComponent<ShopIAP>() : nullptr;
+    if (shop == nullptr) Click();  // the shop's tabs play their own
     SetShown(panelMainMenu, false);
     SetShown(panelSoldier, false);
     SetShown(panelWeapon, false);
@@ -323,6 +329,13 @@ void MainMenu::ShowShop(ShopTab tab) {
     SetShown(panelRewardedVideo, false);
     SetShown(panelIap, true);
     shopTab = tab;
+    if (shop) {
+        switch (tab) {
+            case ShopTab::Coin: shop->OpenCoinShop(); break;
+            case ShopTab::Gem: shop->OpenGemShop(); break;
+            case ShopTab::Essential: shop->OpenEssentialShop(); break;
+        }
+    }
     static const char* const kTerms[] = {"MainMenu.Shop.Coins", "MainMenu.Shop.Gems", "MainMenu.Shop.Essentials"};
     if (HudTermText* title = shopTabTitle ? shopTabTitle->gameObject()->GetComponent<HudTermText>() : nullptr) {
         title->term = kTerms[static_cast<int>(tab)];
@@ -385,6 +398,10 @@ void MainMenu::CloseFreeGift() { SetShown(panelFreeGift, false); }
 void MainMenu::CloseTournament() { SetShown(popupRank, false); }
 
 void MainMenu::CheckNotificationFreeGifts() {
+    if (freeGiftController) {
+        freeGiftController->CheckNotification();
+        return;
+    }
     // A free gift is ready when its wait is over.
     SetShown(notiFreeGift, GameData::durationNextGift <= 0);
 }

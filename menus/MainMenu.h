@@ -24,6 +24,8 @@
 #include "sdk/DateTime.h"
 #include "ui/MenuNavigation.h"
 
+class FreeGiftController;
+
 class MainMenu : public engine::Component {
 public:
     inline static MainMenuNavigation& navigation = MenuNavigation::mainMenu;
@@ -62,7 +64,8 @@ public:
     engine::Ref<engine::GameObject> MoreGames, gotoPanelRewardedVideo;
     engine::Ref<engine::Button> btnShowDailyGift, btnUpdate;
     engine::Ref<engine::GameObject> btnSkill;
-    engine::Ref<engine::Text> shopTabTitle;  // the shop's stand-in tells which tab opened
+    engine::Ref<engine::Text> shopTabTitle;  // the shop's heading tells which tab opened
+    engine::Ref<FreeGiftController> freeGiftController;
     // Badges.
     engine::Ref<engine::GameObject> notiWeapon, notiSoldier, notiDailyGift, notiFreeGift;
     engine::Ref<engine::Text> notiQuests, numberUnusedSkillPoints;
