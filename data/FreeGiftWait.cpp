@@ -45,12 +45,14 @@ void FreeGiftWait::Begin(int seconds, double realNow) {
 }
 
 int FreeGiftWait::Settle(double realNow) {
-    const double passed = realNow - GameData::timeCloseFreeGift;
+    // The mark is kept as a float: a millisecond's slack keeps its rounding
+    // from losing a second.
+    const double passed = realNow - GameData::timeCloseFreeGift + 0.001;
     if (passed >= 1) {
         const double whole = std::floor(passed);
         GameData::durationNextGift = ClampToInt(int64_t{GameData::durationNextGift} - static_cast<int64_t>(whole));
         GameData::timeCloseFreeGift = static_cast<float>(GameData::timeCloseFreeGift + whole);
-    } else if (passed < 0) {
+    } else if (passed < 0.001) {
         // A mark ahead of the clock (a new run's clock) restarts the count here.
         GameData::timeCloseFreeGift = static_cast<float>(realNow);
     }

@@ -6,7 +6,9 @@
 #include "core/EventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/StaticValue.h"
+#include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/PlayerGunData.h"
 #include "data/ProfileManager.h"
 #include "data/UserProfile.h"
 #include "data/Wallet.h"
@@ -61,7 +63,7 @@ std::vector<RewardData> DailyGift::Rewards(int day, bool laterWeeks) {
         case 1: return {{RewardType::Coin, 5000}};
         case 2: return {{RewardType::Gem, 70}};
         case 3: {
-            if (!laterWeeks) return {{RewardType::GunScarH, 1}};
+            if (!laterWeeks) return {};  // the gun, given by FirstWeekGun()
             std::vector<RewardData> bundle = {{RewardType::GrenadeF1, 5}, {RewardType::Coin, 5000}};
             for (const RewardData& booster : EachBooster(2)) bundle.push_back(booster);
             return bundle;
@@ -72,6 +74,12 @@ std::vector<RewardData> DailyGift::Rewards(int day, bool laterWeeks) {
         case 7: return {{RewardType::Gem, 200}, {RewardType::Coin, 50000}};
         default: return {};
     }
+}
+
+void DailyGift::FirstWeekGun() {
+    // An owned gun turns into its gem value (or levels) there.
+    if (GameData::playerGuns) GameData::playerGuns->ReceiveNewGun(StaticValue::GUN_ID_FAMAS);
+    PlayerData::Commit("daily gift gun");
 }
 
 void DailyGift::Awake() {
@@ -134,10 +142,12 @@ void DailyGift::Collected() {
         PlayerData::Action action("daily gift");
         // Day 3 grants what its shown item offers.
         const bool later = (day3_item1 || day3_item2) ? day3_item2 && day3_item2->activeSelf() : LaterWeeks();
-        const std::vector<RewardData> rewards = Rewards(d, later);
-        if (!rewards.empty()) {
+        if (d == 3 && !later) {
+            FirstWeekGun();
+            SetShown(day3_mark1, true);
+        } else if (const std::vector<RewardData> rewards = Rewards(d, later); !rewards.empty()) {
             Wallet::Grant(rewards, "daily gift");
-            SetShown(d == 3 ? (later ? day3_mark2 : day3_mark1) : Mark(d), true);
+            SetShown(d == 3 ? day3_mark2 : Mark(d), true);
         }
         profile->isReceivedDailyGiftToday.Set(true);
         profile->getDailyGiftDay.Set(d + 1);

@@ -26,8 +26,10 @@ public:
     void Refresh();
     void Collected();
 
-    // The gift of `day` (1 to 7), in the order it is granted; none outside.
+    // The gift of `day` (1 to 7), in the order it is granted; none outside,
+    // and none for the first week's day 3, whose gun FirstWeekGun() gives.
     static std::vector<RewardData> Rewards(int day, bool laterWeeks);
+    static void FirstWeekGun();
 
 private:
     engine::Ref<engine::GameObject> Item(int day) const;

@@ -60,6 +60,12 @@ std::string SpecialOfferController::CountDownText(int seconds) {
 void SpecialOfferController::Awake() {
     EventDispatcher::Instance()->RegisterListener(
         EventID::BuySpecialOffer, [this](engine::Component*) { Hide(); }, this);
+    // The controller's own button opens the popup; the popup's close button shuts it.
+    if (auto* open = GetComponent<engine::Button>()) open->onClick.AddListener([this] { Show(true); });
+    if (popupSpecialOffer)
+        if (engine::Transform* close = popupSpecialOffer->transform()->Find("Box/Button Close"))
+            if (auto* b = close->gameObject()->GetComponent<engine::Button>())
+                b->onClick.AddListener([this] { Show(false); });
     // Nothing is sold for money: each buy button only says so.
     for (const auto* button :
          {&btnBuyPackEverybodyFavorite, &btnBuyPackDragonBreath, &btnBuyPackLetThereBeFire,

@@ -20,7 +20,8 @@ BUY_GEM = ["BuyGem100", "BuyGem300", "BuyGem500", "BuyGem1000", "BuyGem2500", "B
 # Reward numbers (data/RewardData.h).
 COIN, GEM, MEDAL, TICKET = 0, 1, 4, 5
 HP, DAMAGE, MAGNET, SPEED, CRITICAL = 50, 51, 52, 53, 54
-SCAR_H, F1, TET = 102, 200, 201
+F1, TET = 200, 201
+FAMAS = "gun 102"  # given as the gun itself (GUN_ID_FAMAS), not as a reward record
 BOOSTERS = [HP, MAGNET, CRITICAL, DAMAGE, SPEED]
 
 # The three battle-essential packs: name term, price in points, contents.
@@ -44,11 +45,11 @@ OFFER_PACKS = [("EverybodyFavorite", (52, 140, 76)), ("DragonBreath", (196, 70, 
 
 ICONS = {COIN: "reward_coin", GEM: "reward_gem", MEDAL: "reward_medal", TICKET: "reward_tournament_ticket",
          HP: "reward_booster_hp", DAMAGE: "reward_booster_damage", MAGNET: "reward_booster_coin_magnet",
-         SPEED: "reward_booster_speed", CRITICAL: "reward_booster_critical", SCAR_H: "reward_gun_scar_H",
+         SPEED: "reward_booster_speed", CRITICAL: "reward_booster_critical",
          F1: "reward_grenade_f1", TET: "reward_grenade_tet"}
 
 # The calendar's gifts (DailyGift::Rewards), day 3 of the first week apart.
-DAYS = {1: [(COIN, 5000)], 2: [(GEM, 70)], 3: [(SCAR_H, 1)],
+DAYS = {1: [(COIN, 5000)], 2: [(GEM, 70)], 3: [(FAMAS, 1)],
         4: [(TICKET, 5)], 5: [(F1, 20)], 6: [(b, 5) for b in BOOSTERS], 7: [(GEM, 200), (COIN, 50000)]}
 DAY3_LATER = [(F1, 5), (COIN, 5000)] + [(b, 2) for b in BOOSTERS]
 
@@ -103,6 +104,8 @@ def shop_sprite(name):
 
 
 def reward_icon(kind):
+    if kind == FAMAS:
+        return "Sprites/Gun/102"
     return "Sprites/Reward Icon/" + ICONS[kind]
 
 
@@ -303,7 +306,7 @@ def reward_row(g, name, rewards, pos, width, icon=44, font=18):
         line, col = divmod(i, per_line)
         x = -width / 2 + step * (col + 0.5)
         y = (lines - 1) * 35 - line * 70
-        label = "" if kind == SCAR_H else grouped(value)
+        label = "" if kind == FAMAS else grouped(value)
         kids.append(g.node(f"Reward {i}", [g.rt((step, 70), (x, y))], [
             picture(g, "Icon", reward_icon(kind), (icon, icon), (0, 10)),
             g.value_label("Value", font, (step, 24), (0, -24), value=label),
@@ -469,8 +472,8 @@ def free_gift_panel(g):
 def day_item(g, name, rewards, active=True):
     if len(rewards) == 1:
         kind, value = rewards[0]
-        label = "SCAR-H" if kind == SCAR_H else grouped(value)
-        kids = [picture(g, "Icon", reward_icon(kind), (92, 92), (0, 20)),
+        label = "FAMAS" if kind == FAMAS else grouped(value)
+        kids = [picture(g, "Icon", reward_icon(kind), (120 if kind == FAMAS else 92, 92), (0, 20)),
                 g.value_label("Value", 24, (140, 34), (0, -54), value=label)]
         return g.node(name, [g.rt((150, 220), (0, -10))], kids, active=active)
     return g.node(name, [g.rt((150, 220), (0, -10))], [reward_row(g, "Rewards", rewards, (0, 0), 144, 32, 14)],
