@@ -15,6 +15,7 @@ void RewardedVideoPanel::Awake() {
         return;
     }
     instance = this;
+    if (btnWatch) btnWatch->onClick.AddListener([this] { RewardedAdsShow(); });
 }
 
 void RewardedVideoPanel::OnEnable() {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/IRewardedAdReceiver.h"
 
@@ -15,9 +16,12 @@ public:
     static inline engine::Ref<RewardedVideoPanel> instance;
 
     engine::Ref<engine::Text> Description1, Description2;
+    engine::Ref<engine::Button> btnWatch;
 
     static void DeclareFields(engine::Fields<RewardedVideoPanel>& f) {
-        f.Add("Description1", &RewardedVideoPanel::Description1).Add("Description2", &RewardedVideoPanel::Description2);
+        f.Add("Description1", &RewardedVideoPanel::Description1)
+            .Add("Description2", &RewardedVideoPanel::Description2)
+            .Add("btnWatch", &RewardedVideoPanel::btnWatch);
     }
     const char* TypeName() const override { return "RewardedVideoPanel"; }
     void Awake() override;

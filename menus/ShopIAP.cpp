@@ -1,5 +1,7 @@
 #include "menus/ShopIAP.h"
 
+#include <functional>
+
 #include "core/DebugCustom.h"
 #include "core/JsonIO.h"
 #include "core/SoundManager.h"
@@ -10,7 +12,9 @@
 #include "data/ProfileManager.h"
 #include "data/Wallet.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "menus/PanelIAP.h"
 #include "services/GoogleAds.h"
 #include "services/RewardedPointsStore.h"
@@ -62,7 +66,9 @@ void ShopIAP::DeclareFields(engine::Fields<ShopIAP>& f) {
         .Add("topPersian", &ShopIAP::topPersian)
         .Add("priceLabels", &ShopIAP::priceLabels)
         .Add("PIAP", &ShopIAP::PIAP)
-        .Add("gotoPanelRewardedVideo", &ShopIAP::gotoPanelRewardedVideo);
+        .Add("gotoPanelRewardedVideo", &ShopIAP::gotoPanelRewardedVideo)
+        .Add("exchangeGems", &ShopIAP::exchangeGems)
+        .Add("exchangeMedals", &ShopIAP::exchangeMedals);
 }
 
 const ShopIAP::TierRow& ShopIAP::Row(Tier tier) {
@@ -92,6 +98,30 @@ void ShopIAP::Awake() {
     });
     onLanguageChanges();
     CheckLabelBonusGem();
+    WireButtons();
+}
+
+void ShopIAP::WireButtons() {
+    auto bind = [this](const std::string& path, std::function<void()> fn) {
+        engine::Transform* t = transform()->Find(path);
+        engine::Button* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+        if (b == nullptr) {
+            DebugCustom::LogWarning("[ShopIAP] No button " + path);
+            return;
+        }
+        b->onClick.AddListener(std::move(fn));
+    };
+    for (int i = 0; i < kTiers; ++i)
+        bind("Gems/Gem " + std::to_string(i + 1) + "/Button Buy", [this, i] { BuyGem(static_cast<Tier>(i)); });
+    for (int pack = 1; pack <= 3; ++pack)
+        bind("Essentials/Essentials " + std::to_string(pack) + "/Button Buy",
+             [this, pack] { BuyBattleEssentials(pack); });
+    int k = 1;
+    for (int gem : exchangeGems)
+        bind("Coins/Exchange " + std::to_string(k++) + "/Button Exchange", [this, gem] { ExchangeGemToCoin(gem); });
+    for (int medal : exchangeMedals)
+        bind("Coins/Exchange " + std::to_string(k++) + "/Button Exchange",
+             [this, medal] { ExchangeMedalToCoin(medal); });
 }
 
 void ShopIAP::OnDestroy() {

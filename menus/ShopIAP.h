@@ -49,6 +49,10 @@ public:
     std::vector<engine::Ref<engine::Text>> priceLabels;
     engine::Ref<PanelIAP> PIAP;
     engine::Ref<engine::GameObject> gotoPanelRewardedVideo;
+    // What the exchange buttons pass: button k of the coin tab ("Coins/Exchange
+    // k") the k-th gem amount, then the medal amounts.
+    std::vector<int> exchangeGems{50, 100, 250, 500, 1000};
+    std::vector<int> exchangeMedals{25};
 
     static void DeclareFields(engine::Fields<ShopIAP>& f);
     const char* TypeName() const override { return "ShopIAP"; }
@@ -91,6 +95,7 @@ public:
     static int StoredPoints();
 
 private:
+    void WireButtons();
     bool PayWithPoints(int price);
     void ShowPanels(bool gem, bool coin, bool essential);
     engine::Ref<engine::GameObject> Badge(Tier tier) const;

@@ -59,7 +59,7 @@ TERMS = {
     "MainMenu.IAP.FirstBonus": ("x2 FIRST", "۲ برابر"),
     "MainMenu.IAP.Buy": ("BUY", "خرید"),
     "MainMenu.IAP.Exchange": ("TRADE", "تبادل"),
-    "MainMenu.IAP.ExchangeTitle": ("TRADE GEMS AND MEDALS FOR COINS", "جواهر و مدال را با سکه عوض کنید"),
+    "MainMenu.IAP.ExchangeTitle": ("TRADE GEMS AND MEDALS FOR COINS", "الماس و مدال را با سکه عوض کنید"),
     "MainMenu.IAP.Essentials1": ("FIELD KIT", "بسته میدان"),
     "MainMenu.IAP.Essentials2": ("ASSAULT KIT", "بسته یورش"),
     "MainMenu.IAP.Essentials3": ("COMMANDER KIT", "بسته فرمانده"),
@@ -70,12 +70,12 @@ TERMS = {
     "MainMenu.IAP.NotForSaleButton": ("NOT FOR SALE", "فروشی نیست"),
     "MainMenu.RewardedVideoPanel.Description.1": (
         "Watch a short video to earn one point. Spend your points in the shop on gems and battle packs.",
-        "یک ویدیوی کوتاه ببینید و یک امتیاز بگیرید. امتیازها را در فروشگاه برای جواهر و بسته‌های نبرد خرج کنید."),
+        "یک ویدیوی کوتاه ببینید و یک امتیاز بگیرید. امتیازها را در فروشگاه برای الماس و بسته‌های نبرد خرج کنید."),
     "MainMenu.RewardedVideoPanel.Description.2": ("You have {0} points", "{0} امتیاز دارید"),
     "MainMenu.RewardedVideoPanel.Watch": ("WATCH VIDEO", "دیدن ویدیو"),
-    "Game.Notice.RecievedGems": ("You received {0} gems!", "{0} جواهر گرفتید!"),
-    "Game.Notice.NotEnoughGems?": ("Not enough gems. Get more gems?", "جواهر کافی نیست. جواهر بیشتر می‌خواهید؟"),
-    "Game.Notice.ExchangeGemCoin": ("Trade {0} gems for {1} coins?", "{0} جواهر با {1} سکه عوض شود؟"),
+    "Game.Notice.RecievedGems": ("You received {0} gems!", "{0} الماس گرفتید!"),
+    "Game.Notice.NotEnoughGems?": ("Not enough gems. Get more gems?", "الماس کافی نیست. الماس بیشتر می‌خواهید؟"),
+    "Game.Notice.ExchangeGemCoin": ("Trade {0} gems for {1} coins?", "{0} الماس با {1} سکه عوض شود؟"),
     "Game.Notice.ExchangeMedalCoin": ("Trade {0} medals for {1} coins?", "{0} مدال با {1} سکه عوض شود؟"),
     "MainMenu.SpecialOffer": ("SUNDAY OFFER", "پیشنهاد یکشنبه"),
     "MainMenu.SpecialOffer.Note": ("Today only: the Upgrade Enthusiast pack.", "فقط امروز: بسته عاشق ارتقا."),
@@ -281,6 +281,7 @@ def pictures(g, root, write_png_at):
         put("card_" + name, w, h, g.rounded(w, h, (30, 44, 62), (110, 150, 190), 3, 18, shade=False))
     put("card_today", 152, 300, g.rounded(152, 300, (60, 52, 24), (255, 213, 74), 4, 18, shade=False))
     put("taken", 152, 300, g.rounded(152, 300, (10, 14, 20), (90, 230, 110), 4, 18, shade=False))
+    put("offer_box", 680, 470, g.rounded(680, 470, (26, 36, 50), (255, 213, 74), 4, 24, shade=False))
     put("banner_en", 560, 70, banner(560, 70, False))
     put("banner_fa", 560, 70, banner(560, 70, True))
     put("point", 64, 64, point_token(64))
@@ -388,7 +389,8 @@ def shop_panel(g):
     labels += [p + f"Essentials/Essentials {i + 1}/Button Buy/Price" for i in range(3)]
     comp = {"type": "ShopIAP", "gemPanel": p + "Gems", "coinPanel": p + "Coins", "essentialPanel": p + "Essentials",
             "topImage": p + "Coins/Top", "topEnglish": shop_sprite("banner_en"), "topPersian": shop_sprite("banner_fa"),
-            "priceLabels": labels, "PIAP": p + "Points", "gotoPanelRewardedVideo": p + "Points/Button Get Points"}
+            "priceLabels": labels, "PIAP": p + "Points", "gotoPanelRewardedVideo": p + "Points/Button Get Points",
+            "exchangeGems": [paid for paid, _coins in GEM_RATES], "exchangeMedals": [MEDAL_RATE[0]]}
     for i, (_g, _f, price) in enumerate(GEM_TIERS):
         comp[GEM_PRICE_FIELDS[i]] = price
         comp[BONUS_FIELDS[i]] = p + f"Gems/Gem {i + 1}/Bonus"
@@ -403,7 +405,8 @@ def shop_panel(g):
 def rewarded_video_panel(g):
     p = "@Panel Rewarded Video/Rewarded Video Panel/"
     inner = g.node("Rewarded Video Panel", [g.rt(stretch=True), {
-        "type": "RewardedVideoPanel", "Description1": p + "Description 1", "Description2": p + "Description 2"}], [
+        "type": "RewardedVideoPanel", "Description1": p + "Description 1", "Description2": p + "Description 2",
+        "btnWatch": p + "Button Watch"}], [
         g.node("Picture", [g.rt((240, 240), (-330, -20)), g.image("panel_dark", raycast=False)], [
             picture(g, "Icon", "Sprites/Menu/icon_video", (160, 160)),
             picture(g, "Point", shop_sprite("point"), (70, 70), (80, -80)),
@@ -543,5 +546,5 @@ def offer_popup(g):
         kids.append(g.menu_button(f"Buy {name}", "grey", (300, 66), (0, -160), term="MainMenu.IAP.NotForSaleButton",
                                   active=False))
     kids.append(g.menu_button("Button Close", "grey", (56, 52), (-34, -32), (1, 1), icon_name="back"))
-    box = g.node("Box", [g.rt((680, 470)), g.image("panel")], kids)
+    box = g.node("Box", [g.rt((680, 470)), g.image(shop_sprite("offer_box"))], kids)
     return g.node("Popup Special Offer", [g.rt(stretch=True), g.image(None, "#000000B0")], [box], active=False)

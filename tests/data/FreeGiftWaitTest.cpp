@@ -15,8 +15,13 @@ TEST_F(FreeGiftWaitTest, TheTextReadsWholeHoursFromADayDownToOneSecond) {
         int seconds;
         const char* text;
     };
-    for (const Case c : {Case{86400, "24:00:00"}, {86399, "23:59:59"}, {90061, "25:01:01"}, {3600, "01:00:00"},
-                         {1, "00:00:01"}, {0, "00:00:00"}, {-5, "00:00:00"}}) {
+    for (const Case c : {Case{86400, "24:00:00"},
+                         {86399, "23:59:59"},
+                         {90061, "25:01:01"},
+                         {3600, "01:00:00"},
+                         {1, "00:00:01"},
+                         {0, "00:00:00"},
+                         {-5, "00:00:00"}}) {
         EXPECT_EQ(FreeGiftWait::Text(c.seconds), c.text) << c.seconds;
     }
 }

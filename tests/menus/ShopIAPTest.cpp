@@ -114,8 +114,9 @@ TEST_F(ShopIAPTest, GemsTradeForCoinsAtTheTableRateOnlyOnYes) {
         shop->ExchangeGemToCoin(r.gems);
         EXPECT_TRUE(popup->IsShowing());
         // The notice box shows its text in capitals; the colour tags read alike.
-        EXPECT_EQ(NoticeText(), "TRADE <COLOR=#00FFFFFF>" + std::to_string(r.gems) + "</COLOR> GEMS FOR <COLOR=#FFFF00FF>" +
-                                    std::to_string(r.coins) + "</COLOR> COINS?");
+        EXPECT_EQ(NoticeText(), "TRADE <COLOR=#00FFFFFF>" + std::to_string(r.gems) +
+                                    "</COLOR> GEMS FOR <COLOR=#FFFF00FF>" + std::to_string(r.coins) +
+                                    "</COLOR> COINS?");
         EXPECT_EQ(Resources().gem, r.gems) << "nothing moves before Yes";
         popup->No();
         EXPECT_EQ(Resources().gem, r.gems);
@@ -150,8 +151,10 @@ TEST_F(ShopIAPTest, AnAmountWithNoRateOrMoreThanIsOwnedIsRefused) {
     EXPECT_TRUE(Shown("Canvas/Panel Shop/Gems"));
     EXPECT_EQ(Resources().gem, 500);
 
-    // Medals: 25 for 2,500 coins; short of them, a toast.
-    shop->ExchangeMedalToCoin(25);
+    // Medals, by the coin tab's last button: 25 for 2,500 coins; short of them, a toast.
+    menu->ShowBuyCoinPack();
+    Frames(1);
+    EXPECT_TRUE(Click("Canvas/Panel Shop/Coins/Exchange 6/Button Exchange"));
     popup->Yes();
     EXPECT_EQ(Resources().medal, 75);
     EXPECT_EQ(Resources().coin, coins + 2500);

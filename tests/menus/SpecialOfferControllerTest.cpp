@@ -38,7 +38,8 @@ TEST_F(SpecialOfferControllerTest, OnASundayItCountsDownToTheEndOfTheDayAndHides
     // The popup shows Sunday's pack; its buy button sells nothing.
     EXPECT_TRUE(Click(kButton));
     EXPECT_TRUE(Shown("Canvas/Popup Special Offer"));
-    auto* pack = engine::GameObject::Find("Canvas/Popup Special Offer/Box/Pack Money")->GetComponent<SpecialOfferPackView>();
+    auto* pack =
+        engine::GameObject::Find("Canvas/Popup Special Offer/Box/Pack Money")->GetComponent<SpecialOfferPackView>();
     EXPECT_EQ(pack->pack->sprite, pack->skinUpgradeEnthusiast);
     EXPECT_TRUE(Click("Canvas/Popup Special Offer/Box/Buy UpgradeEnthusiast"));
     EXPECT_EQ(Toast(), "BUYING WITH MONEY IS NOT AVAILABLE IN THIS GAME.");
