@@ -231,7 +231,7 @@ void ShopIAP::BuyBattleEssentials(int pack) {
     const std::vector<RewardData> rewards = EssentialsPack(pack);
     // An unreadable pack is not sold: the points would buy nothing.
     if (rewards.empty()) {
-        NotForSale();
+        Toast(engine::Localization::GetTranslation(kTermUnavailable), ToastLength::Normal);
         return;
     }
     if (!PayWithPoints(prices[pack - 1])) return;

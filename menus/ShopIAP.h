@@ -30,6 +30,7 @@ public:
     static constexpr const char* kTermTitle = "Game.Notice.ExitGameTitle";
     static constexpr const char* kTermNotEnoughMedals = "MainMenu.NotEnoughMedals";
     static constexpr const char* kTermNotForSale = "MainMenu.IAP.NotForSale";
+    static constexpr const char* kTermUnavailable = "Google.Ads.NotAvalableNow";
     static constexpr const char* kEssentialsPath = "JSON/IAP/iap_pack_battle_essentitals_";
 
     enum class Tier { Gem100, Gem300, Gem500, Gem1000, Gem2500, Gem5000 };
