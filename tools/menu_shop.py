@@ -261,6 +261,24 @@ def clock(size):
     return px
 
 
+def check_mark(size):
+    """A green tick: a short stroke down to the left, a long one up to the right."""
+    def seg(px_, py_, ax, ay, bx, by):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((px_ - ax) * dx + (py_ - ay) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(px_ - ax - t * dx, py_ - ay - t * dy)
+
+    def px(x, y):
+        u, v = x / size, y / size
+        d = min(seg(u, v, 0.14, 0.52, 0.4, 0.78), seg(u, v, 0.4, 0.78, 0.88, 0.2))
+        if d < 0.075:
+            return (90, 230, 110, 255)
+        if d < 0.11:
+            return (20, 70, 30, 255)
+        return (0, 0, 0, 0)
+    return px
+
+
 def pictures(g, root, write_png_at):
     folder = os.path.join(root, "Sprites", "Menu", "Shop")
     os.makedirs(folder, exist_ok=True)
@@ -285,6 +303,7 @@ def pictures(g, root, write_png_at):
     put("banner_en", 560, 70, banner(560, 70, False))
     put("banner_fa", 560, 70, banner(560, 70, True))
     put("point", 64, 64, point_token(64))
+    put("check", 64, 64, check_mark(64))
     put("clock", 48, 48, clock(48))
     put("arrow", 48, 32, lambda x, y: (255, 255, 255, 255)
         if (abs(y - 16) < 4 and x < 34) or (x >= 30 and abs(y - 16) < (47 - x) * 0.9) else (0, 0, 0, 0))
@@ -437,7 +456,7 @@ def free_gift_slot(g, k):
         g.term_label("Title", f"MainMenu.FreeGift.Gift{k + 1}", 24, (200, 36), (0, 150), color=GOLD),
         g.node("Rewards", [g.rt((220, 100), (0, 0))], cells),
         g.node("Achieved", [g.rt((190, 56), (0, -120)), g.image("panel_dark", raycast=False)], [
-            picture(g, "Tick", "Sprites/Menu/tick", (36, 36), (-66, 0)),
+            picture(g, "Tick", shop_sprite("check"), (36, 36), (-66, 0)),
             g.term_label("Label", "MainMenu.FreeGift.Claimed", 22, (130, 40), (18, 0), color="#5AE66EFF"),
         ], active=False),
         g.menu_button("Button Watch", "green", (170, 62), (0, -120), term="MainMenu.FreeGift.Watch",
@@ -485,7 +504,7 @@ def day_item(g, name, rewards, active=True):
 
 def day_mark(g, name):
     return g.node(name, [g.rt(stretch=True), g.image(shop_sprite("taken"), "#FFFFFFC0", raycast=False)], [
-        picture(g, "Tick", "Sprites/Menu/tick", (80, 80), (0, -10))], active=False)
+        picture(g, "Tick", shop_sprite("check"), (80, 80), (0, -10))], active=False)
 
 
 def daily_gift_panel(g):
