@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/DebugCustom.h"
+#include "data/FreeGiftWait.h"
 #include "data/GameData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/DateTime.h"
@@ -73,8 +73,8 @@ void playerSession::Start() {
         }
         engine::PlayerPrefs::SetString(kKeyDateQuit, "");
     }
-    const int64_t left = int64_t{engine::PlayerPrefs::GetInt(kKeyNextGiftTime, 0)} - secondPassedAfterQuiteGame;
-    GameData::durationNextGift = ClampToInt(left);
+    const int64_t left = int64_t{FreeGiftWait::Load()} - secondPassedAfterQuiteGame;
+    FreeGiftWait::Begin(ClampToInt(left), engine::Time::realtimeSinceStartup);
 }
 
 void playerSession::OnApplicationQuit() {
@@ -83,10 +83,6 @@ void playerSession::OnApplicationQuit() {
     engine::PlayerPrefs::SetString(kKeyDateQuit, quitAt);
     DebugCustom::Log("App Quite");
     DebugCustom::Log("quit at: " + quitAt);
-    // The gift list's own countdown stops while the list is hidden: take off
-    // the time since it was last hidden.
-    const int hidden =
-        engine::Mathf::RoundToInt(static_cast<float>(engine::Time::realtimeSinceStartup) - GameData::timeCloseFreeGift);
-    GameData::durationNextGift = ClampToInt(int64_t{GameData::durationNextGift} - hidden);
-    engine::PlayerPrefs::SetInt(kKeyNextGiftTime, GameData::durationNextGift);
+    // Only the seconds no countdown has taken off yet.
+    FreeGiftWait::Save(FreeGiftWait::Settle(engine::Time::realtimeSinceStartup));
 }

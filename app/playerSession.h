@@ -1,8 +1,9 @@
 #pragma once
 // Carries the free-gift countdown across runs. At quit it stores the time of
-// quitting ("dateQuit") and the seconds left ("NextGiftTime") in two plain
-// preference keys; at the next start it takes off the seconds the game was
-// closed. One instance is kept for the whole run; a later copy removes itself.
+// quitting ("dateQuit", a plain preference key) and the seconds left
+// ("NextGiftTime", in the enciphered profile: data/FreeGiftWait); at the next
+// start it takes off the seconds the game was closed. One instance is kept for the whole run; a later copy removes
+// itself.
 //
 // "dateQuit" holds "yyyy-MM-dd HH:mm:ss" in the device's local time. A text
 // that does not read back, and a quit time later than now (the clock was set

@@ -24,8 +24,10 @@
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "hud/HudTermText.h"
+#include "menus/FreeGiftController.h"
 #include "menus/MenuBattleStart.h"
 #include "menus/Setting.h"
+#include "menus/ShopIAP.h"
 #include "sdk/DateTime.h"
 #include "services/GameServices.h"
 #include "services/MasterInfo.h"
@@ -53,6 +55,7 @@ void MainMenu::DeclareFields(engine::Fields<MainMenu>& f) {
         .Add("btnUpdate", &MainMenu::btnUpdate)
         .Add("btnSkill", &MainMenu::btnSkill)
         .Add("shopTabTitle", &MainMenu::shopTabTitle)
+        .Add("freeGiftController", &MainMenu::freeGiftController)
         .Add("notiWeapon", &MainMenu::notiWeapon)
         .Add("notiSoldier", &MainMenu::notiSoldier)
         .Add("notiDailyGift", &MainMenu::notiDailyGift)
@@ -183,6 +186,7 @@ void MainMenu::WireButtons() {
     bind("Panel Shop/Tab Coins", [this] { ShowBuyCoinPack(); });
     bind("Panel Shop/Tab Gems", [this] { ShowBuyGemPack(); });
     bind("Panel Shop/Tab Essentials", [this] { ShowBuyIapPacks(); });
+    bind("Panel Shop/Points/Button Get Points", [this] { ShowRewardedVideoPanel(); });
     // Every panel's own back button is the device's back.
     for (const char* panel :
          {"Panel Select Stage", "Panel Soldier", "Panel Weapon", "Panel Skill Tree", "Panel Quests",
@@ -217,6 +221,7 @@ void MainMenu::Start() {
     }
     navigation = MainMenuNavigation::None;
     // 5. and 6.
+    if (freeGiftController) freeGiftController->Init();
     CheckNotificationFreeGifts();
     CheckAllNotifications();
     // 8.
@@ -314,7 +319,8 @@ void MainMenu::TutorialCheck() {
 }
 
 void MainMenu::ShowShop(ShopTab tab) {
-    Click();
+    ShopIAP* shop = panelIap ? panelIap->GetComponent<ShopIAP>() : nullptr;
+    if (shop == nullptr) Click();  // the shop's tabs play their own
     SetShown(panelMainMenu, false);
     SetShown(panelSoldier, false);
     SetShown(panelWeapon, false);
@@ -324,6 +330,13 @@ void MainMenu::ShowShop(ShopTab tab) {
     SetShown(panelRewardedVideo, false);
     SetShown(panelIap, true);
     shopTab = tab;
+    if (shop) {
+        switch (tab) {
+            case ShopTab::Coin: shop->OpenCoinShop(); break;
+            case ShopTab::Gem: shop->OpenGemShop(); break;
+            case ShopTab::Essential: shop->OpenEssentialShop(); break;
+        }
+    }
     static const char* const kTerms[] = {"MainMenu.Shop.Coins", "MainMenu.Shop.Gems", "MainMenu.Shop.Essentials"};
     if (HudTermText* title = shopTabTitle ? shopTabTitle->gameObject()->GetComponent<HudTermText>() : nullptr) {
         title->term = kTerms[static_cast<int>(tab)];
@@ -391,6 +404,10 @@ void MainMenu::CloseTournament() {
 }
 
 void MainMenu::CheckNotificationFreeGifts() {
+    if (freeGiftController) {
+        freeGiftController->CheckNotification();
+        return;
+    }
     // A free gift is ready when its wait is over.
     SetShown(notiFreeGift, GameData::durationNextGift <= 0);
 }

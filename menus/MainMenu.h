@@ -25,6 +25,8 @@
 #include "sdk/DateTime.h"
 #include "ui/MenuNavigation.h"
 
+class FreeGiftController;
+
 class MainMenu : public engine::Component {
 public:
     inline static MainMenuNavigation& navigation = MenuNavigation::mainMenu;
@@ -64,7 +66,8 @@ public:
     engine::Ref<engine::Button> btnShowDailyGift, btnUpdate;
     engine::Ref<engine::GameObject> btnSkill;
     engine::Ref<HudTournamentRanking> hudTournament;  // its popupRank is the tournament popup
-    engine::Ref<engine::Text> shopTabTitle;           // the shop's stand-in tells which tab opened
+    engine::Ref<engine::Text> shopTabTitle;  // the shop's heading tells which tab opened
+    engine::Ref<FreeGiftController> freeGiftController;
     // Badges.
     engine::Ref<engine::GameObject> notiWeapon, notiSoldier, notiDailyGift, notiFreeGift;
     engine::Ref<engine::Text> notiQuests, numberUnusedSkillPoints;

@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from picturekit import clamp, node, rt, write_json, write_png as write_png_at  # noqa: E402
 import menu_skills  # noqa: E402
+import menu_shop  # noqa: E402
 import menu_upgrades  # noqa: E402
 import menu_tournament  # noqa: E402
 
@@ -555,7 +556,8 @@ def main_panel():
         term_label("Text", "MainMenu.MoreGames", 18, (160, 60), (-40, 0)),
         menu_button("Button Open", "green", (80, 50), (-50, 0), (1, 0.5), icon_name="next"),
     ], active=False)
-    return node("Panel Main Menu", [rt(stretch=True)], left + [campaign, survival, tournament] + right + bottom + [more])
+    return node("Panel Main Menu", [rt(stretch=True)], left + [campaign, survival, tournament] + right + bottom + [more] +
+                [menu_shop.offer_button(sys.modules[__name__])])
 
 
 def stage_button(map_no, stage_no, pos):
@@ -686,10 +688,7 @@ def quests_panel():
 
 
 def shop_panel():
-    tabs = [menu_button(f"Tab {k}", c, (220, 64), (-240 + 240 * i, 140), term=f"MainMenu.Shop.{k}")
-            for i, (k, c) in enumerate([("Coins", "gold"), ("Gems", "blue"), ("Essentials", "orange")])]
-    return stand_in_panel("Panel Shop", "MainMenu.Shop.Title", "MainMenu.Shop.Note", tabs + [
-        term_label("Tab Title", "MainMenu.Shop.Coins", 28, (600, 44), (0, 70), color="#FFD54AFF")])
+    return menu_shop.shop_panel(sys.modules[__name__])
 
 
 def menu_scene():
@@ -700,9 +699,9 @@ def menu_scene():
         menu_upgrades.weapon_panel(sys.modules[__name__]),
         menu_skills.skill_panel(sys.modules[__name__], ROOT),
         quests_panel(),
-        stand_in_panel("Panel Rewarded Video", "MainMenu.RewardedVideo.Title", "MainMenu.RewardedVideo.Note"),
-        stand_in_panel("Panel Daily Gift", "MainMenu.DailyGift.Title", "MainMenu.DailyGift.Note"),
-        stand_in_panel("Panel Free Gift", "MainMenu.FreeGift.Title", "MainMenu.FreeGift.Note"),
+        menu_shop.rewarded_video_panel(sys.modules[__name__]),
+        menu_shop.daily_gift_panel(sys.modules[__name__]),
+        menu_shop.free_gift_panel(sys.modules[__name__]),
         menu_tournament.tournament_panel(sys.modules[__name__]),
         shop_panel(),
     ]
@@ -721,7 +720,7 @@ def menu_scene():
         "notiQuests": m + pm + "Button Quests/Badge/Number",
         "numberUnusedSkillPoints": m + pm + "Button Soldier/Skill Points/Number",
         "btnUpdate": m + pm + "Button Update",
-        "shopTabTitle": m + "Panel Shop/Tab Title",
+        "shopTabTitle": m + "Panel Shop/Tab Title", "freeGiftController": m + "Panel Free Gift",
         "unlockedLevelString": SURVIVAL_UNLOCK_STAGE,
         "SurvivalState": [m + pm + "Button Survival"],
         "SurvivalLocked": [sprite("survival_locked")], "SurvivalUnlocked": [sprite("survival_unlocked")],
@@ -735,7 +734,7 @@ def menu_scene():
         "name": "Canvas",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [1280, 720]}, main],
         "children": [node("Background", [rt(stretch=True), image("background", raycast=False)]),
-                     main_panel()] + panels + [header()],
+                     main_panel()] + panels + [header(), menu_shop.offer_popup(sys.modules[__name__])],
     }
     # The new-day check runs once as the menu opens.
     checker = {"name": "Daily Checker", "components": [{"type": "DailyChecker"}]}
@@ -779,6 +778,9 @@ def main():
     write_json(os.path.join(ROOT, "Scenes", "Menu.json"), menu_scene(), ensure_ascii=False)
     write_json(os.path.join(ROOT, "UI", "Setting.json"), setting_screen(), ensure_ascii=False)
     menu_upgrades.write_terms(ROOT, write_json)
+    menu_shop.write_terms(ROOT, write_json)
+    menu_shop.write_data(ROOT, write_json)
+    menu_shop.pictures(sys.modules[__name__], ROOT, write_png_at)
     menu_upgrades.pictures(sys.modules[__name__], ROOT, write_png_at)
     menu_skills.write_terms(ROOT, write_json)
     menu_skills.pictures(sys.modules[__name__], ROOT, write_png_at)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/playerSession.h"
+#include "data/FreeGiftWait.h"
 #include "data/GameData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Core.h"
@@ -101,6 +102,17 @@ TEST_F(playerSessionTest, CountdownCarriesOverTheTimeTheGameWasClosed) {
     StartRun();
     EXPECT_EQ(session->secondPassedAfterQuiteGame, 0);
     EXPECT_EQ(GameData::durationNextGift, 3000);
+}
+
+TEST_F(playerSessionTest, TheQuitTakesOffOnlyTheSecondsTheGiftCountdownHasNotCounted) {
+    FreeGiftWait::Begin(3600, Time::realtimeSinceStartup);
+    Engine::StepSeconds(100);
+    FreeGiftWait::Settle(Time::realtimeSinceStartup);  // the open panel's countdown
+    ASSERT_EQ(GameData::durationNextGift, 3500);
+    Engine::StepSeconds(50);
+    QuitRun();
+    StartRun();
+    EXPECT_EQ(GameData::durationNextGift, 3450);
 }
 
 TEST_F(playerSessionTest, SecondsAwayRoundHalvesToEvenAndMayTakeTheCountdownBelowZero) {
