@@ -210,7 +210,7 @@ def ground_png(path):
 
 def stage():
     figure = {
-        "name": "Dudod Preview", "tag": "Player", "layer": "Player", "position": [-1.6, 0],
+        "name": "Dudod Preview", "tag": "Player", "layer": "Player", "position": [-1.5, 0],
         "components": [
             {"type": "SkeletonAnimation", "skeletonDataPath": "Skeletons/dudod_0",
              "animationName": "aim_rifle", "loop": True, "initialSkinName": "default"},
@@ -224,7 +224,7 @@ def stage():
              "throwGrenadeDirection": {"x": 1.1, "y": 1.5}}],
         "children": [{"name": "Throw Grenade Point", "position": [0.3, 1.0]}]}
     dummy = {
-        "name": "Dummy Preview", "tag": "Enemy", "layer": "Body Enemy", "position": [1.6, 0.56],
+        "name": "Dummy Preview", "tag": "Enemy", "layer": "Body Enemy", "position": [1.3, 0.56],
         "components": [
             {"type": "SpriteRenderer", "sprite": "Sprites/Preview/dummy", "sortingOrder": 8},
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0,

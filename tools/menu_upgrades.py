@@ -225,6 +225,7 @@ def weapon_panel(g):
     s = [p + "Stat %d/" % k for k in range(1, 5)]
     comp = {"type": "UpgradeWeaponController", "scroller": p + "List", "cellViewUpgradeWeapon": "UI/Cell View Weapon",
             "tabs": [p + "Tabs/" + key for key, _v, _t in TABS], "previewPicture": p + "PreviewFrame/Picture",
+            "previewStage": "UI/Weapon Preview", "previewView": p + "PreviewFrame/Stage",
             "priceBuyByCoin": p + "Unlock Coin/Price", "priceBuyByGem": p + "Unlock Gem/Price",
             "priceBuyByMedal": p + "Unlock Medal/Price", "priceUpgrade": p + "Button Upgrade/Price",
             "priceBuyFullAmmo": p + "Ammo/Button Refill/Price", "pricePerGrenade": p + "Button Buy Grenade/Price",
@@ -248,6 +249,8 @@ def weapon_panel(g):
         g.value_label("Weapon Name", 30, (320, 44), (30, 140), color=gold),
         g.node("PreviewFrame", [g.rt((320, 230), (30, 10)), g.image("preview_frame", raycast=False)], [
             g.node("Picture", [g.rt((276, 168)), g.image(None, raycast=False, preserveAspect=True)]),
+            # The live stage: the hero figure firing at the dummy (world units).
+            g.node("Stage", [g.rt((310, 220)), {"type": "WorldView", "offset": [0, 0.95], "viewHeight": 3.4}]),
         ]),
         g.node("Battle Power", [g.rt((320, 40), (30, -125))], [
             g.term_label("Label", "MainMenu.Weapons.BattlePower", 20, (200, 36), (-60, 0), color=grey, align=5),
