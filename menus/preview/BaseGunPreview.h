@@ -42,8 +42,11 @@ public:
     virtual void ActiveMuzzle();
     virtual void ReleaseBullet() {}
 
-    // The standard shot: a bullet of this gun's kind from its pool (else made
-    // from `bulletPrefab`) sent from the fire point at the gun's bullet speed.
+    // A bullet of this gun's kind from its pool, else made from
+    // `bulletPrefab`; not yet sent. nullptr without a template or fire point.
+    BaseBulletPreview* TakeBullet();
+    // The standard shot: a bullet sent from the fire point at the gun's
+    // bullet speed.
     BaseBulletPreview* Shoot();
 
     // Shots per second from the stat asset; 0 when it is missing.
