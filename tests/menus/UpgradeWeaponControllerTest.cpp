@@ -260,7 +260,9 @@ TEST_F(UpgradeWeaponTest, PreviewFrameShowsTheSelectedWeaponAtWorkOnEveryTab) {
         Frames(60);  // shots of the tab before have landed
         const int before = dummy->hits;
         Frames(60 * 4);
-        if (c.hits) EXPECT_GT(dummy->hits, before);
+        if (c.hits) {
+            EXPECT_GT(dummy->hits, before);
+        }
     }
 }
 
