@@ -247,7 +247,7 @@ def weapon_panel(g):
         g.node("List", [g.rt((ROW_W + 20, 390), (-390, -65)), g.image(None, "#00000040", raycast=True),
                         {"type": "ScrollList", "spacing": 0, "paddingStart": 6, "paddingEnd": 6}]),
         g.value_label("Weapon Name", 30, (320, 44), (30, 140), color=gold),
-        g.node("PreviewFrame", [g.rt((290, 230), (15, 10)), g.image("preview_frame", raycast=False)], [
+        g.node("PreviewFrame", [g.rt((290, 230), (5, 10)), g.image("preview_frame", raycast=False)], [
             g.node("Picture", [g.rt((250, 168)), g.image(None, raycast=False, preserveAspect=True)]),
             # The live stage: the hero figure firing at the dummy (world units).
             g.node("Stage", [g.rt((280, 220)), {"type": "WorldView", "offset": [0, 0.95], "viewHeight": 3.4}]),

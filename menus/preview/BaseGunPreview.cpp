@@ -1,5 +1,6 @@
 #include "menus/preview/BaseGunPreview.h"
 
+#include "core/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "menus/preview/BaseBulletPreview.h"
@@ -14,6 +15,15 @@ void BaseGunPreview::Awake() {
     if (!statsPath.empty()) baseStats = SO_GunStats::Load(statsPath);
     if (!baseStats)
         engine::Log::Error("Gun preview " + std::to_string(id) + ": no stat asset at \"" + statsPath + "\"");
+}
+
+void BaseGunPreview::Fire() {
+    if (bulletTrash) bulletTrash->Play();
+    ReleaseBullet();
+}
+
+void BaseGunPreview::PlaySoundAttack() {
+    if (soundAttack) SoundManager::Instance()->PlaySfx(soundAttack, 0);
 }
 
 void BaseGunPreview::ActiveMuzzle() {

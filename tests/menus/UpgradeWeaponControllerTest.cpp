@@ -3,6 +3,8 @@
 #include <numeric>
 #include <string>
 
+#include <cstdio>
+#include "core/EventDispatcher.h"
 #include "core/StaticValue.h"
 #include "data/GameResourcesUtils.h"
 #include "data/PlayerGrenadeData.h"
@@ -235,7 +237,7 @@ TEST_F(UpgradeWeaponTest, PreviewFrameShowsTheSelectedWeaponAtWorkOnEveryTab) {
     struct Case {
         WeaponTab tab;
         int select;  // -1: the tab's own choice
-        bool hits;   // the dummy is seen to react
+        bool hits;   // the dummy reacts (a swing does not)
     };
     for (Case c :
          {Case{WeaponTab::Rifle, -1, true}, Case{WeaponTab::Special, 103, true}, Case{WeaponTab::Special, 106, true},
@@ -257,12 +259,13 @@ TEST_F(UpgradeWeaponTest, PreviewFrameShowsTheSelectedWeaponAtWorkOnEveryTab) {
             ASSERT_TRUE(f.gun);
             EXPECT_EQ(f.gun->id, weapons->SelectingGunId);
         }
-        Frames(60);  // shots of the tab before have landed
+        Frames(120);  // what the tab before sent off has landed (a grenade blows 1 s after)
         const int before = dummy->hits;
         Frames(60 * 4);
-        if (c.hits) {
+        if (c.hits)
             EXPECT_GT(dummy->hits, before);
-        }
+        else
+            EXPECT_EQ(dummy->hits, before);
     }
 }
 
