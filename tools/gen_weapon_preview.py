@@ -179,8 +179,10 @@ def bullet_preview(kind, pool, effect):
     if kind == "BulletShotgun":
         bullet["maxDistance"] = own.get("distance", 3)
     if kind == "FireBall":
+        # The ball crosses the dummy in under 0.2 s: a tick shorter than the
+        # battle's shows the pass as a hit.
         stats = load("Scriptable Object/Gun/%s_lv1" % GUN_STATS[105])
-        bullet.update({"maxDistance": min(stats["_distance"], 6), "timeApplyDamage": stats["_timeApplyDamage"]})
+        bullet.update({"maxDistance": min(stats["_distance"], 6), "timeApplyDamage": 0.1})
     if kind == "BulletP100":
         bullet["sprRenderer"] = own.get("sprRenderer", "@Picture")
     if kind == "BulletSplitGun":

@@ -49,17 +49,32 @@ protected:
             if (T* b = t->gameObject()->GetComponent<T>(); b && t->gameObject()->activeSelf()) out.push_back(b);
         return out;
     }
-    // The gun of `id`, shot once by hand (no stage timing).
+    // The gun of `id`, shot once by hand; the figure's own loop is left
+    // without a gun, so no other shot comes in between.
     BaseBulletPreview* ShootOnce(int id) {
         figure->EquipGun(id);
-        if (!figure->gun) return nullptr;
-        return figure->gun->Shoot();
+        BaseGunPreview* gun = figure->gun.get();
+        figure->gun = nullptr;
+        return gun ? gun->Shoot() : nullptr;
     }
     static float Relative(float degrees, float base) {
         float d = std::fmod(degrees - base + 540.0f, 360.0f) - 180.0f;
         return std::fabs(d) < 1e-3f ? 0.0f : d;
     }
 };
+
+// On the shipped stage every gun's shots are seen to land on the dummy.
+TEST_F(PreviewWeaponKindsTest, EveryGunReachesTheDummyOnTheStage) {
+    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 100, 101, 102, 103, 104, 105, 106, 107, 108}) {
+        SCOPED_TRACE(id);
+        figure->EquipGun(id);
+        ASSERT_TRUE(figure->gun);
+        Frames(60);  // shots of the gun before have landed
+        posts = 0;
+        Frames(60 * 4);
+        EXPECT_GT(posts, 0);
+    }
+}
 
 TEST_F(PreviewWeaponKindsTest, SpreadShotFansFiveBulletsTenDegreesApart) {
     figure->EquipGun(100);
