@@ -246,7 +246,7 @@ def weapon_panel(g):
                [tab(key, v, term, -165 + 110 * i) for i, (key, v, term) in enumerate(TABS)]),
         g.node("List", [g.rt((ROW_W + 20, 390), (-390, -65)), g.image(None, "#00000040", raycast=True),
                         {"type": "ScrollList", "spacing": 0, "paddingStart": 6, "paddingEnd": 6}]),
-        g.value_label("Weapon Name", 30, (320, 44), (30, 140), color=gold),
+        g.value_label("Weapon Name", 30, (290, 44), (5, 140), color=gold),
         g.node("PreviewFrame", [g.rt((290, 230), (5, 10)), g.image("preview_frame", raycast=False)], [
             g.node("Picture", [g.rt((250, 168)), g.image(None, raycast=False, preserveAspect=True)]),
             # The live stage: the hero figure firing at the dummy (world units).
