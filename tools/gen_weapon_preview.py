@@ -272,7 +272,7 @@ def stage():
              "throwGrenadeDirection": {"x": 1.1, "y": 1.5}}],
         "children": [{"name": "Throw Grenade Point", "position": [0.3, 1.0]}]}
     dummy = {
-        "name": "Dummy Preview", "tag": "Enemy", "layer": "Body Enemy", "position": [1.3, 0.56],
+        "name": "Dummy Preview", "tag": "Enemy", "layer": "Body Enemy", "position": [1.1, 0.56],
         "components": [
             {"type": "SpriteRenderer", "sprite": "Sprites/Preview/dummy", "sortingOrder": 8},
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0,

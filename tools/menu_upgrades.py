@@ -250,7 +250,7 @@ def weapon_panel(g):
         g.node("PreviewFrame", [g.rt((290, 230), (5, 10)), g.image("preview_frame", raycast=False)], [
             g.node("Picture", [g.rt((250, 168)), g.image(None, raycast=False, preserveAspect=True)]),
             # The live stage: the hero figure firing at the dummy (world units).
-            g.node("Stage", [g.rt((280, 220)), {"type": "WorldView", "offset": [0, 0.95], "viewHeight": 3.4}]),
+            g.node("Stage", [g.rt((280, 220)), {"type": "WorldView", "offset": [0, 0.95], "viewHeight": 3.5}]),
         ]),
         g.node("Battle Power", [g.rt((320, 40), (30, -125))], [
             g.term_label("Label", "MainMenu.Weapons.BattlePower", 20, (200, 36), (-60, 0), color=grey, align=5),
