@@ -82,6 +82,9 @@ void UpgradeWeaponController::DeclareFields(engine::Fields<UpgradeWeaponControll
         .Add("cellViewUpgradeWeapon", &C::cellViewUpgradeWeapon)
         .Add("tabs", &C::tabs)
         .Add("previewPicture", &C::previewPicture)
+        .Add("previewStage", &C::previewStage)
+        .Add("previewView", &C::previewView)
+        .Add("dudod", &C::dudod)
         .Add("priceBuyByCoin", &C::priceBuyByCoin)
         .Add("priceBuyByGem", &C::priceBuyByGem)
         .Add("priceBuyByMedal", &C::priceBuyByMedal)
@@ -131,7 +134,24 @@ void UpgradeWeaponController::Awake() {
     bind(btnBuyGrenade, [this] { BuyGrenade(); });
 }
 
+void UpgradeWeaponController::MakeStage() {
+    if (dudod || previewStage.path.empty()) return;
+    stage_ = previewStage.Instantiate(kStagePosition);
+    if (!stage_) return;
+    dudod = stage_->GetComponentInChildren<DudodPreview>(true);
+    if (!dudod) DebugCustom::LogError("Weapon screen: no DudodPreview in " + previewStage.path);
+    if (previewView) previewView->center = stage_->transform();
+}
+
+void UpgradeWeaponController::OnDisable() {
+    currentWeaponTab = WeaponTab::None;
+    // Nothing of the stage runs while the screen is closed.
+    if (stage_) stage_->SetActive(false);
+}
+
 void UpgradeWeaponController::OnEnable() {
+    MakeStage();
+    if (stage_) stage_->SetActive(true);
     if (UserProfile* p = Profile()) {
         SelectingGunId = static_cast<int>(p->gunNormalId);
         SelectingGrenadeId = static_cast<int>(p->grenadeId);
@@ -307,23 +327,56 @@ void UpgradeWeaponController::Redraw() {
 }
 
 CellViewWeaponData* UpgradeWeaponController::SelectedRow() {
-    auto find = [](Rows& rows, int id) -> CellViewWeaponData* {
-        for (auto& r : rows)
-            if (r->id == id) return r.get();
-        return nullptr;
-    };
-    if (IsGunTab()) return find(gunData, SelectingGunId);
-    if (currentWeaponTab == WeaponTab::Grenade) return find(grenadeData, SelectingGrenadeId);
-    if (currentWeaponTab == WeaponTab::MeleeWeapon) return find(meleeWeaponData, SelectingMeleeWeaponId);
+    if (IsGunTab()) return GetGunData(SelectingGunId);
+    if (currentWeaponTab == WeaponTab::Grenade) return GetGrenadeData(SelectingGrenadeId);
+    if (currentWeaponTab == WeaponTab::MeleeWeapon) return GetMeleeWeaponData(SelectingMeleeWeaponId);
+    return nullptr;
+}
+
+CellViewWeaponData* UpgradeWeaponController::GetGunData(int id) {
+    for (auto& r : gunData)
+        if (r->id == id) return r.get();
+    return nullptr;
+}
+
+CellViewWeaponData* UpgradeWeaponController::GetGrenadeData(int id) {
+    for (auto& r : grenadeData)
+        if (r->id == id) return r.get();
+    return nullptr;
+}
+
+CellViewWeaponData* UpgradeWeaponController::GetMeleeWeaponData(int id) {
+    for (auto& r : meleeWeaponData)
+        if (r->id == id) return r.get();
     return nullptr;
 }
 
 void UpgradeWeaponController::ShowPreview() {
+    // The figure equips the selection; a weapon without a preview template
+    // leaves it empty-handed (said once by the figure) and the frame falls
+    // back to the weapon's picture.
+    previewLive_ = false;
+    if (dudod) {
+        if (IsGunTab()) {
+            dudod->EquipGun(SelectingGunId);
+            previewLive_ = dudod->gun != nullptr;
+        } else if (currentWeaponTab == WeaponTab::Grenade) {
+            dudod->EquipGrenade(SelectingGrenadeId);
+            previewLive_ = dudod->grenade != nullptr;
+        } else if (currentWeaponTab == WeaponTab::MeleeWeapon) {
+            dudod->EquipMeleeWeapon(SelectingMeleeWeaponId);
+            previewLive_ = dudod->meleeWeapon != nullptr;
+        }
+    }
+    if (previewView) previewView->gameObject()->SetActive(previewLive_);
     if (!previewPicture) return;
     engine::SpritePtr s;
-    if (IsGunTab()) s = GameResourcesUtils::GetGunImage(SelectingGunId);
-    if (currentWeaponTab == WeaponTab::Grenade) s = GameResourcesUtils::GetGrenadeImage(SelectingGrenadeId);
-    if (currentWeaponTab == WeaponTab::MeleeWeapon) s = GameResourcesUtils::GetMeleeWeaponImage(SelectingMeleeWeaponId);
+    if (!previewLive_) {
+        if (IsGunTab()) s = GameResourcesUtils::GetGunImage(SelectingGunId);
+        if (currentWeaponTab == WeaponTab::Grenade) s = GameResourcesUtils::GetGrenadeImage(SelectingGrenadeId);
+        if (currentWeaponTab == WeaponTab::MeleeWeapon)
+            s = GameResourcesUtils::GetMeleeWeaponImage(SelectingMeleeWeaponId);
+    }
     previewPicture->sprite = s;
     previewPicture->gameObject()->SetActive(s != nullptr);
 }
@@ -538,13 +591,54 @@ bool UpgradeWeaponController::CheckTutorial() {
     return true;
 }
 
+namespace {
+// What a kind's layout shows: the row names (an empty term leaves the row
+// without one), which rows compare with the top level, and the two holders.
+struct StatsLayout {
+    std::array<const char*, 4> names;
+    std::array<bool, 4> cross;
+    bool buyGrenade;
+    bool ammo;
+};
+constexpr StatsLayout kGunLayout{{WeaponStatsRows::kTermDamage, WeaponStatsRows::kTermFireRate,
+                                  WeaponStatsRows::kTermCritRate, WeaponStatsRows::kTermCritDamage},
+                                 {true, false, false, false},
+                                 false,
+                                 true};
+constexpr StatsLayout kGrenadeLayout{
+    {WeaponStatsRows::kTermDamage, WeaponStatsRows::kTermFireRate, WeaponStatsRows::kTermCritRate, ""},
+    {true, true, true, false},
+    true,
+    false};
+constexpr StatsLayout kMeleeLayout{{WeaponStatsRows::kTermDamage, WeaponStatsRows::kTermFireRate,
+                                    WeaponStatsRows::kTermCritRate, WeaponStatsRows::kTermCritDamage},
+                                   {true, false, false, false},
+                                   false,
+                                   false};
+}  // namespace
+
+void UpgradeWeaponController::UpdateGunLayout() { ApplyLayout(kGunLayout); }
+void UpgradeWeaponController::UpdateGrenadeLayout() { ApplyLayout(kGrenadeLayout); }
+void UpgradeWeaponController::UpdateMeleeWeaponLayout() { ApplyLayout(kMeleeLayout); }
+
+template <class Layout>
+void UpgradeWeaponController::ApplyLayout(const Layout& layout) {
+    auto at = [](auto& v, size_t i) { return i < v.size() ? v[i].get() : nullptr; };
+    for (size_t k = 0; k < 4; ++k) {
+        const std::string term = layout.names[k];
+        if (engine::Text* name = at(nameStats, k))
+            DisplayText::Set(name, term.empty() ? "" : engine::Localization::GetTranslation(term));
+        if (engine::GameObject* cross = at(crossStats, k)) cross->SetActive(layout.cross[k]);
+    }
+    ShowObject(btnBuyGrenade.get(), layout.buyGrenade);
+    ShowHolder(remainingAmmo.get(), layout.ammo);
+}
+
 void UpgradeWeaponController::ApplyStats(const WeaponStatsRows::Information& info) {
     for (size_t k = 0; k < 4; ++k) {
         const auto& row = info.rows[k];
         auto at = [](auto& v, size_t i) { return i < v.size() ? v[i].get() : nullptr; };
-        engine::Text* name = at(nameStats, k);
-        if (name) {
-            DisplayText::Set(name, row.nameTerm.empty() ? "" : engine::Localization::GetTranslation(row.nameTerm));
+        if (engine::Text* name = at(nameStats, k)) {
             engine::Transform* parent = name->transform()->parent();
             if (parent) parent->gameObject()->SetActive(info.valid && row.shown);
         }
@@ -553,7 +647,6 @@ void UpgradeWeaponController::ApplyStats(const WeaponStatsRows::Information& inf
             cur->color = row.currentAtMax ? colorStatsMax : colorStatsNormal;
         }
         if (engine::Text* max = at(maxStats, k)) max->SetText(row.highest);
-        if (engine::GameObject* cross = at(crossStats, k)) cross->SetActive(row.crossShown);
         if (engine::Image* grade = at(gradeStats, k)) {
             const auto g = static_cast<size_t>(row.grade);
             grade->sprite = g < sprGrades.size() ? sprGrades[g] : nullptr;
@@ -562,8 +655,10 @@ void UpgradeWeaponController::ApplyStats(const WeaponStatsRows::Information& inf
         }
     }
     if (textBattlePower) textBattlePower->SetText(info.battlePower);
-    ShowObject(btnBuyGrenade.get(), info.valid && info.showBuyGrenade);
-    ShowHolder(remainingAmmo.get(), info.valid && info.showAmmo);
+    if (!info.valid) {
+        ShowObject(btnBuyGrenade.get(), false);
+        ShowHolder(remainingAmmo.get(), false);
+    }
 }
 
 void UpgradeWeaponController::UpdateWeaponInformation() {
@@ -573,15 +668,19 @@ void UpgradeWeaponController::UpdateWeaponInformation() {
             textWeaponName.get(),
             row ? CellViewWeapon::DisplayName(row->weaponName, engine::Localization::CurrentLanguage()) : "");
     WeaponStatsRows::Information info;
-    if (IsGunTab() && GameData::staticGunData)
+    if (IsGunTab() && GameData::staticGunData) {
+        UpdateGunLayout();
         info = WeaponStatsRows::ForGun(*GameData::staticGunData, SelectingGunId, row ? row->level : 0);
-    else if (currentWeaponTab == WeaponTab::Grenade && GameData::staticGrenadeData)
+    } else if (currentWeaponTab == WeaponTab::Grenade && GameData::staticGrenadeData) {
+        UpdateGrenadeLayout();
         info = WeaponStatsRows::ForGrenade(*GameData::staticGrenadeData, SelectingGrenadeId, row ? row->level : 0);
-    else if (currentWeaponTab == WeaponTab::MeleeWeapon && GameData::staticMeleeWeaponData)
+    } else if (currentWeaponTab == WeaponTab::MeleeWeapon && GameData::staticMeleeWeaponData) {
+        UpdateMeleeWeaponLayout();
         info = WeaponStatsRows::ForMeleeWeapon(*GameData::staticMeleeWeaponData, SelectingMeleeWeaponId,
                                                row ? row->level : 0);
-    else
+    } else {
         return;
+    }
     ApplyStats(info);
     UpdatePrices();
 }

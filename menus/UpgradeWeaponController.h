@@ -4,7 +4,9 @@
 // selected weapon's stats (WeaponStatsRows) and prices; unlock with coins,
 // gems or medals, upgrade with coins, equip, refill a special gun's
 // ammunition and buy grenades one at a time. "PreviewFrame" beside the list
-// holds the selected weapon's picture.
+// shows the hero figure of the preview stage (`dudod`) firing the selected
+// weapon at its dummy; the weapon's still picture stands in for a weapon
+// with no preview.
 #include <array>
 #include <memory>
 #include <string>
@@ -20,10 +22,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldView.h"
 #include "menus/CellViewWeaponData.h"
 #include "menus/UpgradeTab.h"
 #include "menus/WeaponStatsRows.h"
 #include "menus/WeaponTab.h"
+#include "menus/preview/DudodPreview.h"
 
 class UpgradeWeaponController : public engine::Component, public engine::ScrollListDataSource {
 public:
@@ -33,7 +37,12 @@ public:
     engine::Ref<engine::ScrollList> scroller;
     engine::TemplateRef cellViewUpgradeWeapon;
     std::vector<engine::Ref<UpgradeTab>> tabs;
-    engine::Ref<engine::Image> previewPicture;  // stands in the preview frame
+    static constexpr engine::Vector3 kStagePosition{0, -500, 0};  // far from the menu's own camera
+
+    engine::Ref<engine::Image> previewPicture;   // the fallback in the preview frame
+    engine::TemplateRef previewStage;            // made once at kStagePosition
+    engine::Ref<engine::WorldView> previewView;  // the frame's window onto the stage
+    engine::Ref<DudodPreview> dudod;
     engine::Ref<engine::Text> priceBuyByCoin, priceBuyByGem, priceBuyByMedal, priceUpgrade, priceBuyFullAmmo,
         pricePerGrenade, remainingAmmo, quantityGrenade, textBattlePower, textWeaponName;
     engine::Ref<engine::Button> btnBuyGrenade, btnEquip, btnGetFromDailyGift, btnBuyByBigSalePacks, btnBuyByStarterPack,
@@ -56,7 +65,7 @@ public:
     const char* TypeName() const override { return "UpgradeWeaponController"; }
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { currentWeaponTab = WeaponTab::None; }
+    void OnDisable() override;
 
     int GetNumberOfCells(engine::ScrollList&) override { return static_cast<int>(currentWeaponData->size()); }
     float GetCellViewSize(engine::ScrollList&, int) override { return kRowHeight; }
@@ -73,6 +82,11 @@ public:
     void BuyGrenade();
     void Refresh();
     void UpdateWeaponInformation();
+    // The stats side's layout of a kind: row names, comparison marks, and the
+    // grenade and ammunition holders. The values follow in UpdateWeaponInformation.
+    void UpdateGunLayout();
+    void UpdateGrenadeLayout();
+    void UpdateMeleeWeaponLayout();
     // The weapon lesson: nothing once done; marked done when it cannot be
     // followed (gun 0 past level 1, gun 107 owned, or too few coins for two
     // upgrades). True when it should show.
@@ -81,6 +95,12 @@ public:
 
     // The row of the selected weapon of the current tab, or nullptr.
     CellViewWeaponData* SelectedRow();
+    // The first row with that id, or nullptr.
+    CellViewWeaponData* GetGunData(int id);
+    CellViewWeaponData* GetGrenadeData(int id);
+    CellViewWeaponData* GetMeleeWeaponData(int id);
+    // Whether the frame shows the live stage (else the still picture).
+    bool IsPreviewLive() const { return previewLive_; }
 
 private:
     void SwitchTab(WeaponTab tab);
@@ -91,8 +111,13 @@ private:
     void MarkRows();
     void Redraw();
     void ApplyStats(const WeaponStatsRows::Information& info);
+    template <class Layout>
+    void ApplyLayout(const Layout& layout);
     void UpdatePrices();
     void Unlock();
     void ShowPreview();
+    void MakeStage();
+    engine::Ref<engine::GameObject> stage_;
+    bool previewLive_ = false;
     bool IsGunTab() const { return currentWeaponTab == WeaponTab::Rifle || currentWeaponTab == WeaponTab::Special; }
 };

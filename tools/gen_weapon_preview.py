@@ -31,6 +31,24 @@ GUN_STATS = {
 GRENADE_STATS = {500: "Grenade Base/grenade_base", 501: "Grenade Tet/grenade_Tet"}
 MELEE = {600: ("Knife/knife", 0), 601: ("Pan/pan", 1), 602: ("Guitar/guitar", 2)}
 STOP_LAYERS = ["Ground", "Obstacle", "Body Enemy"]
+# The preview's own kind of each gun (component type name).
+GUN_KIND = {
+    0: "GunPreviewUzi", 1: "GunPreviewM4", 2: "GunPreviewScarH", 3: "GunPreviewAWP", 4: "GunPreviewShotgun",
+    5: "GunPreviewP100", 6: "GunPreviewBullpup", 7: "GunPreviewSniperRifle", 8: "GunPreviewTeslaMini",
+    100: "GunPreviewSpread", 101: "GunPreviewRocketChaser", 102: "GunPreviewFamas", 103: "GunPreviewLaser",
+    104: "GunPreviewSplit", 105: "GunPreviewFireball", 106: "GunPreviewTesla", 107: "GunPreviewKamePower",
+    108: "GunPreviewFlame",
+}
+# The preview's kind of each battle bullet, and what its template adds.
+BULLET_KIND = {
+    "BulletUzi": "BulletPreviewUzi", "BulletMachineGunM4": "BulletPreviewM4", "BulletScarHGun": "BulletPreviewScarH",
+    "BulletAWP": "BulletPreviewAWP", "BulletShotgun": "BulletPreviewShotgun", "BulletP100": "BulletPreviewP100",
+    "BulletBullpup": "BulletPreviewBullpup", "BulletSniperRifle": "BulletPreviewSniperRifle",
+    "BulletTeslaMini": "BulletPreviewTeslaMini", "BulletSpreadGun": "BulletPreviewSpread",
+    "BulletRocketChaser": "BulletPreviewRocketChaser", "BulletFamasGun": "BulletPreviewFamas",
+    "BulletSplitGun": "BulletPreviewSplit", "FireBall": "BulletPreviewFireball",
+    "BulletKamePower": "BulletPreviewKamePower",
+}
 # Guns that shoot bullets: battle bullet template, pool, hit effect (battle's
 # effect numbers), sideways scatter, bullets per shot.
 BULLETS = {
@@ -72,16 +90,31 @@ def gun_preview(gid):
     gun = {"type": "BaseGunPreview", "id": gid,
            "stats": "Scriptable Object/Gun/%s_lv1" % GUN_STATS[gid],
            "firePoint": "@Fire Point", "muzzlePoint": "@Muzzle Point"}
+    gun["type"] = GUN_KIND[gid]
     if gid in BULLETS:
         kind, _, _, scatter, fan = BULLETS[gid]
-        gun.update({"type": "GunPreviewStandard", "bulletPrefab": "Bullet Preview/" + kind,
-                    "muzzlePrefab": "Gun/Muzzle"})
+        gun.update({"bulletPrefab": "Bullet Preview/" + kind, "muzzlePrefab": "Gun/Muzzle"})
         if scatter:
             gun["spreadUp"] = scatter
         if fan > 1:
             gun.update({"fan": fan, "fanStep": 10})
     children = [{"name": "Fire Point", "position": fire}, {"name": "Muzzle Point", "position": muzzle}]
+    if gid == 101:
+        children.append({"name": "Rocket Ready", "position": child_pos(battle, "Rocket Ready", [-0.1, 0.6])})
+        gun["rocketReadyPosition"] = "@Rocket Ready"
+    if gid == 107:
+        gun["chargeTime"] = load("Scriptable Object/Gun/%s_lv1" % GUN_STATS[gid])["_chargeTime"]
+    if gid == 108:
+        # The battle's flame, long enough to reach the dummy across the stage.
+        children[0]["children"] = [{
+            "name": "Flame", "position": [1.25, 0], "scale": [2.1, 1.4], "tag": "Bullet Dudod",
+            "layer": "Bullet Dudod", "components": [
+                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                {"type": "SpriteRenderer", "sprite": "Sprites/Weapons/flame", "sortingOrder": 21},
+                {"type": "BoxCollider2D", "size": [1.2, 0.4], "isTrigger": True},
+                {"type": "BulletPreviewFlame", "timeApplyDamage": 0.3}]}]
     if gid == 103:
+        gun.update({"laserPoint": "@Muzzle Point", "laser": "@Beam", "muzzlePrefab": "Gun/Muzzle"})
         children.append(node("Beam", [
             {"type": "LineRenderer", "startWidth": 0.07, "endWidth": 0.07,
              "startColor": "#FF5252", "endColor": "#FF8A80", "sortingOrder": 22},
@@ -118,7 +151,7 @@ def grenade_preview(gid):
                 {"type": "Rigidbody2D", "bodyType": "Dynamic"},
                 {"type": "CircleCollider2D", "radius": 0.09},
                 {"type": "SpriteRenderer", "sprite": spr["sprite"], "sortingOrder": 20},
-                {"type": "BaseGrenadePreview", "id": gid,
+                {"type": "GrenadePreviewTet" if gid == 501 else "BaseGrenadePreview", "id": gid,
                  "stats": "Scriptable Object/Grenade/%s_lv1" % GRENADE_STATS[gid],
                  "layerVictim": ["Body Enemy"]}]}
 
@@ -141,10 +174,25 @@ def bullet_preview(kind, pool, effect):
     for c in tree.get("components", []):
         if c.get("type") in ("Rigidbody2D", "CircleCollider2D", "BoxCollider2D", "SpriteRenderer"):
             comps.append(c)
-    comps.append({"type": "BaseBulletPreview", "pool": "Bullet Preview/" + kind, "hitEffect": effect})
+    own = comp(tree, kind) or {}
+    bullet = {"type": BULLET_KIND[kind], "pool": "Bullet Preview/" + kind, "hitEffect": effect}
+    if kind == "BulletShotgun":
+        bullet["maxDistance"] = own.get("distance", 3)
+    if kind == "FireBall":
+        # The ball crosses the dummy in under 0.2 s: a tick shorter than the
+        # battle's shows the pass as a hit.
+        stats = load("Scriptable Object/Gun/%s_lv1" % GUN_STATS[105])
+        bullet.update({"maxDistance": min(stats["_distance"], 6), "timeApplyDamage": 0.1})
+    if kind == "BulletP100":
+        bullet["sprRenderer"] = own.get("sprRenderer", "@Picture")
+    if kind == "BulletSplitGun":
+        bullet.update({"sprRenderer": own.get("sprRenderer", "@Picture"), "splitPoint": "@Split Point"})
+    comps.append(bullet)
     out = {"name": kind + " Preview", "tag": "Bullet Dudod", "layer": "Bullet Dudod", "components": comps}
     if tree.get("children"):
-        out["children"] = tree["children"]
+        out["children"] = list(tree["children"])
+    if kind == "BulletSplitGun":
+        out.setdefault("children", []).append({"name": "Split Point", "position": [0.2, 0]})
     return out
 
 
@@ -210,7 +258,7 @@ def ground_png(path):
 
 def stage():
     figure = {
-        "name": "Dudod Preview", "tag": "Player", "layer": "Player", "position": [-1.6, 0],
+        "name": "Dudod Preview", "tag": "Player", "layer": "Player", "position": [-1.5, 0],
         "components": [
             {"type": "SkeletonAnimation", "skeletonDataPath": "Skeletons/dudod_0",
              "animationName": "aim_rifle", "loop": True, "initialSkinName": "default"},
@@ -224,7 +272,7 @@ def stage():
              "throwGrenadeDirection": {"x": 1.1, "y": 1.5}}],
         "children": [{"name": "Throw Grenade Point", "position": [0.3, 1.0]}]}
     dummy = {
-        "name": "Dummy Preview", "tag": "Enemy", "layer": "Body Enemy", "position": [1.6, 0.56],
+        "name": "Dummy Preview", "tag": "Enemy", "layer": "Body Enemy", "position": [1.1, 0.56],
         "components": [
             {"type": "SpriteRenderer", "sprite": "Sprites/Preview/dummy", "sortingOrder": 8},
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0,

@@ -99,7 +99,7 @@ def pictures(g, root, write_png_at):
     g.write_png("weapon_row", ROW_W, ROW_H, g.rounded(ROW_W, ROW_H, (36, 50, 70), (90, 110, 140), 3, 14))
     g.write_png("weapon_row_on", ROW_W, ROW_H, g.rounded(ROW_W, ROW_H, (60, 84, 118), (255, 213, 74), 4, 14))
     g.write_png("weapon_row_lock", ROW_W, ROW_H, g.rounded(ROW_W, ROW_H, (30, 32, 38), (70, 72, 80), 3, 14))
-    g.write_png("preview_frame", 320, 230, g.rounded(320, 230, (22, 32, 46), (90, 110, 140), 3, 16, shade=False))
+    g.write_png("preview_frame", 290, 230, g.rounded(290, 230, (22, 32, 46), (90, 110, 140), 3, 16, shade=False))
 
 
 def write_terms(root, write_json):
@@ -225,6 +225,7 @@ def weapon_panel(g):
     s = [p + "Stat %d/" % k for k in range(1, 5)]
     comp = {"type": "UpgradeWeaponController", "scroller": p + "List", "cellViewUpgradeWeapon": "UI/Cell View Weapon",
             "tabs": [p + "Tabs/" + key for key, _v, _t in TABS], "previewPicture": p + "PreviewFrame/Picture",
+            "previewStage": "UI/Weapon Preview", "previewView": p + "PreviewFrame/Stage",
             "priceBuyByCoin": p + "Unlock Coin/Price", "priceBuyByGem": p + "Unlock Gem/Price",
             "priceBuyByMedal": p + "Unlock Medal/Price", "priceUpgrade": p + "Button Upgrade/Price",
             "priceBuyFullAmmo": p + "Ammo/Button Refill/Price", "pricePerGrenade": p + "Button Buy Grenade/Price",
@@ -245,9 +246,11 @@ def weapon_panel(g):
                [tab(key, v, term, -165 + 110 * i) for i, (key, v, term) in enumerate(TABS)]),
         g.node("List", [g.rt((ROW_W + 20, 390), (-390, -65)), g.image(None, "#00000040", raycast=True),
                         {"type": "ScrollList", "spacing": 0, "paddingStart": 6, "paddingEnd": 6}]),
-        g.value_label("Weapon Name", 30, (320, 44), (30, 140), color=gold),
-        g.node("PreviewFrame", [g.rt((320, 230), (30, 10)), g.image("preview_frame", raycast=False)], [
-            g.node("Picture", [g.rt((276, 168)), g.image(None, raycast=False, preserveAspect=True)]),
+        g.value_label("Weapon Name", 30, (290, 44), (5, 140), color=gold),
+        g.node("PreviewFrame", [g.rt((290, 230), (5, 10)), g.image("preview_frame", raycast=False)], [
+            g.node("Picture", [g.rt((250, 168)), g.image(None, raycast=False, preserveAspect=True)]),
+            # The live stage: the hero figure firing at the dummy (world units).
+            g.node("Stage", [g.rt((280, 220)), {"type": "WorldView", "offset": [0, 0.95], "viewHeight": 3.5}]),
         ]),
         g.node("Battle Power", [g.rt((320, 40), (30, -125))], [
             g.term_label("Label", "MainMenu.Weapons.BattlePower", 20, (200, 36), (-60, 0), color=grey, align=5),

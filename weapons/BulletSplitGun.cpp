@@ -24,13 +24,7 @@ void BulletSplitGun::Active(const AttackData& data, engine::Transform* releasePo
     isSplit = split;
     splitDamage = damageSplit;
     firstHitUnit = firstHit;
-    if (sprRenderer) {
-        if (!splitSprite_) splitSprite_ = sprRenderer->sprite;
-        if (animator) animator->SetEnabled(isSplit);
-        sprRenderer->sprite = isSplit || !sprBulletSub ? splitSprite_ : sprBulletSub;
-        const float s = isSplit ? 0.75f : 1.0f;
-        sprRenderer->transform()->SetLocalScale({s, s, s});
-    }
+    ShowLook(sprRenderer.get(), animator.get(), splitSprite_, sprBulletSub, isSplit);
     SetTagAndLayer();
     if (releasePoint) {
         transform()->SetPosition(releasePoint->position());
@@ -38,6 +32,16 @@ void BulletSplitGun::Active(const AttackData& data, engine::Transform* releasePo
     }
     transform()->SetParent(parent, true);
     gameObject()->SetActive(true);
+}
+
+void BulletSplitGun::ShowLook(engine::SpriteRenderer* spr, engine::ClipAnimation* animator,
+                              engine::SpritePtr& parentSprite, const engine::SpritePtr& subSprite, bool isSplit) {
+    if (!spr) return;
+    if (!parentSprite) parentSprite = spr->sprite;
+    if (animator) animator->SetEnabled(isSplit);
+    spr->sprite = isSplit || !subSprite ? parentSprite : subSprite;
+    const float s = isSplit ? 0.75f : 1.0f;
+    spr->transform()->SetLocalScale({s, s, s});
 }
 
 void BulletSplitGun::OnHit(engine::Collider2D* other) {

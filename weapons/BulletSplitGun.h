@@ -31,6 +31,11 @@ public:
     void Active(const AttackData& attackData, engine::Transform* releasePoint, float moveSpeed, bool isSplit,
                 float splitDamage, BaseUnit* firstHitUnit, engine::Transform* parent);
     using BaseBullet::Active;
+    // A parent bullet runs its animation and shows its own sprite at 0.75; a
+    // sub-bullet stops it and shows `subSprite` at 1. `parentSprite` keeps
+    // the renderer's first sprite.
+    static void ShowLook(engine::SpriteRenderer* spr, engine::ClipAnimation* animator, engine::SpritePtr& parentSprite,
+                         const engine::SpritePtr& subSprite, bool isSplit);
 
 protected:
     void OnHit(engine::Collider2D* other) override;

@@ -40,18 +40,22 @@ void FireBall::Update() {
     Move();
     TrackingDeactive();
     if (!gameObject()->activeSelf()) return;
-    const engine::Vector3 s = transform()->localScale();
+    Grow(transform());
+}
+
+void FireBall::Grow(engine::Transform* t) {
+    const engine::Vector3 s = t->localScale();
     if (s.x > kMaxScale) return;
     // A straight step in scale space toward (2, 2, 2).
     const engine::Vector3 d{kMaxScale - s.x, kMaxScale - s.y, kMaxScale - s.z};
     const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     const float step = 2 * engine::Time::deltaTime;
     if (len <= step || len <= 0) {
-        transform()->SetLocalScale({kMaxScale, kMaxScale, kMaxScale});
+        t->SetLocalScale({kMaxScale, kMaxScale, kMaxScale});
         return;
     }
     const float k = step / len;
-    transform()->SetLocalScale({s.x + d.x * k, s.y + d.y * k, s.z + d.z * k});
+    t->SetLocalScale({s.x + d.x * k, s.y + d.y * k, s.z + d.z * k});
 }
 
 void FireBall::TrackingDeactive() {

@@ -33,6 +33,9 @@ public:
                 float distance, engine::Transform* parent);
     using BaseBullet::Active;
     void ApplyDamage();
+    // One frame of growth: the scale steps straight toward (2, 2, 2) by at
+    // most 2 x frame time while its x is at most 2.
+    static void Grow(engine::Transform* t);
 
 protected:
     void OnHit(engine::Collider2D* other) override;

@@ -179,6 +179,8 @@ void RenderContext::DrawText(const Font& font, int px, FontStyle style, const st
 }
 
 void RenderContext::SetClip(const Rect* screenRect) {
+    hasClip_ = screenRect != nullptr;
+    if (screenRect) clip_ = *screenRect;
     if (!backend) return;
     if (!screenRect) {
         backend->SetClip(nullptr);

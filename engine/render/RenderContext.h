@@ -78,6 +78,8 @@ public:
 
     // Clip to an axis-aligned screen rectangle (pixels, y up); nullptr = none.
     void SetClip(const Rect* screenRect);
+    // The clip in force, or nullptr.
+    const Rect* clip() const { return hasClip_ ? &clip_ : nullptr; }
 
     void Record(const char* kind, std::string_view name, const Vector2* points, int count);
     // The placeholder colour of a name (stable for a name, differs between names).
@@ -85,6 +87,8 @@ public:
 
 private:
     bool Visible(const RenderVertex* v, int n) const;
+    Rect clip_;
+    bool hasClip_ = false;
 };
 
 }  // namespace engine

@@ -53,6 +53,32 @@ std::vector<DrawRecord> RenderSystem::FindRecords(const std::string& kind, const
     return out;
 }
 
+void RenderSystem::DrawRenderers(RenderContext& ctx, bool markVisible) {
+    struct Item {
+        Renderer* r;
+        int layer;
+        int order;
+        float z;
+    };
+    thread_local std::vector<Item> items;
+    items.clear();
+    for (Renderer* r : Renderer::All()) {
+        if (markVisible) r->visible_ = false;
+        if (!r->gameObject() || r->destroyed() || !r->isActiveAndEnabled()) continue;
+        items.push_back({r, r->sortingLayerIndex(), r->sortingOrder, r->transform()->position().z});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.r->creationIndex() < b.r->creationIndex();
+    });
+    for (const Item& it : items) {
+        it.r->Draw(ctx);
+        if (markVisible) it.r->visible_ = true;
+    }
+}
+
 void RenderSystem::Render() {
     RenderBackend& be = backend();
     stats_ = {};
@@ -83,29 +109,7 @@ void RenderSystem::Render() {
         ctx.worldSpace = true;
         ctx.cameraPosition = {cp.x, cp.y};
         ctx.pixelsPerUnit = cam->pixelsPerUnit();
-        struct Item {
-            Renderer* r;
-            int layer;
-            int order;
-            float z;
-        };
-        thread_local std::vector<Item> items;
-        items.clear();
-        for (Renderer* r : Renderer::All()) {
-            r->visible_ = false;
-            if (!r->gameObject() || r->destroyed() || !r->isActiveAndEnabled()) continue;
-            items.push_back({r, r->sortingLayerIndex(), r->sortingOrder, r->transform()->position().z});
-        }
-        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-            if (a.layer != b.layer) return a.layer < b.layer;
-            if (a.order != b.order) return a.order < b.order;
-            if (a.z != b.z) return a.z > b.z;  // farther first
-            return a.r->creationIndex() < b.r->creationIndex();
-        });
-        for (const Item& it : items) {
-            it.r->Draw(ctx);
-            it.r->visible_ = true;
-        }
+        DrawRenderers(ctx, true);
     }
 
     ctx.worldSpace = false;

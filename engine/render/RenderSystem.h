@@ -40,6 +40,10 @@ public:
     const std::vector<DrawRecord>& records() const { return records_; }
     // Records of one kind whose name is `name`.
     std::vector<DrawRecord> FindRecords(const std::string& kind, const std::string& name) const;
+    // Every shown renderer through `ctx`'s world mapping, back to front: the
+    // main camera's pass, and a UI view onto another part of the world
+    // (which leaves the renderers' visibility to the main pass).
+    static void DrawRenderers(RenderContext& ctx, bool markVisible);
 
 private:
     std::unique_ptr<RenderBackend> backend_;

@@ -8,6 +8,17 @@
 #include "menus/preview/PoolingPreviewController.h"
 
 REGISTER_COMPONENT(BaseBulletPreview)
+// The bullets that differ only by their pool and hit effect (template data).
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewUzi)
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewM4)
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewBullpup)
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewFamas)
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewSniperRifle)
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewSpread)
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewAWP)
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewScarH)
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewTeslaMini)
+REGISTER_COMPONENT_AS(BaseBulletPreview, BulletPreviewKamePower)
 
 void BaseBulletPreview::Active(engine::Transform* firePoint, float speed, engine::Transform* parent) {
     moveSpeed = speed;

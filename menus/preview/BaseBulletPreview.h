@@ -16,7 +16,8 @@ public:
     float maxDistance = 12;
     engine::Vector3 startPoint;
 
-    static void DeclareFields(engine::Fields<BaseBulletPreview>& f) {
+    template <class T>
+    static void DeclareFields(engine::Fields<T>& f) {
         f.Add("pool", &BaseBulletPreview::pool)
             .Add("hitEffect", &BaseBulletPreview::hitEffect)
             .Add("maxDistance", &BaseBulletPreview::maxDistance);

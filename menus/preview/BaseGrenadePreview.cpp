@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 
 REGISTER_COMPONENT(BaseGrenadePreview)
+REGISTER_COMPONENT_AS(BaseGrenadePreview, GrenadePreviewTet)
 
 namespace {
 engine::Coroutine ExplodeLater(BaseGrenadePreview* g) {

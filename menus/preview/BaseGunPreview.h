@@ -7,10 +7,12 @@
 #include <string>
 
 #include "data/SO_GunStats.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "weapons/BaseMuzzle.h"
 
 class BaseBulletPreview;
@@ -23,6 +25,8 @@ public:
     engine::TemplateRef bulletPrefab;
     engine::TemplateRef muzzlePrefab;
     engine::Ref<engine::Transform> firePoint, muzzlePoint;
+    engine::Ref<engine::ParticleSystem> bulletTrash;  // ejected cases; may be none
+    engine::AudioClipPtr soundAttack;
     engine::Ref<BaseMuzzle> muzzle;
 
     template <class T>
@@ -32,18 +36,25 @@ public:
             .Add("bulletPrefab", &BaseGunPreview::bulletPrefab)
             .Add("muzzlePrefab", &BaseGunPreview::muzzlePrefab)
             .Add("firePoint", &BaseGunPreview::firePoint)
-            .Add("muzzlePoint", &BaseGunPreview::muzzlePoint);
+            .Add("muzzlePoint", &BaseGunPreview::muzzlePoint)
+            .Add("bulletTrash", &BaseGunPreview::bulletTrash)
+            .Add("soundAttack", &BaseGunPreview::soundAttack);
     }
     const char* TypeName() const override { return "BaseGunPreview"; }
 
     void Awake() override;
 
-    virtual void Fire() { ReleaseBullet(); }
+    virtual void Fire();
     virtual void ActiveMuzzle();
     virtual void ReleaseBullet() {}
+    // The shot's sound at 0 dB; the stage itself stays silent.
+    virtual void PlaySoundAttack();
 
-    // The standard shot: a bullet of this gun's kind from its pool (else made
-    // from `bulletPrefab`) sent from the fire point at the gun's bullet speed.
+    // A bullet of this gun's kind from its pool, else made from
+    // `bulletPrefab`; not yet sent. nullptr without a template or fire point.
+    BaseBulletPreview* TakeBullet();
+    // The standard shot: a bullet sent from the fire point at the gun's
+    // bullet speed.
     BaseBulletPreview* Shoot();
 
     // Shots per second from the stat asset; 0 when it is missing.

@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "menus/preview/BulletPreviewRocketChaser.h"
 #include "menus/preview/PoolingPreviewController.h"
 
 REGISTER_COMPONENT(DummyPreview)
@@ -19,6 +20,10 @@ void DummyPreview::TakeDamage() {
     ++hits;
     Flash();
     ShowText();
+}
+
+void DummyPreview::FocusOnThis(BulletPreviewRocketChaser* rocket) {
+    if (rocket) rocket->Focus(transform());
 }
 
 void DummyPreview::Flash() {

@@ -9,6 +9,8 @@
 #include "engine/core/TemplateRef.h"
 #include "engine/render/SpriteRenderer.h"
 
+class BulletPreviewRocketChaser;
+
 class DummyPreview : public engine::Component {
 public:
     static constexpr float kFlashTime = 0.1f;
@@ -31,6 +33,8 @@ public:
 
     void Start() override;
     void TakeDamage();
+    // Makes the dummy the rocket's target.
+    void FocusOnThis(BulletPreviewRocketChaser* rocket);
 
 private:
     void Flash();

@@ -3,6 +3,8 @@
 #include <numeric>
 #include <string>
 
+#include <cstdio>
+#include "core/EventDispatcher.h"
 #include "core/StaticValue.h"
 #include "data/GameResourcesUtils.h"
 #include "data/PlayerGrenadeData.h"
@@ -14,7 +16,9 @@
 #include "data/StaticGunData.h"
 #include "data/StaticMeleeWeaponData.h"
 #include "data/UserProfile.h"
+#include "engine/core/Log.h"
 #include "menus/MenuFixture.h"
+#include "menus/preview/DummyPreview.h"
 
 namespace {
 
@@ -220,3 +224,71 @@ TEST_F(UpgradeWeaponTest, WeaponLessonGate) {
     EXPECT_FALSE(weapons->CheckTutorial());
     EXPECT_TRUE(steps.IsCompletedStep(TutorialType::Weapon));
 }
+
+namespace {
+
+// Every tab puts the selected weapon into the figure's hands and the dummy
+// takes its hits; the frame shows the stage, not the still picture.
+TEST_F(UpgradeWeaponTest, PreviewFrameShowsTheSelectedWeaponAtWorkOnEveryTab) {
+    ASSERT_TRUE(weapons->dudod);
+    ASSERT_TRUE(weapons->previewView);
+    DummyPreview* dummy = weapons->dudod->transform()->root()->gameObject()->GetComponentInChildren<DummyPreview>();
+    ASSERT_NE(dummy, nullptr);
+    struct Case {
+        WeaponTab tab;
+        int select;  // -1: the tab's own choice
+        bool hits;   // the dummy reacts (a swing does not)
+    };
+    for (Case c :
+         {Case{WeaponTab::Rifle, -1, true}, Case{WeaponTab::Special, 103, true}, Case{WeaponTab::Special, 106, true},
+          Case{WeaponTab::Grenade, -1, true}, Case{WeaponTab::MeleeWeapon, 602, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.tab) * 1000 + c.select);
+        weapons->OnSwitchTab(c.tab);
+        if (c.select >= 0) Select(c.select);
+        EXPECT_TRUE(weapons->IsPreviewLive());
+        EXPECT_TRUE(weapons->previewView->gameObject()->activeSelf());
+        EXPECT_FALSE(weapons->previewPicture->gameObject()->activeSelf());
+        DudodPreview& f = *weapons->dudod;
+        if (c.tab == WeaponTab::MeleeWeapon) {
+            ASSERT_TRUE(f.meleeWeapon);
+            EXPECT_EQ(f.meleeWeapon->id, c.select);
+        } else if (c.tab == WeaponTab::Grenade) {
+            ASSERT_TRUE(f.grenade);
+            EXPECT_EQ(f.grenade->id, weapons->SelectingGrenadeId);
+        } else {
+            ASSERT_TRUE(f.gun);
+            EXPECT_EQ(f.gun->id, weapons->SelectingGunId);
+        }
+        Frames(120);  // what the tab before sent off has landed (a grenade blows 1 s after)
+        const int before = dummy->hits;
+        Frames(60 * 4);
+        if (c.hits)
+            EXPECT_GT(dummy->hits, before);
+        else
+            EXPECT_EQ(dummy->hits, before);
+    }
+}
+
+TEST_F(UpgradeWeaponTest, AWeaponWithoutPreviewShowsNoStageLogsOnceAndTheStageStopsWithTheScreen) {
+    engine::LogCapture log;
+    Select(42);  // no preview template for this id
+    Select(3);
+    Select(42);
+    EXPECT_FALSE(weapons->IsPreviewLive());
+    EXPECT_FALSE(weapons->previewView->gameObject()->activeSelf());
+    size_t said = 0;
+    for (const auto& e : log.Entries())
+        if (e.text.find("Weapon preview") != std::string::npos) ++said;
+    EXPECT_EQ(said, 1u);
+    Select(3);
+    EXPECT_TRUE(weapons->IsPreviewLive());
+
+    engine::GameObject* stage = weapons->dudod->transform()->root()->gameObject();
+    EXPECT_TRUE(stage->activeSelf());
+    weapons->gameObject()->SetActive(false);
+    EXPECT_FALSE(stage->activeSelf());
+    weapons->gameObject()->SetActive(true);
+    EXPECT_TRUE(stage->activeSelf());
+}
+
+}  // namespace
