@@ -10,7 +10,8 @@
 // frame's median, 99th percentile and mean, where the frame goes (shares of
 // the frames' phases), the HUD's share, heap allocations per steady frame
 // (every operator new and every malloc, calloc and realloc, the latter also
-// apart), and the physics step set against a bare Box2D world: a copy of
+// apart; and those before the battle's result, whose frames save), and the
+// physics step set against a bare Box2D world: a copy of
 // the engine's world (same bodies, shapes, filter and iterations, no
 // listener, no components) kept beside it and stepped as often, between the
 // engine's frames, so both step in the same cache state. The copy is taken
@@ -204,6 +205,9 @@ struct Figures {
     // The same over the steady frames that made no object (grew no pool).
     uint64_t quietFrames = 0, quietAllocations = 0, quietFramesWithAllocations = 0;
     uint64_t steadyCAllocations = 0;  // of steadyAllocations, through malloc/calloc/realloc
+    // The same over the steady frames before the battle's result (the
+    // result's own frames save the player's progress).
+    uint64_t playFrames = 0, playAllocations = 0, playFramesWithAllocations = 0;
     uint64_t steadyBytes = 0;
     double physicsSteps = 0;
     // Per step, over the steady frames' steps (the bare world's over its
@@ -291,6 +295,7 @@ public:
             const auto t1 = Clock::now();
             const double c1 = ThreadCpuUs();
             const uint64_t n = allocations.count(), nc = allocations.cCount(), bytes = allocations.bytes();
+            const bool inPlay = bot.result() == BattleBot::Result::None;  // the result's frame is out
             AllocationTrace::Get().on = false;
             const bool madeObjects = engine::World::Get().CreatedCount() != createdBefore;
             AllocationTrace::Get().EndFrame(!madeObjects);
@@ -306,6 +311,11 @@ public:
                 f.steadyBytes += bytes;
                 f.framesWithAllocations += n > 0;
                 f.worstFrameAllocations = std::max(f.worstFrameAllocations, n);
+                if (inPlay) {
+                    ++f.playFrames;
+                    f.playAllocations += n;
+                    f.playFramesWithAllocations += n > 0;
+                }
                 if (!madeObjects) {
                     ++f.quietFrames;
                     f.quietAllocations += n;
@@ -440,6 +450,10 @@ void Report(const char* name, const Figures& f, double target) {
         f.quietFrames ? static_cast<double>(f.quietAllocations) / static_cast<double>(f.quietFrames) : 0.0,
         static_cast<unsigned long long>(f.quietAllocations), static_cast<unsigned long long>(f.quietFrames),
         static_cast<unsigned long long>(f.quietFramesWithAllocations));
+    std::printf("  before the result  %.2f per frame (%llu in %llu steady frames; %llu of them allocate)\n",
+                f.playFrames ? static_cast<double>(f.playAllocations) / static_cast<double>(f.playFrames) : 0.0,
+                static_cast<unsigned long long>(f.playAllocations), static_cast<unsigned long long>(f.playFrames),
+                static_cast<unsigned long long>(f.playFramesWithAllocations));
     const double box2dOwn = f.box2dInEngineUs - f.listenerUs;
     const double layer = f.engineStepUs - f.box2dInEngineUs - f.contactsUs;
     std::printf(

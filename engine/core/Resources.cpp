@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -32,6 +33,21 @@ std::optional<std::string> ReadFile(const fs::path& p) {
     return ss.str();
 }
 
+// The root's real location, worked out once per root (every lookup needs it;
+// each asks the file system again for every link on the way). Null when the
+// root cannot be resolved.
+const fs::path* CanonicalRoot() {
+    static fs::path of, real;
+    static bool ok = false;
+    if (of.empty() || of != RootRef()) {
+        std::error_code ec;
+        real = fs::canonical(RootRef(), ec);
+        ok = !ec;
+        of = ok ? RootRef() : fs::path();
+    }
+    return ok ? &real : nullptr;
+}
+
 // True when `inner` is `outer` or lies below it; both already canonical.
 bool IsWithin(const fs::path& inner, const fs::path& outer) {
     auto o = outer.begin();
@@ -45,16 +61,31 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
 // (after every symlink) is still inside the root's real location. A link that
 // leads out of the folder is refused like a ".." path.
 std::optional<fs::path> ResolveInside(const std::string& relative, bool logEscape) {
-    const fs::path p = RootRef() / relative;
+    // Files found inside are remembered for the root: templates and sprites
+    // are looked up again and again, and resolving every link of the path
+    // asks the file system once per part. Still checked to be a file, as one
+    // can go away.
+    static std::unordered_map<std::string, fs::path> found;
+    static fs::path foundUnder;
+    if (foundUnder != RootRef()) {
+        found.clear();
+        foundUnder = RootRef();
+    }
     std::error_code ec;
+    if (auto it = found.find(relative); it != found.end()) {
+        if (fs::is_regular_file(it->second, ec)) return it->second;
+        found.erase(it);
+    }
+    const fs::path p = RootRef() / relative;
     if (!fs::is_regular_file(p, ec)) return std::nullopt;
     const fs::path real = fs::canonical(p, ec);
     if (ec) return std::nullopt;
-    const fs::path root = fs::canonical(RootRef(), ec);
-    if (ec || !IsWithin(real, root)) {
+    const fs::path* root = CanonicalRoot();
+    if (!root || !IsWithin(real, *root)) {
         if (logEscape) Log::Error("[Resources] Rejected path outside the resources folder=" + relative);
         return std::nullopt;
     }
+    found.emplace(relative, p);
     return p;
 }
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -17,6 +20,59 @@ World& World::Get() {
     static World w;
     return w;
 }
+
+namespace {
+// The per-frame hooks (FixedUpdate, Update, LateUpdate): each has the list
+// of the components whose class has its own, in the order they were made
+// (as the world's list), so a frame calls no hook that does nothing.
+constexpr int kHooks = 3;
+using Hook = void (Component::*)();
+constexpr Hook kHook[kHooks] = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+constexpr uint32_t kNoSlot = UINT32_MAX;
+struct HookLists {
+    std::array<std::vector<Component*>, kHooks> lists;
+    // Each component's place in each list, by its slot in the world's list.
+    std::vector<std::array<uint32_t, kHooks>> slots;
+};
+HookLists& Hooks() {
+    static HookLists h;
+    return h;
+}
+
+// Whether `c`'s class has its own `hook`: its virtual table's entry differs
+// from that of `plain`, whose class (Transform) keeps Component's. Read as the
+// Itanium C++ ABI lays out virtual tables and member pointers (GCC and Clang,
+// on every target the game builds for); elsewhere every hook counts as own.
+bool HasOwn(const Component* c, const Component* plain, Hook hook) {
+#if defined(__GNUC__) || defined(__clang__)
+    struct MemberPointer {
+        uintptr_t ptr;
+        ptrdiff_t adj;
+    };
+    static_assert(sizeof(Hook) == sizeof(MemberPointer));
+    MemberPointer m;
+    std::memcpy(&m, &hook, sizeof m);
+#if defined(__arm__) || defined(__aarch64__)
+    if (!(m.adj & 1)) return true;
+    const uintptr_t offset = m.ptr;
+#else
+    if (!(m.ptr & 1)) return true;
+    const uintptr_t offset = m.ptr - 1;
+#endif
+    auto entry = [offset](const Component* o) {
+        const void* const* table;
+        std::memcpy(&table, static_cast<const void*>(o), sizeof table);
+        return table[offset / sizeof(void*)];
+    };
+    return entry(c) != entry(plain);
+#else
+    (void)c;
+    (void)plain;
+    (void)hook;
+    return true;
+#endif
+}
+}  // namespace
 
 GameObject* World::CreateObject(std::string name, Transform* parent, int sceneId, bool activate) {
     auto go = std::make_unique<GameObject>();
@@ -42,7 +98,29 @@ GameObject* World::CreateObject(std::string name, Transform* parent, int sceneId
 void World::RegisterComponent(Component* c) {
     c->slot_ = behaviours_.size();
     behaviours_.push_back(c);
+    HookLists& h = Hooks();
+    h.slots.resize(behaviours_.size());
+    const Component* plain = c->gameObject_ ? c->gameObject_->transform_ : nullptr;
+    for (int k = 0; k < kHooks; ++k) {
+        uint32_t slot = kNoSlot;
+        if (!plain || HasOwn(c, plain, kHook[k])) {
+            slot = static_cast<uint32_t>(h.lists[k].size());
+            h.lists[k].push_back(c);
+        }
+        h.slots[c->slot_][k] = slot;
+    }
 }
+
+namespace {
+// Off the hooks' lists (compacted with the world's list at the end of the frame).
+void UnlistHooks(Component* c, size_t slot) {
+    HookLists& h = Hooks();
+    if (slot >= h.slots.size()) return;
+    for (int k = 0; k < kHooks; ++k)
+        if (const uint32_t i = h.slots[slot][k]; i != kNoSlot && i < h.lists[k].size() && h.lists[k][i] == c)
+            h.lists[k][i] = nullptr;
+}
+}  // namespace
 
 void World::EnableComponent(Component* c) {
     if (c->enabledCalled_ || c->destroyRequested_) return;
@@ -153,15 +231,17 @@ void World::RunPendingStarts() {
     pendingStart_.clear();
 }
 
-#define ENGINE_FOR_EACH_RUNNING(call)                                                \
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {                         \
-        Component* c = behaviours_[i];                                               \
+// Components made during the pass wait for the next one.
+#define ENGINE_FOR_EACH_RUNNING(hook, call)                                          \
+    const std::vector<Component*>& list = Hooks().lists[hook];                       \
+    for (size_t i = 0, n = list.size(); i < n; ++i) {                                \
+        Component* c = list[i];                                                      \
         if (c && c->enabledCalled_ && c->started_ && !c->destroyRequested_) c->call; \
     }
 
-void World::RunFixedUpdate() { ENGINE_FOR_EACH_RUNNING(FixedUpdate()) }
-void World::RunUpdate() { ENGINE_FOR_EACH_RUNNING(Update()) }
-void World::RunLateUpdate() { ENGINE_FOR_EACH_RUNNING(LateUpdate()) }
+void World::RunFixedUpdate() { ENGINE_FOR_EACH_RUNNING(0, FixedUpdate()) }
+void World::RunUpdate() { ENGINE_FOR_EACH_RUNNING(1, Update()) }
+void World::RunLateUpdate() { ENGINE_FOR_EACH_RUNNING(2, LateUpdate()) }
 
 void World::ApplicationPause(bool paused) {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
@@ -216,6 +296,7 @@ void World::DestroyComponentNow(Component* c) {
     Scheduler::Get().StopAll(c);
     Scheduler::Get().CancelAllInvokes(c);
     if (c->slot_ < behaviours_.size() && behaviours_[c->slot_] == c) {
+        UnlistHooks(c, c->slot_);
         behaviours_[c->slot_] = nullptr;
         behavioursDirty_ = true;
     }
@@ -260,6 +341,7 @@ void World::DestroyNow(GameObject* root) {
             Scheduler::Get().StopAll(c.get());
             Scheduler::Get().CancelAllInvokes(c.get());
             if (c->slot_ < behaviours_.size() && behaviours_[c->slot_] == c.get()) {
+                UnlistHooks(c.get(), c->slot_);
                 behaviours_[c->slot_] = nullptr;
                 behavioursDirty_ = true;
             }
@@ -307,6 +389,15 @@ size_t World::FlushDestroyed() {
     if (behavioursDirty_) {
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
         for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+        HookLists& h = Hooks();
+        h.slots.resize(behaviours_.size());
+        for (int k = 0; k < kHooks; ++k) {
+            auto& list = h.lists[k];
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        }
+        for (auto& s : h.slots) s.fill(kNoSlot);
+        for (int k = 0; k < kHooks; ++k)
+            for (size_t i = 0; i < h.lists[k].size(); ++i) h.slots[h.lists[k][i]->slot_][k] = static_cast<uint32_t>(i);
         behavioursDirty_ = false;
     }
     return count;

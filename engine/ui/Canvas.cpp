@@ -22,6 +22,7 @@ std::vector<Canvas*>& List() {
     return *v;
 }
 uint64_t g_made = 0;
+uint64_t g_layoutFields = 0;  // bumped by MarkLayoutChanged
 
 bool Intersect(const Rect& a, const Rect& b, Rect& out) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -180,9 +181,24 @@ Vector2 Canvas::CanvasToScreen(Vector2 p) const {
     return {p.x * s, p.y * s};
 }
 
+void Canvas::MarkLayoutChanged() { ++g_layoutFields; }
+
+// A steady HUD moves nothing: one pass over the kept list, reading each
+// node's transform version, instead of laying everything out again.
+bool Canvas::LaidOutOn(const LayoutStamp& now) const {
+    if (!(now == laidOut_) || layout_.empty()) return false;
+    for (const LayoutNode& n : layout_) {
+        const Transform* t = n.alive.get();
+        if (!t || t->version() != n.version || t->children().size() != n.children) return false;
+    }
+    return true;
+}
+
 void Canvas::UpdateLayout() {
     if (!isRootCanvas()) return;
     float s = scale();
+    const LayoutStamp now{g_layoutFields, RectTransform::elementsVersion(), Screen::width, Screen::height, s};
+    if (LaidOutOn(now)) return;
     Transform* t = transform();
     // The canvas covers the screen; one canvas unit is `s` screen pixels.
     Vector3 ps = t->parent() ? t->parent()->lossyScale() : Vector3{1, 1, 1};
@@ -209,6 +225,8 @@ void Canvas::UpdateLayout() {
         }
         layoutRects_[i] = n.rect->ApplyOn(n.parent >= 0 ? &layoutRects_[static_cast<size_t>(n.parent)] : nullptr);
     }
+    for (LayoutNode& n : layout_) n.version = n.transform->version();
+    laidOut_ = now;
 }
 
 bool Canvas::LayoutMatches(const Transform* t, size_t& index) const {
@@ -236,6 +254,7 @@ void Canvas::BuildLayoutList() {
         const int me = static_cast<int>(layout_.size());
         LayoutNode n;
         n.transform = t;
+        n.alive = t;
         n.rect = t->gameObject()->GetComponent<RectTransform>();
         n.parent = parent;
         n.children = t->children().size();

@@ -54,8 +54,14 @@ public:
     Vector2 ScreenToCanvas(Vector2 screen) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
 
-    // Places the canvas on the screen and every element below it.
+    // Places the canvas on the screen and every element below it. Left as it
+    // is when nothing it was laid out on has changed: the screen, its scale,
+    // the elements made or destroyed, an element's layout fields (through
+    // RectTransform's setters, or MarkLayoutChanged), and each node's
+    // transform and children.
     void UpdateLayout();
+    // Layout fields were written directly: the next layout is made anew.
+    static void MarkLayoutChanged();
 
     // Root canvases that are shown, back to front.
     static std::vector<Canvas*> RootCanvases();
@@ -80,15 +86,27 @@ private:
         RectTransform* rect = nullptr;
         int parent = -1;
         size_t children = 0;  // the transform's child count when listed
+        Ref<Transform> alive;
+        uint64_t version = 0;  // the transform's version after the last layout
+    };
+    // What the last layout was made on.
+    struct LayoutStamp {
+        uint64_t fields = ~uint64_t{0};
+        uint64_t elements = 0;
+        int width = 0, height = 0;
+        float scale = 0;
+        bool operator==(const LayoutStamp&) const = default;
     };
     bool LayoutMatches(const Transform* t, size_t& index) const;
     bool LayoutListValid() const;
+    bool LaidOutOn(const LayoutStamp& now) const;
     void BuildLayoutList();
 
     uint64_t creation_ = 0;
     std::vector<LayoutNode> layout_;
     std::vector<Rect> layoutRects_;  // each entry's rectangle, this layout
     uint64_t layoutElements_ = 0;    // RectTransform::elementsVersion() at the last build
+    LayoutStamp laidOut_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -32,24 +33,29 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
+    Canvas::MarkLayoutChanged();
     anchoredPosition = p;
     Apply();
 }
 void RectTransform::SetSizeDelta(Vector2 s) {
+    Canvas::MarkLayoutChanged();
     sizeDelta = s;
     Apply();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    Canvas::MarkLayoutChanged();
     anchorMin = min;
     anchorMax = max;
     Apply();
 }
 void RectTransform::SetPivot(Vector2 p) {
+    Canvas::MarkLayoutChanged();
     pivot = p;
     Apply();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float s) {
+    Canvas::MarkLayoutChanged();
     RectTransform* p = parentRect();
     Vector2 ps = p ? p->size() : Vector2{};
     if (axis == 0)

@@ -32,7 +32,11 @@ std::string UI::PathOf(const GameObject* go) {
     return out;
 }
 
-void UI::UpdateLayout() { Canvas::UpdateAllLayouts(); }
+// Asked for by name: laid out anew, whatever was written directly since.
+void UI::UpdateLayout() {
+    Canvas::MarkLayoutChanged();
+    Canvas::UpdateAllLayouts();
+}
 
 GameObject* UI::Raycast(Vector2 screen) {
     UpdateLayout();

@@ -26,6 +26,24 @@ public:
     }
 };
 
+// Classes that have some of the per-frame hooks, one of them only through
+// its base, one declared private.
+class UpdateOnly : public Component {
+public:
+    std::string id;
+    void Update() override { g_log->push_back(id + ":update"); }
+};
+class LateThroughBase : public UpdateOnly {
+    void LateUpdate() override { g_log->push_back(id + ":late"); }
+};
+class FixedPrivately : public Component {
+public:
+    std::string id;
+
+private:
+    void FixedUpdate() override { g_log->push_back(id + ":fixed"); }
+};
+
 class LifecycleTest : public EngineFixture {
 protected:
     std::vector<std::string> log;
@@ -49,6 +67,33 @@ TEST_F(LifecycleTest, HooksRunInEngineOrderOverTwoFrames) {
     std::vector<std::string> want = {"p:awake", "p:enable", "p:start",  "p:fixed", "p:update",
                                      "p:late",  "p:fixed",  "p:update", "p:late"};
     EXPECT_EQ(log, want);
+}
+
+// Each hook's pass calls the components whose class has it, whatever the
+// access of the override or where below Component it was made, in the order
+// the components were made; one destroyed leaves the others' order alone.
+TEST_F(LifecycleTest, EachHookRunsOnTheComponentsThatHaveItInTheOrderTheyWereMade) {
+    Time::fixedDeltaTime = 1.0f / 60.0f;
+    auto* go = GameObject::Create("A");
+    go->AddComponent<FixedPrivately>()->id = "f";
+    go->AddComponent<UpdateOnly>()->id = "u";
+    auto* gone = GameObject::Create("B")->AddComponent<LateThroughBase>();
+    gone->id = "x";
+    go->AddComponent<LateThroughBase>()->id = "l";
+    go->AddComponent<Probe>();
+    Frames(1);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"f:fixed", "p:fixed", "u:update", "x:update", "l:update", "p:update",
+                                             "x:late", "l:late", "p:late"}));
+    GameObject::Destroy(gone->gameObject());
+    Frames(1);
+    log.clear();
+    go->AddComponent<UpdateOnly>()->id = "v";
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"f:fixed", "p:fixed", "u:update", "l:update", "p:update", "v:update",
+                                             "l:late", "p:late", "f:fixed", "p:fixed", "u:update", "l:update",
+                                             "p:update", "v:update", "l:late", "p:late"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {

@@ -7,6 +7,7 @@
 
 #include "UITestScene.h"
 #include "engine/core/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
 
@@ -109,9 +110,10 @@ TEST_F(UILayoutTest, NativeSizeIsThePicturesPixelSize) {
     EXPECT_TRUE(img->sprite->placeholder());
 }
 
-// The canvas keeps its list of elements between frames. Whatever changes in
-// the tree between two layouts, every element must end where laying it out
-// alone, from its own parent's rectangle up, puts it.
+// The canvas keeps its list of elements between frames, and lays out again
+// only what changed since. Whatever changes in the tree between two of the
+// frame's own layouts, every element must end where laying it out alone,
+// from its own parent's rectangle up, puts it.
 TEST_F(UILayoutTest, TheKeptLayoutFollowsEveryChangeOfTheTree) {
     const int screenW = Screen::width, screenH = Screen::height;
     auto* canvas = MakeCanvas();
@@ -130,10 +132,16 @@ TEST_F(UILayoutTest, TheKeptLayoutFollowsEveryChangeOfTheTree) {
         {"a field written directly",
          [&] {
              panel->GetComponent<RectTransform>()->sizeDelta = {600, 300};
+             Canvas::MarkLayoutChanged();
+         }},
+        {"a size set, nothing moved",
+         [&] {
+             a->GetComponent<RectTransform>()->SetSizeDelta({180, 90});
          }},
         {"anchors of a middle element",
          [&] {
              a->GetComponent<RectTransform>()->anchorMax = {1, 1};
+             Canvas::MarkLayoutChanged();
          }},
         {"a new child",
          [&] {
@@ -146,11 +154,16 @@ TEST_F(UILayoutTest, TheKeptLayoutFollowsEveryChangeOfTheTree) {
              rt->anchorMin = {0, 0};
              rt->anchorMax = {1, 1};
              rt->sizeDelta = {-40, -40};
+             Canvas::MarkLayoutChanged();
          }},
         {"siblings reordered", [&] { a->transform()->SetAsLastSibling(); }},
         {"a transform moved by hand",
          [&] {
              a->transform()->SetLocalPosition({-30, 12, 0});
+         }},
+        {"an element's parent moved by hand",
+         [&] {
+             panel->transform()->SetLocalPosition({25, -5, 0});
          }},
         {"an element destroyed",
          [&] {
@@ -165,7 +178,7 @@ TEST_F(UILayoutTest, TheKeptLayoutFollowsEveryChangeOfTheTree) {
     };
     for (const Step& s : steps) {
         s.change();
-        UI::UpdateLayout();
+        Canvas::UpdateAllLayouts();
         std::vector<std::pair<RectTransform*, Vector3>> placed;
         std::function<void(Transform*)> collect = [&](Transform* t) {
             for (Transform* c : t->children()) {
