@@ -3,6 +3,7 @@
 #include "core/DebugCustom.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 REGISTER_COMPONENT(Splash)
 
@@ -12,6 +13,8 @@ Splash::Layout Splash::LayoutFor(int screenWidth, int screenHeight) {
 }
 
 void Splash::Awake() {
+    // From the first frame the splash shows (see the header).
+    engine::Time::timeScale = 0;
     audio_ = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());
     anim_ = engine::Ref<engine::ClipAnimation>(GetComponent<engine::ClipAnimation>());
     if (!anim_) return;
@@ -24,6 +27,7 @@ void Splash::Awake() {
 }
 
 void Splash::Start() {
+    if (anim_) anim_->useUnscaledTime = true;
     if (!anim_ || !anim_->Play(kClip)) {
         // Without its clip the splash would stand forever: go on at once.
         DebugCustom::LogError("[Splash] No splash clip, going on to Login");
@@ -79,7 +83,10 @@ void Splash::ScreenOrienationCheck() {
 
 void Splash::SplashEnd() { PlayAudioClip(Title); }
 
+void Splash::OnDestroy() { engine::Time::timeScale = 1; }
+
 void Splash::TitleEnd(const std::string& level) {
+    engine::Time::timeScale = 1;
     if (level.empty()) {
         DebugCustom::LogError("[Splash] TitleEnd without a scene, going on to Login");
         engine::SceneManager::LoadScene("Login");

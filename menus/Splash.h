@@ -4,6 +4,11 @@
 // clicks, a backspace takes the cursor away, the title sting plays and the
 // last event loads the next scene at once. An event that carries an argument
 // is keyed as "Name:argument" ("Games:kest", "TitleEnd:Login").
+//
+// The splash runs on real time and holds game time still while it shows, so
+// the game's clock starts with the title screen whatever the splash lasts:
+// everything timed from start-up (a trap's first tick, a cooldown) behaves
+// the same with a longer or shorter splash.
 #include <string>
 #include <string_view>
 
@@ -53,6 +58,7 @@ public:
     const char* TypeName() const override { return "Splash"; }
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // The clip's events.
     void Games(const std::string& piece);

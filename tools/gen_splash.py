@@ -195,7 +195,7 @@ def splash_scene():
     splash = node("Splash", [
         rt((0, 0)),
         {"type": "AudioSource"},
-        {"type": "ClipAnimation", "clips": [splash_clip()]},
+        {"type": "ClipAnimation", "clips": [splash_clip()], "useUnscaledTime": True},
         {"type": "Splash", "SplashText": "@Splash/Text", "Back": "@Splash/Back", "Text": "@Splash/Text",
          "KeySound": "sfx_splash_key", "KeySoundEnd": "sfx_splash_key_end", "BackSpace": "sfx_splash_backspace",
          "BackGroundSFX": "sfx_splash_background", "Title": "sfx_splash_title"},

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UI.h"
 #include "menus/Splash.h"
 #include "support/EngineFixture.h"
@@ -64,6 +65,7 @@ TEST_F(SplashTest, TheSplashTypesTheAddressAndHandsOverToLogin) {
     SceneManager::RegisterTemplate("Splash", "Scenes/Splash");
     SceneManager::Register("Login", [] {});
     SceneManager::LoadNow("Splash");
+    const double startedAt = Time::time;
     std::vector<std::string> shown;
     int frames = 0;
     for (; frames < 600 && SceneManager::ActiveSceneName() == "Splash"; ++frames) {
@@ -73,6 +75,10 @@ TEST_F(SplashTest, TheSplashTypesTheAddressAndHandsOverToLogin) {
     }
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Login");
     EXPECT_LT(frames, 60 * 4) << "a short splash";
+    // The game's clock starts with the title screen: what is timed from
+    // start-up does not depend on how long the splash lasts.
+    EXPECT_EQ(Time::time, startedAt);
+    EXPECT_EQ(Time::timeScale, 1);
     const std::string address = std::string(Splash::kAddressPrefix) + Splash::kLastPiece;
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown.back(), address) << "the backspace takes the cursor";
