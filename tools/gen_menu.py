@@ -584,12 +584,12 @@ def main_panel():
         menu_button("Button Shop", "gold", (220, 70), (24, -90), (0, 0.5), "MainMenu.Shop", "cart"),
     ]
     right = [
-        menu_button("Button Daily Gift", "red", (220, 70), (-24, 150), (1, 0.5), "MainMenu.DailyGift", "calendar",
+        menu_button("Button Daily Gift", "red", (220, 70), (-24, 150), (1, 0.5), "MainMenu.DailyGift", "calendar", 22,
                     children=[badge_dot("Noti", (-6, -6))]),
-        menu_button("Button Free Gift", "green", (220, 70), (-24, 70), (1, 0.5), "MainMenu.FreeGift", "gift",
+        menu_button("Button Free Gift", "green", (220, 70), (-24, 70), (1, 0.5), "MainMenu.FreeGift", "gift", 22,
                     children=[badge_dot("Noti", (-6, -6))]),
         menu_button("Button Rewarded Video", "purple", (220, 70), (-24, -10), (1, 0.5), "MainMenu.RewardedVideo",
-                    "video"),
+                    "video", 22),
         menu_button("Button Update", "orange", (220, 70), (-24, -90), (1, 0.5), "MainMenu.Update", "next",
                     active=False),
     ]
