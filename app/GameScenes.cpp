@@ -12,6 +12,8 @@
 void GameScenes::RegisterAll() {
     // Each scene is a scene template under resources/Scenes/.
     engine::SceneManager::RegisterTemplate("Boot", "Scenes/Boot");
+    // The studio's splash, then the title screen.
+    engine::SceneManager::RegisterTemplate("Splash", "Scenes/Splash");
     engine::SceneManager::RegisterTemplate("Login", "Scenes/Login");
     // The engine's own showcase: ./run --scene Demo
     engine::RegisterDemoScene();
@@ -27,7 +29,7 @@ void GameScenes::Setup(const engine::EngineOptions& options) {
     // A scene started straight from the command line skips Boot and Login:
     // it gets the profile and the player's data as they would have given it
     // (the hero's level, his guns, what a win pays).
-    if (first != kFirstScene && first != "Login") LoadPlayerDataAsLoginDoes();
+    if (first != kFirstScene && first != "Splash" && first != "Login") LoadPlayerDataAsLoginDoes();
     engine::SceneManager::LoadNow(first);
 }
 

@@ -17,6 +17,8 @@ void CampaignBoxReward::LoadState(int currentStar, const std::vector<bool>& prog
         state = currentStar >= requireStar ? State::Ready : State::Normal;
     if (image) image->sprite = state == State::Opened ? opened : state == State::Ready ? ready : normal;
     if (button) button->SetInteractable(state == State::Ready);
+    if (animation)
+        animation->Play(state == State::Opened ? kClipOpened : state == State::Ready ? kClipReady : kClipNormal);
 }
 
 void CampaignBoxReward::Claim() {

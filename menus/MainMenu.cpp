@@ -73,7 +73,8 @@ void MainMenu::DeclareFields(engine::Fields<MainMenu>& f) {
         .Add("survivalTextUnlockedFa", &MainMenu::survivalTextUnlockedFa)
         .Add("New", &MainMenu::New)
         .Add("OpenNow", &MainMenu::OpenNow)
-        .Add("developerPageUrl", &MainMenu::developerPageUrl);
+        .Add("developerPageUrl", &MainMenu::developerPageUrl)
+        .Add("starterAnims", &MainMenu::starterAnims);
 }
 
 namespace {
@@ -224,6 +225,9 @@ void MainMenu::Start() {
     if (freeGiftController) freeGiftController->Init();
     CheckNotificationFreeGifts();
     CheckAllNotifications();
+    // 7.
+    for (const auto& anim : starterAnims)
+        if (anim) anim->Play(anim->defaultClip);
     // 8.
     SetShown(btnSkill, TutorialDone(TutorialType::Character));
     // 9.

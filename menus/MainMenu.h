@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/StaticValue.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -79,6 +80,8 @@ public:
     engine::SpritePtr survivalTextLockedEn, survivalTextUnlockedEn, survivalTextLockedFa, survivalTextUnlockedFa;
     engine::Ref<engine::GameObject> New, OpenNow;
     std::string developerPageUrl;
+    // The main screen's entry animations, each played once at start-up.
+    std::vector<engine::Ref<engine::ClipAnimation>> starterAnims;
 
     SceneMenu currentScene = SceneMenu::Main;
     bool isWaitingShowDailyGift = false;

@@ -274,20 +274,69 @@ def map_page(w, h, land, sea, seed):
 
 
 def chest(w, h, wood, band, opened, glow):
+    """A wooden chest with metal bands and a lock plate, lit from the top
+    left: closed, opened (the lid thrown back over a heap of gold) or ready
+    (closed, in a golden glow with sparkles)."""
+    outline = (28, 18, 10)
+
+    def shade(c, k):
+        return (clamp(c[0] * k), clamp(c[1] * k), clamp(c[2] * k))
+
     def px(x, y):
         u, v = (x - (w - 1) / 2.0) / (w / 2.0), ((h - 1) / 2.0 - y) / (h / 2.0)
-        if glow and math.hypot(u, v) < 1.0 and not (abs(u) < 0.72 and -0.65 < v < 0.3):
-            a = clamp(160 * (1 - math.hypot(u, v)))
+        half = 0.78
+        body_top, body_bottom = 0.02, -0.78
+        inside = abs(u) < half and body_bottom < v < body_top
+        edge = abs(u) < half + 0.05 and body_bottom - 0.05 < v < body_top + 0.03
+        k = 1.08 - 0.25 * (u + 1) / 2 - 0.2 * (body_top - v)
+        # the body: planks with grain, bands at the sides, the lock plate
+        if inside:
+            if abs(u) > half - 0.1 or v < body_bottom + 0.1:
+                return (*shade(band, 0.95 + 0.15 * v), 255)
+            if abs(u) < 0.15 and -0.42 < v < -0.02:
+                if math.hypot(u, v + 0.18) < 0.045 or (abs(u) < 0.02 and -0.32 < v < -0.18):
+                    return (*outline, 255)
+                return (*shade((230, 190, 70), 1.1 - 0.3 * (u + 0.15)), 255)
+            plank = ((v - body_bottom) * 5.5) % 1.0
+            grain = 0.06 * math.sin(u * 40 + v * 7)
+            kk = k + grain - (0.22 if plank < 0.09 else 0)
+            if abs(abs(u) - 0.42) < 0.06:
+                return (*shade(band, kk + 0.1), 255)
+            return (*shade(wood, kk), 255)
+        if not opened:
+            # the lid: a half drum over the body
+            lv = v - body_top
+            r = math.hypot(u / (half + 0.02), lv / 0.55)
+            if lv >= 0 and r < 1.0:
+                if r > 0.88 or abs(abs(u) - 0.42) < 0.06 or lv < 0.07:
+                    return (*shade(band, 1.15 - 0.3 * r + 0.2 * lv), 255)
+                return (*shade(wood, 1.2 - 0.35 * (u + 1) / 2 - 0.25 * r), 255)
+            if lv >= 0 and r < 1.08:
+                return (*outline, 255)
+        else:
+            # the lid thrown back: its dark inside above the body's rear edge
+            if abs(u) < half - 0.02 and 0.32 < v < 0.7:
+                if abs(u) > half - 0.12 or v > 0.62:
+                    return (*shade(band, 0.8), 255)
+                return (*shade(wood, 0.45), 255)
+            # the gold heap over the rim
+            heap = 0.02 + 0.28 * math.cos(u * 1.9) ** 2
+            if abs(u) < half - 0.04 and body_top - 0.02 <= v < heap:
+                coin = (math.sin(u * 31) * math.sin(v * 37)) > 0.35
+                return (255, 236, 120, 255) if coin else (236, 180, 40, 255)
+            if abs(u) < half + 0.03 and 0.28 < v < 0.74:
+                return (*outline, 255)
+        if edge:
+            return (*outline, 255)
+        if glow:
+            d = math.hypot(u, v + 0.1)
+            ray = 0.5 + 0.5 * math.cos(math.atan2(v + 0.1, u) * 8)
+            sparkle = any(math.hypot(u - a, v - b) < 0.05 for a, b in ((-0.85, 0.7), (0.8, 0.55), (0.55, 0.9), (-0.6, 0.95)))
+            if sparkle:
+                return (255, 255, 230, 255)
+            a = clamp(240 * max(0.0, 1 - d * 0.92) * (0.6 + 0.4 * ray))
             if a > 0:
-                return (255, 220, 90, a)
-        body = abs(u) < 0.72 and -0.65 < v < 0.05
-        lid = abs(u) < 0.72 and 0.05 <= v < 0.3 if not opened else (abs(u) < 0.72 and 0.3 < v < 0.45)
-        if opened and abs(u) < 0.6 and -0.05 < v < 0.12:
-            return (255, 214, 64, 255)  # the gold inside
-        if body or lid:
-            if abs(u) < 0.1 or abs(v - 0.05) < 0.04 or abs(abs(u) - 0.62) < 0.05:
-                return (*band, 255)
-            return (*wood, 255)
+                return (255, 214, 80, a)
         return (0, 0, 0, 0)
     return px
 
@@ -371,9 +420,9 @@ def pictures():
              ((90, 120, 150), (20, 50, 100))]
     for i, (land, sea) in enumerate(lands):
         write_png(f"map_{i + 1}", 320, 160, map_page(320, 160, land, sea, i * 1.7))
-    write_png("chest_normal", 96, 80, chest(96, 80, (120, 76, 40), (190, 150, 60), False, False))
-    write_png("chest_ready", 96, 80, chest(96, 80, (140, 88, 44), (240, 200, 80), False, True))
-    write_png("chest_opened", 96, 80, chest(96, 80, (90, 60, 34), (150, 120, 60), True, False))
+    write_png("chest_normal", 128, 108, chest(128, 108, (150, 92, 44), (120, 124, 132), False, False))
+    write_png("chest_ready", 128, 108, chest(128, 108, (170, 104, 48), (236, 190, 70), False, True))
+    write_png("chest_opened", 128, 108, chest(128, 108, (150, 92, 44), (120, 124, 132), True, False))
     write_png("tab", 96, 64, rounded(96, 64, (44, 60, 84), (150, 170, 200), 3, 14))
     write_png("tab_highlight", 96, 64, rounded(96, 64, (196, 140, 40), (255, 240, 180), 3, 14))
     write_png("tab_lock", 96, 64, rounded(96, 64, (50, 52, 58), (100, 100, 110), 3, 14, icon=lambda u, v: icon_lock(u * 1.6 + 1.9, v * 1.6)))
@@ -538,12 +587,12 @@ def main_panel():
         menu_button("Button Shop", "gold", (220, 70), (24, -90), (0, 0.5), "MainMenu.Shop", "cart"),
     ]
     right = [
-        menu_button("Button Daily Gift", "red", (220, 70), (-24, 150), (1, 0.5), "MainMenu.DailyGift", "calendar",
+        menu_button("Button Daily Gift", "red", (220, 70), (-24, 150), (1, 0.5), "MainMenu.DailyGift", "calendar", 22,
                     children=[badge_dot("Noti", (-6, -6))]),
-        menu_button("Button Free Gift", "green", (220, 70), (-24, 70), (1, 0.5), "MainMenu.FreeGift", "gift",
+        menu_button("Button Free Gift", "green", (220, 70), (-24, 70), (1, 0.5), "MainMenu.FreeGift", "gift", 22,
                     children=[badge_dot("Noti", (-6, -6))]),
         menu_button("Button Rewarded Video", "purple", (220, 70), (-24, -10), (1, 0.5), "MainMenu.RewardedVideo",
-                    "video"),
+                    "video", 22),
         menu_button("Button Update", "orange", (220, 70), (-24, -90), (1, 0.5), "MainMenu.Update", "next",
                     active=False),
     ]
@@ -556,8 +605,22 @@ def main_panel():
         term_label("Text", "MainMenu.MoreGames", 18, (160, 60), (-40, 0)),
         menu_button("Button Open", "green", (80, 50), (-50, 0), (1, 0.5), icon_name="next"),
     ], active=False)
-    return node("Panel Main Menu", [rt(stretch=True)], left + [campaign, survival, tournament] + right + bottom + [more] +
-                [menu_shop.offer_button(sys.modules[__name__])])
+    buttons = left + [campaign, survival, tournament] + right + bottom
+    return node("Panel Main Menu", [rt(stretch=True), {"type": "ClipAnimation", "clips": [entry_clip(buttons)],
+                                                         "defaultClip": "Enter"}], buttons + [more, menu_shop.offer_button(sys.modules[__name__])])
+
+
+def entry_clip(buttons):
+    """The main screen's entry: the buttons pop in one after the other, the
+    centre tiles first. They start at a third of their size, so a press in
+    the first frames still lands on them."""
+    order = {"Button Campaign": 0, "Button Survival": 0, "Button Tournament": 0}
+    curves = []
+    for i, b in enumerate(buttons):
+        t0 = 0.04 * order.get(b["name"], 1 + i % 5)
+        keys = [[0, 0.3], [t0, 0.3], [t0 + 0.18, 1.08], [t0 + 0.28, 1]]
+        curves += [{"channel": c, "path": b["name"], "keys": keys} for c in ("scaleX", "scaleY")]
+    return {"name": "Enter", "length": 0.5, "curves": curves}
 
 
 def stage_button(map_no, stage_no, pos):
@@ -578,23 +641,25 @@ def stage_button(map_no, stage_no, pos):
 
 
 # Where the eight stage buttons sit on a map page (a winding road).
-STAGE_PLACES = [(-420, -120), (-300, 10), (-160, -90), (-30, 40), (100, -80), (220, 60), (340, -60), (440, 80)]
+STAGE_PLACES = [(-420, -88), (-300, 12), (-160, -75), (-30, 40), (100, -65), (220, 45), (340, -50), (440, 40)]
 
 
 def map_overview(map_no):
     buttons = [stage_button(map_no, s + 1, STAGE_PLACES[s]) for s in range(STAGES_PER_MAP)]
     p = f"@Panel Select Stage/Map Overview {map_no}"
-    return node(f"Map Overview {map_no}", [rt((1000, 360), (0, 10)),
+    # Hung under the title, so the chest row below keeps clear of it on a
+    # long phone too (a shorter canvas).
+    return node(f"Map Overview {map_no}", [rt((1000, 320), (0, -172), (0.5, 1)),
                                            {"type": "MapOverview", "stageButtons": [f"{p}/Stage {map_no}.{s + 1}"
                                                                                   for s in range(STAGES_PER_MAP)]}], [
         node("Sheet", [rt(stretch=True), image(f"map_{map_no}", raycast=False)]),
-        term_label("Map Name", f"MainMenu.Map.{map_no}", 26, (500, 40), (0, 160), color="#FFFFFFFF"),
+        term_label("Map Name", f"MainMenu.Map.{map_no}", 26, (500, 40), (0, 136), color="#FFFFFFFF"),
     ] + buttons, active=False)
 
 
 def difficulty_tab(d, key, x):
     p = f"@Panel Select Stage/Stage Information/Box/Tab {d}"
-    return node(f"Tab {d}", [rt((190, 60), (x, 120)), image("tab"), {"type": "Button", "transition": 1},
+    return node(f"Tab {d}", [rt((190, 60), (x, 105)), image("tab"), {"type": "Button", "transition": 1},
                              {"type": "ButtonSelectDifficulty", "difficulty": d, "icon": p, "label": p + "/Label Back",
                               "sprIconNormal": sprite("tab"), "sprIconHighlight": sprite("tab_highlight"),
                               "sprIconLock": sprite("tab_lock"), "sprLabelNormal": sprite("tab"),
@@ -610,15 +675,16 @@ def difficulty_tab(d, key, x):
 def stage_information():
     b = "@Panel Select Stage/Stage Information/Box/"
     keys = ["Normal", "Hard", "Crazy"]
-    box = node("Box", [rt((760, 520)), image(None, "#1A2636FA")], [
-        value_label("Stage Name", 34, (600, 50), (0, 215), color="#FFD54AFF"),
-        node("Stars", [rt((240, 64), (0, 165))],
+    # Clear of the header at every screen width.
+    box = node("Box", [rt((720, 500), (0, -24)), image(None, "#1A2636FA")], [
+        value_label("Stage Name", 34, (600, 50), (0, 212), color="#FFD54AFF"),
+        node("Stars", [rt((240, 64), (0, 166))],
              [node(str(i), [rt((56, 56), (-70 + 70 * i, 0)), image("star_off", raycast=False)],
                    [node("On", [rt((56, 56)), image("star_on", raycast=False)], active=False)])
               for i in range(3)]),
-        *[difficulty_tab(d, keys[d], -240 + 240 * d) for d in range(3)],
-        term_label("Rewards Label", "MainMenu.Stage.Rewards", 22, (400, 34), (0, 62)),
-        node("Rewards", [rt((720, 150), (0, -40))],
+        *[difficulty_tab(d, keys[d], -225 + 225 * d) for d in range(3)],
+        term_label("Rewards Label", "MainMenu.Stage.Rewards", 22, (400, 34), (0, 52)),
+        node("Rewards", [rt((680, 150), (0, -40))],
              [{"template": "UI/RewardElement", "name": f"Cell {i}"} for i in range(4)]),
         menu_button("Button Close", "grey", (200, 66), (-150, -200), term="MainMenu.Close"),
         menu_button("Button Start", "green", (240, 72), (150, -200), term="MainMenu.Stage.Start", font=28),
@@ -638,13 +704,24 @@ def stage_information():
     return node("Stage Information", [rt(stretch=True), image(None, "#000000B0"), comp], [box], active=False)
 
 
+def chest_clips():
+    # CampaignBoxReward's clips: a ready chest rocks, the others stand still.
+    still = [{"channel": c, "keys": [[0, val]]} for c, val in (("scaleX", 1), ("scaleY", 1), ("rotation", 0))]
+    rock = [{"channel": "rotation", "keys": [[0, 0], [0.15, 7], [0.3, -7], [0.45, 4], [0.6, 0], [1.4, 0]]},
+            {"channel": "scaleX", "keys": [[0, 1], [0.3, 1.1], [0.6, 1], [1.4, 1]]},
+            {"channel": "scaleY", "keys": [[0, 1], [0.3, 1.1], [0.6, 1], [1.4, 1]]}]
+    return [{"name": "Normal", "length": 0.01, "curves": still}, {"name": "Opened", "length": 0.01, "curves": still},
+            {"name": "Ready", "length": 1.4, "loop": True, "curves": rock}]
+
+
 def chest_node(i, x):
     p = f"@Panel Select Stage/Chests/Chest {i}"
-    return node(f"Chest {i}", [rt((96, 80), (x, 0)), image("chest_normal"), {"type": "Button", "transition": 1},
+    return node(f"Chest {i}", [rt((104, 88), (x, 0)), image("chest_normal"), {"type": "Button", "transition": 1},
+                               {"type": "ClipAnimation", "clips": chest_clips()},
                                {"type": "CampaignBoxReward", "index": i, "image": p, "button": p,
                                 "normal": sprite("chest_normal"), "ready": sprite("chest_ready"),
-                                "opened": sprite("chest_opened")}], [
-        value_label("Require", 18, (90, 26), (0, -50), value=str((i + 1) * 8)),
+                                "opened": sprite("chest_opened"), "animation": p}], [
+        value_label("Require", 20, (90, 26), (0, -58), value=str((i + 1) * 8)),
     ])
 
 
@@ -659,19 +736,19 @@ def world_map_panel():
             "pageMap": [p + f"Pages/{m}" for m in range(MAPS)]}
     frame = panel_frame("Panel Select Stage", "MainMenu.WorldMap", [
         *[map_overview(m + 1) for m in range(MAPS)],
-        menu_button("Button Previous Map", "blue", (72, 96), (80, 10), (0, 0.5), icon_name="previous"),
-        menu_button("Button Next Map", "blue", (72, 96), (-80, 10), (1, 0.5), icon_name="next"),
+        menu_button("Button Previous Map", "blue", (72, 96), (44, 10), (0, 0.5), icon_name="previous"),
+        menu_button("Button Next Map", "blue", (72, 96), (-44, 10), (1, 0.5), icon_name="next"),
         node("Pages", [rt((200, 30), (0, 50), (0.5, 0))],
              [node(str(m), [rt((22, 22), (-45 + 30 * m, 0)), image("dot_off", raycast=False)]) for m in range(MAPS)]),
-        node("Stars", [rt((240, 50), (-200, -110), (1, 1)), image("panel_dark", raycast=False)], [
+        node("Stars", [rt((240, 46), (-200, -124), (1, 1)), image("panel_dark", raycast=False)], [
             node("Icon", [rt((36, 36), (-80, 0)), image("star_on", raycast=False)]),
             value_label("Current", 24, (70, 40), (-20, 0), color="#FFD54AFF", align=5, value="0"),
             value_label("Slash", 24, (20, 40), (25, 0), value="/"),
             value_label("Max", 24, (70, 40), (70, 0), align=3, value="0"),
         ]),
-        node("Chests", [rt((340, 90), (-200, 100), (1, 0))], [chest_node(i, -110 + 110 * i) for i in range(3)]),
+        node("Chests", [rt((360, 100), (-230, 60), (1, 0))], [chest_node(i, -120 + 120 * i) for i in range(3)]),
     ])
-    frame["components"].append(comp)
+    frame["components"] += [comp, {"type": "WorldMapController", "mapChooser": "@Panel Select Stage"}]
     frame["children"].append(stage_information())
     return frame
 
@@ -729,6 +806,7 @@ def menu_scene():
         "survivalTextLockedFa": sprite("survival_locked_fa"), "survivalTextUnlockedFa": sprite("survival_unlocked_fa"),
         "New": m + pm + "Button Survival/New", "OpenNow": m + pm + "Button Survival/Open Now",
         "developerPageUrl": "https://play.example.org/store/apps/developer?id=Kestrum",
+        "starterAnims": [m + "Panel Main Menu"],
     }
     canvas = {
         "name": "Canvas",

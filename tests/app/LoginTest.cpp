@@ -375,15 +375,19 @@ TEST_F(LoginTest, ThePlayButtonShowsOneAdAndLeavesOnceHoweverOftenItIsPressed) {
     engine::Ads::SetProvider(nullptr);
 }
 
-// The whole road as the game runs it: boot, "Login", the input script's press
-// on the play button, "Menu" with the player's currencies.
+// The whole road as the game runs it: boot, the splash, "Login", the input
+// script's press on the play button, "Menu" with the player's currencies.
 TEST_F(LoginTest, TheScriptedBootRoadReachesTheMenu) {
     GameScenes::RegisterAll();
     engine::SceneManager::LoadNow("Boot");
     ASSERT_TRUE(engine::Input::StartReplay(std::string(GAME_TEST_FIXTURES_DIR) + "/login_play.json"));
     engine::LogCapture log;
     Frames(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Splash");
+    int frames = 2;
+    for (; frames < 600 && engine::SceneManager::ActiveSceneName() == "Splash"; ++frames) Frames(1);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Login");
+    EXPECT_LT(frames, 240) << "the splash is over before the script presses play";
     EXPECT_NE(GameData::playerResources, nullptr);
     for (int i = 0; i < 600 && engine::SceneManager::ActiveSceneName() != "Menu"; ++i) Frames(1);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");

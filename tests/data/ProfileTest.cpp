@@ -31,7 +31,8 @@ TEST_F(ProfileTest, FirstBootWritesEveryValueOnceAndASecondBootWritesNothing) {
     EXPECT_EQ(StoreEntries(), 59u) << "one entry per value before the next scene loads";
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Boot");
     EXPECT_EQ(ProfileManager::UserProfile()->playerGunData.data(), std::optional<std::string>(""));
-    Frames(1);
+    // The splash, then the title screen.
+    for (int i = 0; i < 600 && SceneManager::ActiveSceneName() != "Login"; ++i) Frames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Login");
     UserProfile* p = ProfileManager::UserProfile();
     ASSERT_NE(p, nullptr);

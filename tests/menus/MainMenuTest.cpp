@@ -155,6 +155,19 @@ TEST_F(MainMenuTest, ARequestFromALostBattleOpensItsScreenOnce) {
     EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
+// The main screen's buttons pop in as the menu opens and settle at their size.
+TEST_F(MainMenuTest, TheMainScreenEntersOnceAndSettles) {
+    EnterMenu();
+    ASSERT_FALSE(menu->starterAnims.empty());
+    for (const auto& anim : menu->starterAnims) EXPECT_TRUE(anim && anim->isPlaying());
+    auto* campaign = engine::UI::Find("Canvas/Panel Main Menu/Button Campaign");
+    ASSERT_NE(campaign, nullptr);
+    EXPECT_LT(campaign->transform()->localScale().x, 1.0f);
+    Frames(60);
+    for (const auto& anim : menu->starterAnims) EXPECT_FALSE(anim->isPlaying()) << "played once";
+    EXPECT_EQ(campaign->transform()->localScale(), engine::Vector3(1, 1, 1));
+}
+
 TEST_F(MainMenuTest, BadgesShowWhatWaits) {
     EnterMenu();
     // A new player: nothing ready, no new gun, no skill points.

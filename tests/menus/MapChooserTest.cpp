@@ -78,6 +78,11 @@ TEST_F(MapChooserTest, ChestsOpenAtEightSixteenAndTwentyFourStars) {
         EXPECT_EQ(map->boxes[1]->state, c.b);
         EXPECT_EQ(map->boxes[2]->state, c.c);
         EXPECT_EQ(map->boxes[0]->button->interactable, c.a == S::Ready);
+        // Only a ready chest rocks.
+        for (const auto& box : map->boxes) {
+            ASSERT_TRUE(box->animation);
+            EXPECT_EQ(box->animation->IsPlaying(CampaignBoxReward::kClipReady), box->state == S::Ready);
+        }
     }
 }
 

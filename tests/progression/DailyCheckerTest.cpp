@@ -1,13 +1,18 @@
 // The new-day check against a scripted server clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/JsonIO.h"
 #include "core/StaticValue.h"
 #include "data/UserProfile.h"
 #include "progression/DailyChecker.h"
+#include "services/MasterInfo.h"
+#include "support/ClockService.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace {
@@ -121,6 +126,55 @@ TEST_F(DailyCheckerTest, ANewPlayerGetsANewDayAndTheDailyQuestsStartAgain) {
     for (const auto& r : *GameData::playerDailyQuests) {
         EXPECT_EQ(r.progress, 0);
         EXPECT_FALSE(r.isClaimed);
+    }
+}
+
+// The whole road over HTTP: the project's clock service says what day it is,
+// the menu's check asks the game's clock (MasterInfo, over libcurl), and a
+// new day starts the daily quests again, in memory and in the store.
+TEST_F(DailyCheckerTest, ANewDayFromTheClockServiceStartsTheDailyQuestsAgain) {
+    const struct {
+        const char* serviceTime;
+        bool isNewDay;
+    } table[] = {{"2024-03-10T21:00:00Z", false}, {"2024-03-11T08:30:00Z", true}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.serviceTime);
+        ClockService service({"--time", row.serviceTime});
+        ASSERT_TRUE(service.running());
+        MasterInfo::commandLineUrl() = service.url();
+        auto* info = engine::GameObject::Create("MasterInfo")->AddComponent<MasterInfo>();
+        P().dateLastLogin.Set(DateTime{2024, 3, 10, 0, 0, 0});
+        GameData::playerDailyQuests->clear();
+        for (DailyQuestType type : DailyQuestKinds::kDaySet) GameData::playerDailyQuests->emplace_back(type, 2, true);
+        GameData::playerDailyQuests->Save();
+        const std::string yesterday = P().playerDailyQuestData.ToString();
+        auto* tracker = MakeDailyTracker();
+        notices.clear();
+        engine::GameObject::Create("DailyChecker")->AddComponent<DailyChecker>();
+        for (int i = 0; i < 2000 && notices.empty(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(notices.empty()) << "the service answered";
+        const auto stored = jsonio::Parse<_PlayerDailyQuestData>(P().playerDailyQuestData.ToString());
+        ASSERT_TRUE(stored);
+        ASSERT_EQ(GameData::playerDailyQuests->size(), 5u);
+        if (row.isNewDay) {
+            EXPECT_EQ(notices.front(), "NewDay");
+            EXPECT_EQ(DateTime(P().dateLastLogin), (DateTime{2024, 3, 11, 0, 0, 0}));
+            for (const auto& r : *GameData::playerDailyQuests)
+                EXPECT_EQ(std::make_pair(r.progress, r.isClaimed), std::make_pair(0, false));
+            EXPECT_EQ(*stored, *GameData::playerDailyQuests) << "and stored";
+        } else {
+            EXPECT_EQ(notices, (std::vector<std::string>{"CheckTimeNewDayDone"}));
+            for (const auto& r : *GameData::playerDailyQuests)
+                EXPECT_EQ(std::make_pair(r.progress, r.isClaimed), std::make_pair(2, true));
+            EXPECT_EQ(P().playerDailyQuestData.ToString(), yesterday);
+        }
+        engine::GameObject::Destroy(tracker->gameObject());
+        engine::GameObject::Destroy(info->gameObject());
+        Frames(1);
+        MasterInfo::commandLineUrl().clear();
     }
 }
 

@@ -1,0 +1,3 @@
+#include "menus/WorldMapController.h"
+
+REGISTER_COMPONENT(WorldMapController)
