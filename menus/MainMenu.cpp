@@ -27,6 +27,7 @@
 #include "menus/MenuBattleStart.h"
 #include "menus/Setting.h"
 #include "sdk/DateTime.h"
+#include "progression/TutorialMenuController.h"
 #include "services/GameServices.h"
 #include "services/MasterInfo.h"
 #include "ui/Popup.h"
@@ -305,11 +306,12 @@ void MainMenu::ShowMainMenu() {
 }
 
 void MainMenu::TutorialCheck() {
-    // The menu tutorials' steps are shown by the tutorial controller once it
-    // exists; until then nothing is shown, so nothing blocks the menu.
-    if (!TutorialDone(TutorialType::WorldMap)) return;
-    if (!TutorialDone(TutorialType::Mission) || !TutorialDone(TutorialType::FreeGift))
-        DebugCustom::Log("[MainMenu] A menu tutorial is due; no tutorial controller in this scene");
+    // A scene without the tutorial's holder shows nothing, so nothing blocks the menu.
+    if (!TutorialDone(TutorialType::WorldMap) || !TutorialMenuController::Exists()) return;
+    if (!TutorialDone(TutorialType::Mission))
+        TutorialMenuController::Instance()->ShowTutorial(TutorialType::Mission);
+    else if (!TutorialDone(TutorialType::FreeGift))
+        TutorialMenuController::Instance()->ShowTutorial(TutorialType::FreeGift);
 }
 
 void MainMenu::ShowShop(ShopTab tab) {
