@@ -16,6 +16,7 @@
 #include "data/PlayerGunData.h"
 #include "data/PlayerTutorialData.h"
 #include "data/ProfileManager.h"
+#include "engine/core/World.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,7 @@
 #include "menus/MenuBattleStart.h"
 #include "menus/Setting.h"
 #include "sdk/DateTime.h"
+#include "progression/MainMenuAnimationEvent.h"
 #include "progression/TutorialMenuController.h"
 #include "services/GameServices.h"
 #include "services/MasterInfo.h"
@@ -370,6 +372,8 @@ void MainMenu::ShowDailyGift() {
 
 void MainMenu::HideDailyGift() {
     SetShown(panelDailyGift, false);
+    // The intro's lesson waits while the gift is open; its turn comes now.
+    if (auto* intro = engine::World::Get().FindObjectOfType<MainMenuAnimationEvent>()) intro->OnAnimationComplete();
     UserProfile* profile = ProfileManager::UserProfile();
     if (profile && !static_cast<bool>(profile->isReceivedDailyGiftToday) && btnShowDailyGift)
         btnShowDailyGift->SetInteractable(true);

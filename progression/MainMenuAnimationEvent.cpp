@@ -15,6 +15,8 @@ void MainMenuAnimationEvent::Awake() {
 void MainMenuAnimationEvent::OnAnimationComplete() {
     auto& steps = GameData::playerTutorials;
     if (!steps || !TutorialMenuController::Exists()) return;
+    for (const auto& panel : heldBackBy)
+        if (panel && panel->activeInHierarchy()) return;
     TutorialMenuController* holder = TutorialMenuController::Instance();
     if (!steps->IsCompletedStep(TutorialType::WorldMap))
         holder->ShowTutorial(TutorialType::WorldMap);

@@ -22,13 +22,13 @@ public:
     static constexpr const char* kTermExitTutorial = "Game.Notice.ExitTutorial";
     static constexpr const char* kTermTutorialTitle = "Game.Notice.TutorialTitle";
 
-    TutorialType type = TutorialType::WorldMap;
+    TutorialType type = TutorialType::WorldMap;  // "stepType" in a template
     std::vector<engine::Ref<TutorialSubStep>> subSteps;
     engine::Ref<engine::Button> btnSkip;
     int curSubStepIndex = 0;
 
     static void DeclareFields(engine::Fields<TutorialStep>& f) {
-        f.Add("type", &TutorialStep::type).Add("subSteps", &TutorialStep::subSteps).Add("btnSkip", &TutorialStep::btnSkip);
+        f.Add("stepType", &TutorialStep::type).Add("subSteps", &TutorialStep::subSteps).Add("btnSkip", &TutorialStep::btnSkip);
     }
     const char* TypeName() const override { return "TutorialStep"; }
     void OnDestroy() override;

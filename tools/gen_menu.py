@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from picturekit import clamp, node, rt, write_json, write_png as write_png_at  # noqa: E402
 import menu_upgrades  # noqa: E402
+import gen_tutorial  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SPR = os.path.join(ROOT, "Sprites", "Menu")
@@ -733,11 +734,12 @@ def menu_scene():
         "name": "Canvas",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [1280, 720]}, main],
         "children": [node("Background", [rt(stretch=True), image("background", raycast=False)]),
-                     main_panel()] + panels + [header()],
+                     gen_tutorial.with_intro(main_panel())] + panels + [header()],
     }
     # The new-day check runs once as the menu opens.
     checker = {"name": "Daily Checker", "components": [{"type": "DailyChecker"}]}
-    return {"objects": [{"name": "Main Camera", "position": {"x": 0, "y": 0, "z": -10}}, checker, canvas]}
+    return {"objects": [{"name": "Main Camera", "position": {"x": 0, "y": 0, "z": -10}}, checker, canvas,
+                        gen_tutorial.menu_holder()]}
 
 
 def setting_screen():
