@@ -15,7 +15,8 @@ void TutorialEventSubStep::Init() {
         return;
     }
     listening_ = true;
-    EventDispatcher::Instance()->RegisterListener(event, [this](engine::Component*) { OnNotice(); }, this);
+    EventDispatcher::Instance()->RegisterListener(
+        event, [this](engine::Component*) { OnNotice(); }, this);
 }
 
 void TutorialEventSubStep::OnNotice() {

@@ -57,9 +57,8 @@ void TutorialFarsi::RewriteMission() {
     std::string shaped = DisplayText::Shape(format, *label);
     const std::string gems =
         "<color=cyan>" + DisplayText::Shape(engine::Localization::GetTranslation(kTermGems), *label) + "</color>";
-    const std::string coins = "<color=#8B9218FF>" +
-                              DisplayText::Shape(engine::Localization::GetTranslation(kTermCoins), *label) +
-                              "</color>";
+    const std::string coins =
+        "<color=#8B9218FF>" + DisplayText::Shape(engine::Localization::GetTranslation(kTermCoins), *label) + "</color>";
     Replace(shaped, kGemsToken, gems);
     Replace(shaped, kCoinsToken, coins);
     label->supportRichText = true;

@@ -5,12 +5,20 @@
 
 REGISTER_COMPONENT(TutorialPointer)
 
-void TutorialPointer::OnEnable() { Place(); }
+void TutorialPointer::OnEnable() {
+    framesToLookUp_ = 0;
+    Place();
+}
 
 void TutorialPointer::LateUpdate() { Place(); }
 
 engine::GameObject* TutorialPointer::Target() {
-    if (!target_ && !targetPath.empty()) target_ = engine::UI::Find<engine::RectTransform>(targetPath);
+    // A target not made yet (a list's row) is looked for now and then, not
+    // every frame: a look-up walks the scene.
+    if (!target_ && !targetPath.empty() && --framesToLookUp_ <= 0) {
+        framesToLookUp_ = kLookUpInterval;
+        target_ = engine::UI::Find<engine::RectTransform>(targetPath);
+    }
     return target_ ? target_->gameObject() : nullptr;
 }
 

@@ -32,5 +32,7 @@ public:
 
 private:
     void Place();
+    static constexpr int kLookUpInterval = 30;
     engine::Ref<engine::RectTransform> target_;
+    int framesToLookUp_ = 0;
 };

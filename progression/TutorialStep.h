@@ -28,7 +28,9 @@ public:
     int curSubStepIndex = 0;
 
     static void DeclareFields(engine::Fields<TutorialStep>& f) {
-        f.Add("stepType", &TutorialStep::type).Add("subSteps", &TutorialStep::subSteps).Add("btnSkip", &TutorialStep::btnSkip);
+        f.Add("stepType", &TutorialStep::type)
+            .Add("subSteps", &TutorialStep::subSteps)
+            .Add("btnSkip", &TutorialStep::btnSkip);
     }
     const char* TypeName() const override { return "TutorialStep"; }
     void OnDestroy() override;

@@ -72,7 +72,7 @@ MENU_LESSONS = [
         hint(2, None, next_button=True, box=(0, -215)),
     ]),
     ("Weapon", "Weapon", [
-        hint(1, WEAPON + "List/Container/Cell View Weapon", "right", kind="SubStepSelectUzi", box=(200, -250)),
+        hint(1, WEAPON + "List/Container/UZI", "right", kind="SubStepSelectUzi", box=(200, -250)),
         hint(2, WEAPON + "Button Upgrade", "above", kind="SubStepUpgradeUziToLevel2", box=(-150, -250)),
         hint(3, WEAPON + "Button Upgrade", "above", kind="SubStepUpgradeUziToLevel3", box=(-150, -250)),
         hint(4, None, next_button=True, box=(0, -230), farsi=True),
