@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
+#include "progression/TutorialFarsi.h"
 #include "progression/TutorialStep.h"
 
 namespace {
@@ -69,21 +70,33 @@ void TutorialRoad::LateUpdate() {
         GameData::playerResources->coin += options_.coinsForSoldier;
         GameData::playerResources->Save();
     }
-    TakePictures();
+    if (TakingPicture()) return;
     if (!follower_.Update() && !TutorialFollower::HintShowing()) Wander();
 }
 
-void TutorialRoad::TakePictures() {
+bool TutorialRoad::TakingPicture() {
     TutorialStep* step = TutorialStep::Showing();
-    if (options_.picturePrefix.empty() || step == nullptr || step == pictured_ || step->curSubStepIndex != 0 ||
-        !TutorialFollower::HintShowing()) {
+    if (options_.picturePrefix.empty() || step == nullptr || !TutorialFollower::HintShowing()) {
         firstHintFrames_ = 0;
-        return;
+        return false;
     }
-    if (++firstHintFrames_ < kPictureFrames) return;
-    pictured_ = step;
+    // Pictured: each lesson's first hint, and the hints the Persian rewrite fills.
+    const int index = step->curSubStepIndex;
+    const TutorialSubStep* hint = step->subSteps[static_cast<size_t>(index)].get();
+    const bool wanted = index == 0 || hint->GetComponent<TutorialFarsi>() != nullptr;
+    const std::pair<const void*, int> key{step, index};
+    if (!wanted || key == pictured_) {
+        firstHintFrames_ = 0;
+        return false;
+    }
+    // The hint stays untouched until its picture is taken.
+    if (++firstHintFrames_ < kPictureFrames) return true;
+    pictured_ = key;
     firstHintFrames_ = 0;
-    engine::Engine::RequestScreenshot(options_.picturePrefix + "_" + EnumToName(step->type) + ".png");
+    std::string name = options_.picturePrefix + "_" + EnumToName(step->type);
+    if (index > 0) name += "_" + std::to_string(index + 1);
+    engine::Engine::RequestScreenshot(name + ".png");
+    return true;
 }
 
 void TutorialRoad::Wander() {

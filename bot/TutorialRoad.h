@@ -6,8 +6,10 @@
 // battle the hero stands still, so he loses and the lose screen's lessons
 // come. Used by the end-to-end test and by `--bot tutorial`, which also takes
 // a picture of each lesson's first hint (`--screenshot X.png` gives
-// X_<Lesson>.png) and ends the run once the soldier lesson is done.
+// X_<Lesson>.png) and of the hints the Persian rewrite fills
+// (X_<Lesson>_<n>.png), and ends the run once the soldier lesson is done.
 #include <string>
+#include <utility>
 
 #include "bot/TutorialFollower.h"
 #include "engine/core/Engine.h"
@@ -40,7 +42,7 @@ public:
 
 private:
     void Wander();
-    void TakePictures();
+    bool TakingPicture();
 
     Options options_;
     TutorialFollower follower_;
@@ -49,6 +51,6 @@ private:
     bool attached_ = false;
     bool coinsGiven_ = false;
     int quitIn_ = -1;
-    const void* pictured_ = nullptr;  // the lesson whose first hint was last pictured
+    std::pair<const void*, int> pictured_{nullptr, -1};  // the lesson and hint last pictured
     int firstHintFrames_ = 0;
 };

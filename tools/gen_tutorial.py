@@ -61,14 +61,14 @@ MENU_LESSONS = [
         hint(3, M + "Panel Select Stage/Stage Information/Box/Button Start", "left", box=(-300, 250)),
     ]),
     ("Mission", "Misson", [
-        hint(1, MAIN + "Button Quests", "right", kind="SubStepClickMission", box=(120, 215)),
+        hint(1, MAIN + "Button Quests", "right", kind="SubStepClickMission", box=BOTTOM),
         hint(2, None, next_button=True, box=(0, -230), farsi=True, message_first=True),
         hint(3, M + "Panel Quests/Quests Popup/Panel/Tab Achievements", "below", kind="SubStepSwitchAchievement",
              box=(0, -230)),
         hint(4, None, next_button=True, box=(0, -230)),
     ]),
     ("FreeGift", "FreeGift", [
-        hint(1, MAIN + "Button Free Gift", "left", kind="SubStepClickButtonFreeGift", box=(-120, 215)),
+        hint(1, MAIN + "Button Free Gift", "left", kind="SubStepClickButtonFreeGift", box=BOTTOM),
         hint(2, None, next_button=True, box=(0, -215)),
     ]),
     ("Weapon", "Weapon", [
@@ -80,25 +80,25 @@ MENU_LESSONS = [
         hint(6, None, next_button=True, box=(0, -230)),
     ]),
     ("Character", "Character", [
-        hint(1, M + "Panel Soldier/Button Upgrade", "above", kind="SubStepUpgradeDudodToLevel2", box=(0, -240)),
-        hint(2, None, next_button=True, box=(0, -240)),
+        hint(1, M + "Panel Soldier/Button Upgrade", "left", kind="SubStepUpgradeDudodToLevel2", box=(-310, -265)),
+        hint(2, None, next_button=True, box=(-310, -265)),
     ]),
 ]
 
 BATTLE_LESSONS = [
     ("Booster", "Booster", [
-        hint(1, BOOST + "Boosters/Booster 3", "above", kind="SubStepSelectBooster", box=(0, 250)),
-        hint(2, BOOST + "Boosters/Booster 3/Buy", "below", kind="SubStepBuyBooster", box=(0, 250)),
+        hint(1, BOOST + "Boosters/Booster 3", "above", kind="SubStepSelectBooster", box=(0, -150)),
+        hint(2, BOOST + "Boosters/Booster 3/Buy", "below", kind="SubStepBuyBooster", box=(0, -150)),
         # Ended by the lesson's goal: the start button.
-        hint(3, BOOST + "Button Start", "above", box=(0, 250)),
+        hint(3, BOOST + "Button Start", "above", box=(0, -150)),
     ]),
     ("ActionInGame", "ActionInGame", [
-        hint(1, INGAME + "Joystick", "above", next_button=True, box=(0, 170)),
-        hint(2, INGAME + "Button Jump", "above", next_button=True, real_button=INGAME + "Button Jump", box=(0, 170)),
-        hint(3, INGAME + "Button Fire", "left", next_button=True, real_button=INGAME + "Button Fire", box=(0, 170)),
+        hint(1, INGAME + "Joystick", "above", next_button=True, box=(0, 130)),
+        hint(2, INGAME + "Button Jump", "above", next_button=True, real_button=INGAME + "Button Jump", box=(0, 130)),
+        hint(3, INGAME + "Button Fire", "left", next_button=True, real_button=INGAME + "Button Fire", box=(0, 130)),
         hint(4, INGAME + "Button Grenade", "left", next_button=True, real_button=INGAME + "Button Grenade",
-             box=(0, 170)),
-        hint(5, None, next_button=True, box=(0, 170)),
+             box=(0, 130)),
+        hint(5, None, next_button=True, box=(0, 130)),
     ]),
     ("RecommendUpgradeWeapon", "RecommendUpgradeWeapon", [
         hint(1, LOSE + "Button Weapons", "below", kind="SubStepGoUpgradeWeaponFromLose", box=(0, -250)),
@@ -118,31 +118,31 @@ TERMS = {
     "Game.Ntice.ResetSkillGems": ("gems", "الماس"),
     "MainMenu.Tutorials.WorldMap.Title": ("World map", "نقشه جهان"),
     "MainMenu.Tutorials.WorldMap_1.Msg": ("Tap CAMPAIGN to open the world map.",
-                                         "برای باز کردن نقشه جهان، «لشکرکشی» را بزنید."),
+                                         "برای باز کردن نقشه جهان، دکمه لشکرکشی را بزنید."),
     "MainMenu.Tutorials.WorldMap_2.Msg": ("Tap stage 1.1 to see the first mission.",
                                          "مرحله ۱.۱ را بزنید تا اولین ماموریت را ببینید."),
-    "MainMenu.Tutorials.WorldMap_3.Msg": ("Tap PLAY to start the battle.", "برای شروع نبرد «بازی» را بزنید."),
+    "MainMenu.Tutorials.WorldMap_3.Msg": ("Tap PLAY to start the battle.", "برای شروع نبرد دکمه بازی را بزنید."),
     "MainMenu.Tutorials.Misson.Title": ("Quests", "ماموریت‌ها"),
     "MainMenu.Tutorials.Misson_1.Msg": ("Quests pay you every day. Tap QUESTS.",
-                                       "ماموریت‌ها هر روز جایزه می‌دهند. «ماموریت‌ها» را بزنید."),
+                                       "ماموریت‌ها هر روز جایزه می‌دهند. دکمه ماموریت‌ها را بزنید."),
     "MainMenu.Tutorials.Misson_2.Msg": ("Finish daily quests to earn {0} and {1}.",
                                        "ماموریت‌های روزانه را تمام کنید تا {0} و {1} بگیرید."),
     "MainMenu.Tutorials.Misson_2.Text": ("Finish daily quests to earn <color=cyan>gems</color> and "
                                         "<color=#8B9218FF>coins</color>.",
                                         "ماموریت‌های روزانه را تمام کنید تا الماس و سکه بگیرید."),
     "MainMenu.Tutorials.Misson_3.Msg": ("Tap ACHIEVEMENTS to see the long goals.",
-                                       "«دستاوردها» را بزنید تا هدف‌های بلند را ببینید."),
+                                       "دکمه دستاوردها را بزنید تا هدف‌های بلند را ببینید."),
     "MainMenu.Tutorials.Misson_4.Msg": ("Claim each reward here once its goal is met.",
                                        "هر جایزه را وقتی هدفش کامل شد اینجا بگیرید."),
     "MainMenu.Tutorials.FreeGift.Title": ("Free gifts", "هدیه رایگان"),
     "MainMenu.Tutorials.FreeGift_1.Msg": ("A free gift is waiting. Tap FREE GIFT.",
-                                         "یک هدیه رایگان منتظر شماست. «هدیه رایگان» را بزنید."),
+                                         "یک هدیه رایگان منتظر شماست. دکمه هدیه رایگان را بزنید."),
     "MainMenu.Tutorials.FreeGift_2.Msg": ("New gifts come back after a while. Check here often.",
                                          "هدیه‌های تازه بعد از مدتی برمی‌گردند. زود به زود سر بزنید."),
     "MainMenu.Tutorials.Weapon.Title": ("Weapons", "سلاح‌ها"),
     "MainMenu.Tutorials.Weapon_1.Msg": ("Select your first gun.", "اولین اسلحه خود را انتخاب کنید."),
     "MainMenu.Tutorials.Weapon_2.Msg": ("Tap UPGRADE to make it stronger.",
-                                       "«ارتقا» را بزنید تا قوی‌تر شود."),
+                                       "دکمه ارتقا را بزنید تا قوی‌تر شود."),
     "MainMenu.Tutorials.Weapon_3.Msg": ("Once more: UPGRADE it to level 3.",
                                        "یک بار دیگر: آن را به سطح ۳ ارتقا دهید."),
     "MainMenu.Tutorials.Weapon_4.Msg": ("Every gun has a grade, best first:",
@@ -153,12 +153,12 @@ TERMS = {
                                         "<color=#7AABCDFF>C</color>",
                                         "هر اسلحه یک رتبه دارد، از بهترین: SS > S > A > B > C"),
     "MainMenu.Tutorials.Weapon_5.Msg": ("Special guns hit hardest. Tap SPECIAL.",
-                                       "سلاح‌های ویژه از همه قوی‌ترند. «ویژه» را بزنید."),
+                                       "سلاح‌های ویژه از همه قوی‌ترند. دکمه ویژه را بزنید."),
     "MainMenu.Tutorials.Weapon_6.Msg": ("Special guns need ammo: buy it here before a battle.",
                                        "سلاح‌های ویژه مهمات لازم دارند: پیش از نبرد اینجا بخرید."),
     "MainMenu.Tutorials.Character.Title": ("Your soldier", "سرباز شما"),
     "MainMenu.Tutorials.Character_1.Msg": ("Tap UPGRADE to train your soldier.",
-                                          "«ارتقا» را بزنید تا سرباز شما قوی‌تر شود."),
+                                          "دکمه ارتقا را بزنید تا سرباز شما قوی‌تر شود."),
     "MainMenu.Tutorials.Character_2.Msg": ("Each level gives more health and a skill point.",
                                           "هر سطح جان بیشتر و یک امتیاز مهارت می‌دهد."),
     "MainMenu.Tutorials.Booster.Title": ("Boosters", "تقویت‌کننده‌ها"),
@@ -166,20 +166,20 @@ TERMS = {
                                         "آهنربا همه سکه‌ها را جمع می‌کند. آن را بزنید."),
     "MainMenu.Tutorials.Booster_2.Msg": ("Tap its price to buy one for this battle.",
                                         "قیمتش را بزنید تا یکی برای این نبرد بخرید."),
-    "MainMenu.Tutorials.Booster_3.Msg": ("Tap START to go into battle.", "برای رفتن به نبرد «شروع» را بزنید."),
+    "MainMenu.Tutorials.Booster_3.Msg": ("Tap START to go into battle.", "برای رفتن به نبرد دکمه شروع را بزنید."),
     "MainMenu.Tutorials.ActionInGame.Title": ("Battle", "نبرد"),
     "MainMenu.Tutorials.ActionInGame_1.Msg": ("Drag the stick to move.", "برای حرکت، دسته را بکشید."),
-    "MainMenu.Tutorials.ActionInGame_2.Msg": ("Tap JUMP to jump.", "برای پریدن «پرش» را بزنید."),
-    "MainMenu.Tutorials.ActionInGame_3.Msg": ("Hold FIRE to shoot.", "برای شلیک «آتش» را نگه دارید."),
+    "MainMenu.Tutorials.ActionInGame_2.Msg": ("Tap JUMP to jump.", "برای پریدن دکمه پرش را بزنید."),
+    "MainMenu.Tutorials.ActionInGame_3.Msg": ("Hold FIRE to shoot.", "برای شلیک دکمه آتش را نگه دارید."),
     "MainMenu.Tutorials.ActionInGame_4.Msg": ("Tap GRENADE to throw one.", "برای پرتاب نارنجک آن را بزنید."),
     "MainMenu.Tutorials.ActionInGame_5.Msg": ("Walk up to an enemy: your knife strikes by itself.",
                                              "به دشمن نزدیک شوید: چاقوی شما خودش ضربه می‌زند."),
     "MainMenu.Tutorials.RecommendUpgradeWeapon.Title": ("Try again stronger", "قوی‌تر برگردید"),
     "MainMenu.Tutorials.RecommendUpgradeWeapon_1.Msg": ("A stronger gun wins this. Tap WEAPONS.",
-                                                       "با اسلحه قوی‌تر برنده می‌شوید. «سلاح‌ها» را بزنید."),
+                                                       "با اسلحه قوی‌تر برنده می‌شوید. دکمه سلاح‌ها را بزنید."),
     "MainMenu.Tutorials.RecommendUpgradeCharacter.Title": ("Try again stronger", "قوی‌تر برگردید"),
     "MainMenu.Tutorials.RecommendUpgradeCharacter_1.Msg": ("A tougher soldier lasts longer. Tap SOLDIER.",
-                                                          "سرباز قوی‌تر بیشتر دوام می‌آورد. «سرباز» را بزنید."),
+                                                          "سرباز قوی‌تر بیشتر دوام می‌آورد. دکمه سرباز را بزنید."),
 }
 
 
@@ -331,9 +331,9 @@ def write_terms():
 def main():
     pictures()
     write_json(os.path.join(ROOT, "UI", "Tutorial Menu.json"),
-               holder("Tutorial Menu", "TutorialMenuController", MENU_LESSONS, (90, 30), 500), ensure_ascii=False)
+               holder("Tutorial Menu", "TutorialMenuController", MENU_LESSONS, (1130, 14), 500), ensure_ascii=False)
     write_json(os.path.join(ROOT, "UI", "Tutorial GamePlay.json"),
-               holder("Tutorial GamePlay", "TutorialGamePlayController", BATTLE_LESSONS, (560, 650), 500),
+               holder("Tutorial GamePlay", "TutorialGamePlayController", BATTLE_LESSONS, (90, 520), 500),
                ensure_ascii=False)
     write_terms()
     place_in_gameplay()
