@@ -9,6 +9,7 @@
 #include "data/PlayerDailyQuestData.h"
 #include "data/PlayerGunData.h"
 #include "data/PlayerResourcesData.h"
+#include "data/PlayerTutorialData.h"
 #include "data/ProfileManager.h"
 #include "engine/input/Input.h"
 #include "menus/MainMenu.h"
@@ -17,7 +18,17 @@
 
 namespace {
 
-class MainMenuTest : public MenuFixture {};
+// A returning player: the menu's own lessons are behind him, so none comes
+// up over these screens (the tutorial's tests lead a new player).
+class MainMenuTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        for (TutorialType t : {TutorialType::WorldMap, TutorialType::Mission, TutorialType::FreeGift,
+                               TutorialType::Weapon, TutorialType::Character})
+            GameData::playerTutorials->SetComplete(t);
+    }
+};
 
 using Scene = MainMenu::SceneMenu;
 
