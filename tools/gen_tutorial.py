@@ -45,9 +45,9 @@ TOP, BOTTOM, MIDDLE = (0, 215), (0, -215), (0, 0)
 
 
 def hint(msg, target=None, side="below", kind=None, next_button=False, real_button=None, box=TOP,
-         farsi=False, message_first=False):
+         farsi=False, message_first=False, width=600):
     return dict(msg=msg, target=target, side=side, kind=kind, next_button=next_button, real_button=real_button,
-                box=box, farsi=farsi, message_first=message_first)
+                box=box, farsi=farsi, message_first=message_first, width=width)
 
 
 # Lessons: (type, term prefix, hints). The terms of hint k (from 1) are
@@ -87,10 +87,10 @@ MENU_LESSONS = [
 
 BATTLE_LESSONS = [
     ("Booster", "Booster", [
-        hint(1, BOOST + "Boosters/Booster 3", "above", kind="SubStepSelectBooster", box=(0, -150)),
-        hint(2, BOOST + "Boosters/Booster 3/Buy", "below", kind="SubStepBuyBooster", box=(0, -150)),
+        hint(1, BOOST + "Boosters/Booster 3", "above", kind="SubStepSelectBooster", box=(0, -150), width=820),
+        hint(2, BOOST + "Boosters/Booster 3/Buy", "below", kind="SubStepBuyBooster", box=(0, -150), width=820),
         # Ended by the lesson's goal: the start button.
-        hint(3, BOOST + "Button Start", "above", box=(0, -150)),
+        hint(3, BOOST + "Button Start", "above", box=(0, -150), width=820),
     ]),
     ("ActionInGame", "ActionInGame", [
         hint(1, INGAME + "Joystick", "above", next_button=True, box=(0, 130)),
@@ -239,7 +239,7 @@ def hint_node(step_path, prefix, k, h):
     # (with its colours); in Persian they are written again as they show.
     if h["farsi"]:
         shown_term = f"MainMenu.Tutorials.{prefix}_{k}.Text"
-    wide = (600, 160)
+    wide = (h["width"], 160)
     title = label("Title", f"MainMenu.Tutorials.{prefix}.Title", 26, (560, 36), (0, 58), "#FFD54AFF")
     message = label("Message", shown_term, 24, (560, 80), (0, 4))
     box_kids = [message, title] if h["message_first"] else [title, message]
