@@ -365,6 +365,10 @@ void MainMenu::ShowSetting() {
 }
 
 void MainMenu::ShowDailyGift() {
+    // A lesson would block the gift's Back: it steps aside (keeping its
+    // place) and comes back when the gift closes.
+    if (GameData::isShowingTutorial && TutorialMenuController::Exists())
+        TutorialMenuController::Instance()->ShowTutorial(TutorialType::MenuFeatures);
     SetShown(panelDailyGift, true);
     isWaitingShowDailyGift = false;
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfx(StaticValue::SOUND_SFX_SHOW_DAILY_GIFT);

@@ -291,3 +291,21 @@ TEST_F(MainMenuTest, ANewDayAwayFromTheMainScreenWaitsForIt) {
     EXPECT_TRUE(Shown(menu->panelDailyGift));
     EXPECT_FALSE(menu->isWaitingShowDailyGift);
 }
+
+TEST_F(MainMenuTest, ANewDaysGiftOverANewPlayersLessonPutsTheLessonAsideUntilItCloses) {
+    GameData::playerTutorials = std::make_shared<_PlayerTutorialData>();
+    EnterMenu();
+    Frames(40);  // the intro ends: the world map's lesson
+    ASSERT_TRUE(GameData::isShowingTutorial);
+    ASSERT_TRUE(Shown("Tutorial Menu/Step WorldMap"));
+
+    EventDispatcher::Instance()->PostEvent(EventID::NewDay, menu, DateTime{2026, 12, 27, 0, 0, 0});
+    EXPECT_TRUE(Shown(menu->panelDailyGift));
+    EXPECT_FALSE(GameData::isShowingTutorial) << "Back must close the gift";
+    EXPECT_FALSE(Shown("Tutorial Menu/Step WorldMap"));
+
+    menu->Back();
+    EXPECT_FALSE(Shown(menu->panelDailyGift));
+    EXPECT_TRUE(GameData::isShowingTutorial);
+    EXPECT_TRUE(Shown("Tutorial Menu/Step WorldMap/Hint 1"));
+}
