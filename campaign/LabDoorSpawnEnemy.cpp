@@ -79,16 +79,10 @@ void LabDoorSpawnEnemy::SpawnUnit() {
         SetEnabled(false);
         return;
     }
-    engine::Vector3 at = transform()->position();
-    if (!spawnPoints.empty()) {
-        const auto& point =
-            spawnPoints[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spawnPoints.size()) - 1))];
-        if (point) at = point->position();
-    }
-    if (!SpawnerUtils::InCampaignBattle()) return;
-    const int level = engine::Random::Range(1, std::max(1, SpawnerUtils::StageEnemyLevel(1)));
-    if (BaseEnemy* enemy = SpawnerUtils::SpawnFromKinds(templates_, level, at, bountyPerUnit))
-        activeUnits_.push_back(enemy);
+    // Outside a campaign battle the spawner opens and sends nobody.
+    if (!SpawnerUtils::SpawnWaveUnit(transform()->position(), spawnPoints, templates_, bountyPerUnit, activeUnits_))
+        return;
+    // One that could not be made still counts, so the wave always ends.
     ++unitSpawned;
     Invoke("SpawnUnit", timeBetweenSpawn, [this] { SpawnUnit(); });
 }

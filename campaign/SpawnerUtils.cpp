@@ -1,5 +1,6 @@
 #include "campaign/SpawnerUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -66,6 +67,19 @@ bool SpawnerUtils::SlideDoor(engine::Transform* door, engine::Vector2 to, float 
     const engine::Vector2 next = engine::Vector2::MoveTowards({p.x, p.y}, to, step);
     door->SetPosition({next.x, next.y, p.z});
     return false;
+}
+
+bool SpawnerUtils::SpawnWaveUnit(engine::Vector3 fallback, const std::vector<engine::Ref<engine::Transform>>& points,
+                                 const std::vector<BaseEnemy*>& kinds, int bounty, std::vector<BaseUnit*>& active) {
+    engine::Vector3 at = fallback;
+    if (!points.empty()) {
+        const auto& point = points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size()) - 1))];
+        if (point) at = point->position();
+    }
+    if (!InCampaignBattle()) return false;
+    const int level = engine::Random::Range(1, std::max(1, StageEnemyLevel(1)));
+    if (BaseEnemy* enemy = SpawnFromKinds(kinds, level, at, bounty)) active.push_back(enemy);
+    return true;
 }
 
 BaseEnemy* SpawnerUtils::SpawnFromKinds(const std::vector<BaseEnemy*>& kinds, int level, engine::Vector3 at,

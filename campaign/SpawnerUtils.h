@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/TemplateRef.h"
 
 class BaseEnemy;
+class BaseUnit;
 namespace engine {
 class Transform;
 }
@@ -33,6 +35,13 @@ public:
     // `at` with the spawner's level and bounty, belonging to the spawner (not
     // to a zone) and registered with the battle; nullptr when none is made.
     static BaseEnemy* SpawnFromKinds(const std::vector<BaseEnemy*>& kinds, int level, engine::Vector3 at, int bounty);
+    // One unit of a base's or a door's wave: at a point drawn from `points`
+    // (or `fallback` when there are none), of a kind drawn from `kinds`, at a
+    // level up to the stage's, added to `active`. False outside a campaign
+    // battle, where nothing is sent; a unit that could not be made is still
+    // true, so the wave always ends.
+    static bool SpawnWaveUnit(engine::Vector3 fallback, const std::vector<engine::Ref<engine::Transform>>& points,
+                              const std::vector<BaseEnemy*>& kinds, int bounty, std::vector<BaseUnit*>& active);
     static void PlaySfx(std::string_view name);
     // A sliding door's frame: once its y is within `snap` of the target's it
     // is put exactly there (true); else it moves straight toward it by `step`.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Fa.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -92,8 +93,10 @@ std::string DisplayText::Shape(std::string_view logical, const engine::Text& lab
     width *= 0.97f;
     const engine::Font& font = label.fontOrDefault();
     const int px = std::clamp(label.fontSize, 1, engine::Font::kMaxPixelSize);
+    // Colour tags take no room on screen.
     auto fits = [&](const std::string& line) {
-        return font.Width(Fa::faConvertLine(line), px, label.fontStyle) <= width;
+        const std::string shown = label.supportRichText ? engine::RichText::Strip(line) : line;
+        return font.Width(Fa::faConvertLine(shown), px, label.fontStyle) <= width;
     };
 
     std::string wrapped;

@@ -181,21 +181,42 @@ std::u32string Fa::faConvertLine(std::u32string_view input) {
     // Built backwards: each Persian character goes in front of what came
     // before it, each run of other characters keeps its order. Blanks at the
     // edge of a run that touch a Persian letter belong to the right-to-left
-    // text, so "word 12" shows the blank between the number and the word.
+    // text, so "word 12" shows the blank between the number and the word;
+    // in a line with Persian, brackets at a run's edge do too, and are
+    // mirrored there, so "(word)" and "(12 word)" keep their text inside.
     std::u32string output;
     std::u32string pending;
     output.reserve(input.size());
     auto isBlank = [](char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0; };
+    auto mirror = [](char32_t c) -> char32_t {
+        switch (c) {
+            case U'(': return U')';
+            case U')': return U'(';
+            case U'[': return U']';
+            case U']': return U'[';
+            case U'{': return U'}';
+            case U'}': return U'{';
+            case U'<': return U'>';
+            case U'>': return U'<';
+            case 0x00AB: return 0x00BB;
+            case 0x00BB: return 0x00AB;
+            default: return 0;
+        }
+    };
+    // A line with Persian in it reads right to left, its ends included.
+    const bool rtlLine =
+        std::any_of(input.begin(), input.end(), [](char32_t c) { return isFarsi(c) && !IsNumberChar(c); });
     auto flush = [&](bool persianFollows) {
+        const bool rtlBefore = !output.empty(), rtlAfter = persianFollows;
+        auto edge = [&](char32_t c, bool rtlSide) { return (isBlank(c) && rtlSide) || (mirror(c) && rtlLine); };
         size_t lead = 0, trail = 0;
-        if (!output.empty())
-            while (lead < pending.size() && isBlank(pending[lead])) ++lead;
-        if (persianFollows)
-            while (trail < pending.size() - lead && isBlank(pending[pending.size() - 1 - trail])) ++trail;
-        output.append(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(lead));
+        while (lead < pending.size() && edge(pending[lead], rtlBefore)) ++lead;
+        while (trail < pending.size() - lead && edge(pending[pending.size() - 1 - trail], rtlAfter)) ++trail;
+        auto rtl = [&](char32_t c) { output.push_back(mirror(c) ? mirror(c) : c); };
+        for (size_t k = 0; k < lead; ++k) rtl(pending[k]);
         output.append(pending.rbegin() + static_cast<std::ptrdiff_t>(trail),
                       pending.rend() - static_cast<std::ptrdiff_t>(lead));
-        output.append(pending.end() - static_cast<std::ptrdiff_t>(trail), pending.end());
+        for (size_t k = pending.size() - trail; k < pending.size(); ++k) rtl(pending[k]);
         pending.clear();
     };
     for (size_t i = 0; i < input.size(); ++i) {

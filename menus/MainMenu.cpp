@@ -49,6 +49,7 @@ void MainMenu::DeclareFields(engine::Fields<MainMenu>& f) {
         .Add("panelDailyGift", &MainMenu::panelDailyGift)
         .Add("panelFreeGift", &MainMenu::panelFreeGift)
         .Add("popupRank", &MainMenu::popupRank)
+        .Add("hudTournament", &MainMenu::hudTournament)
         .Add("MoreGames", &MainMenu::MoreGames)
         .Add("gotoPanelRewardedVideo", &MainMenu::gotoPanelRewardedVideo)
         .Add("btnShowDailyGift", &MainMenu::btnShowDailyGift)
@@ -392,7 +393,12 @@ void MainMenu::ShowFreeGift() {
 
 void MainMenu::CloseFreeGift() { SetShown(panelFreeGift, false); }
 
-void MainMenu::CloseTournament() { SetShown(popupRank, false); }
+void MainMenu::CloseTournament() {
+    if (hudTournament)
+        hudTournament->Close();
+    else
+        SetShown(popupRank, false);
+}
 
 void MainMenu::CheckNotificationFreeGifts() {
     // A free gift is ready when its wait is over.
@@ -546,6 +552,7 @@ void MainMenu::ShowTournament() {
         // A reply opens the tournament popup.
         self->currentScene = SceneMenu::Tournament;
         SetShown(self->popupRank, true);
+        if (self->hudTournament) self->hudTournament->FillInformation();
     });
 }
 

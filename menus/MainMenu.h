@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/HudTournamentRanking.h"
 #include "sdk/DateTime.h"
 #include "ui/MenuNavigation.h"
 
@@ -62,7 +63,8 @@ public:
     engine::Ref<engine::GameObject> MoreGames, gotoPanelRewardedVideo;
     engine::Ref<engine::Button> btnShowDailyGift, btnUpdate;
     engine::Ref<engine::GameObject> btnSkill;
-    engine::Ref<engine::Text> shopTabTitle;  // the shop's stand-in tells which tab opened
+    engine::Ref<HudTournamentRanking> hudTournament;  // its popupRank is the tournament popup
+    engine::Ref<engine::Text> shopTabTitle;           // the shop's stand-in tells which tab opened
     // Badges.
     engine::Ref<engine::GameObject> notiWeapon, notiSoldier, notiDailyGift, notiFreeGift;
     engine::Ref<engine::Text> notiQuests, numberUnusedSkillPoints;

@@ -2,45 +2,24 @@
 // One daily-quest row cell of the quests popup.
 #include <vector>
 
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
-#include "engine/text/Font.h"
-#include "engine/text/LanguageListener.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollCell.h"
-#include "engine/ui/Text.h"
 #include "progression/CellViewDailyQuestData.h"
-#include "progression/QuestRowDisplay.h"
-#include "ui/RewardElement.h"
+#include "progression/QuestRowCell.h"
 
-class CellViewDailyQuest : public engine::ScrollCell, public engine::LanguageListener {
+class CellViewDailyQuest : public QuestRowCell {
 public:
-    engine::Ref<engine::Text> textTitle, textDescription, textProgress, textTarget;
-    engine::Ref<engine::Image> imageProgress;  // its parent is the progress bar
-    engine::Ref<engine::Button> btnClaim;
-    engine::Ref<engine::GameObject> labelAchieved;
-    std::vector<engine::Ref<RewardElement>> rewardCells;
-    engine::Ref<engine::Text> R1, R2, R3;
-    engine::FontPtr English, Persian;
     CellViewDailyQuestData _data;
     // The tab's rows: a claim that completes the day raises its complete-all row.
     std::vector<CellViewDailyQuestData>* rows = nullptr;
 
-    static void DeclareFields(engine::Fields<CellViewDailyQuest>& f);
+    static void DeclareFields(engine::Fields<CellViewDailyQuest>& f) { DeclareRowFields(f); }
     const char* TypeName() const override { return "CellViewDailyQuest"; }
-    void Awake() override;
-    void OnEnable() override { OnLanguageChanges(); }
-    void OnLanguageChanged() override { OnLanguageChanges(); }
     // Takes its row again from the tab's rows (a claim may have changed it).
     void RefreshCellView() override;
 
     void SetData(const CellViewDailyQuestData& row);
-    void UpdateInformation();
-    void ClaimReward();
-    void OnLanguageChanges();
+    void ClaimReward() override;
 
-private:
-    void Apply(const QuestRowDisplay& d);
+protected:
+    QuestRowDisplay Display() const override;
+    const std::vector<RewardData>& Rewards() const override { return _data.rewards; }
 };

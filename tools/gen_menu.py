@@ -14,7 +14,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from picturekit import clamp, node, rt, write_json, write_png as write_png_at  # noqa: E402
+import menu_skills  # noqa: E402
 import menu_upgrades  # noqa: E402
+import menu_tournament  # noqa: E402
 import gen_tutorial  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
@@ -697,12 +699,12 @@ def menu_scene():
         world_map_panel(),
         soldier_panel(),
         menu_upgrades.weapon_panel(sys.modules[__name__]),
-        stand_in_panel("Panel Skill Tree", "MainMenu.SkillTree.Title", "MainMenu.SkillTree.Note"),
+        menu_skills.skill_panel(sys.modules[__name__], ROOT),
         quests_panel(),
         stand_in_panel("Panel Rewarded Video", "MainMenu.RewardedVideo.Title", "MainMenu.RewardedVideo.Note"),
         stand_in_panel("Panel Daily Gift", "MainMenu.DailyGift.Title", "MainMenu.DailyGift.Note"),
         stand_in_panel("Panel Free Gift", "MainMenu.FreeGift.Title", "MainMenu.FreeGift.Note"),
-        stand_in_panel("Panel Tournament", "MainMenu.Tournament.Title", "MainMenu.Tournament.Note"),
+        menu_tournament.tournament_panel(sys.modules[__name__]),
         shop_panel(),
     ]
     pm = "Panel Main Menu/"
@@ -712,7 +714,7 @@ def menu_scene():
         "panelSelectStage": m + "Panel Select Stage", "panelQuests": m + "Panel Quests", "panelIap": m + "Panel Shop",
         "panelSkillTree": m + "Panel Skill Tree", "panelRewardedVideo": m + "Panel Rewarded Video",
         "panelDailyGift": m + "Panel Daily Gift", "panelFreeGift": m + "Panel Free Gift",
-        "popupRank": m + "Panel Tournament", "MoreGames": m + pm + "More Games",
+        "popupRank": m + "Panel Tournament", "hudTournament": m + "Panel Tournament", "MoreGames": m + pm + "More Games",
         "gotoPanelRewardedVideo": m + pm + "Button Rewarded Video",
         "btnShowDailyGift": m + pm + "Button Daily Gift", "btnSkill": m + "Panel Soldier/Button Skill Tree",
         "notiWeapon": m + pm + "Button Weapon/Noti", "notiSoldier": m + pm + "Button Soldier/Noti",
@@ -780,6 +782,11 @@ def main():
     write_json(os.path.join(ROOT, "UI", "Setting.json"), setting_screen(), ensure_ascii=False)
     menu_upgrades.write_terms(ROOT, write_json)
     menu_upgrades.pictures(sys.modules[__name__], ROOT, write_png_at)
+    menu_skills.write_terms(ROOT, write_json)
+    menu_skills.pictures(sys.modules[__name__], ROOT, write_png_at)
+    menu_tournament.write_terms(ROOT, write_json)
+    menu_tournament.pictures(sys.modules[__name__], ROOT, write_png_at)
+    menu_tournament.write_templates(ROOT, write_json, sys.modules[__name__])
     write_json(os.path.join(ROOT, "UI", "Cell View Weapon.json"), menu_upgrades.weapon_cell(sys.modules[__name__]),
                ensure_ascii=False)
 

@@ -101,3 +101,14 @@ TEST_F(DisplayTextTest, ALongPersianTextIsBrokenInReadingOrderBeforeShaping) {
     }
     EXPECT_EQ(next, words.size());
 }
+
+TEST_F(DisplayTextTest, ColourTagsTakeNoRoomWhenALineIsMeasured) {
+    const std::string plain = "امتیاز مهارت: 12";
+    const std::string tagged = "امتیاز مهارت: <color=yellow>12</color>";
+    Text* label = MakeLabel(1);
+    const float shown = label->fontOrDefault().Width(Fa::faConvertLine(plain), label->fontSize);
+    label->GetComponent<RectTransform>()->sizeDelta = {shown * 1.1f, 200};
+    EXPECT_EQ(SplitLines(DisplayText::Shape(tagged, *label)).size(), 1u);
+    label->supportRichText = false;  // shown as written, the tags are text
+    EXPECT_GT(SplitLines(DisplayText::Shape(tagged, *label)).size(), 1u);
+}

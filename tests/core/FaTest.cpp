@@ -129,6 +129,11 @@ TEST(FaTest, LinesComeBackShapedInVisualOrder) {
         {"Latin word then Persian word", U"abc \u0633\u0644\u0627\u0645", U"\u0645\uFE8E\uFEE0\uFEB3 abc"},
         {"Latin word between Persian words", U"\u0628 abc \u0628", U"\u0628 abc \u0628"},
         {"no Persian: unchanged", U"Hello, World 123!", U"Hello, World 123!"},
+        {"no Persian: brackets unchanged", U"(abc) def", U"(abc) def"},
+        {"a Persian word in brackets", U"(\u0628)", U"(\u0628)"},
+        {"percent sign in brackets after a word", U"\u0628 (\u066A)", U"(\u066A) \u0628"},
+        {"a number and a word in brackets", U"(\u06F1\u06F2 \u0628)", U"(\u0628 \u06F1\u06F2)"},
+        {"a Latin word in brackets after a Persian one", U"\u0628 (abc)", U"(abc) \u0628"},
         {"empty", U"", U""},
     };
     for (const auto& c : cases) {

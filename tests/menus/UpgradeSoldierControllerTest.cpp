@@ -12,6 +12,7 @@
 #include "data/StatAssetCache.h"
 #include "data/StaticDudodData.h"
 #include "menus/MenuFixture.h"
+#include "services/GameServices.h"
 
 namespace {
 
@@ -124,4 +125,26 @@ TEST_F(UpgradeSoldierTest, SkillPointDotFollowsUnusedPoints) {
     Coins() = Prices()[1];
     soldier->UpgradeDudod();
     EXPECT_TRUE(soldier->notification->activeSelf());
+}
+
+TEST_F(UpgradeSoldierTest, ReportsTheTopLevelOnceWhenItIsReached) {
+    std::vector<std::string> reports;
+    GameServices::SetReporter([&](const std::string& id, double progress, std::function<void(bool)> done) {
+        EXPECT_EQ(progress, 100);
+        reports.push_back(id);
+        done(true);
+    });
+    const int cap = static_cast<int>(Prices().size());
+    ASSERT_EQ(cap, 10);
+    Coins() = std::accumulate(Prices().begin() + 1, Prices().end(), 0) + 100000;
+    for (int level = 2; level <= cap; ++level) {
+        soldier->UpgradeDudod();
+        ASSERT_EQ(Level(), level);
+        EXPECT_EQ(reports.size(), level == cap ? 1u : 0u) << level;
+    }
+    soldier->UpgradeDudod();  // past the cap: no level, no second report
+    EXPECT_EQ(Level(), cap);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], UpgradeSoldierController::kAchievementMaxLevel);
+    GameServices::SetReporter(nullptr);
 }
