@@ -5,12 +5,15 @@
 #include "bot/BotProgress.h"
 #include "bot/MenuWalker.h"
 #include "bot/SurvivalProgress.h"
+#include "bot/TutorialRoad.h"
 #include "engine/core/SceneManager.h"
 
 namespace {
 
 std::unique_ptr<BattleBot> g_bot;
 std::unique_ptr<MenuWalker> g_walker;
+std::unique_ptr<TutorialRoad> g_tutorial;
+bool g_tutorialMode = false;
 int g_sceneHook = -1;
 
 }  // namespace
@@ -18,13 +21,18 @@ int g_sceneHook = -1;
 const char* BotRunner::Usage() {
     return "  --bot MODE     boot, then let the test bot play the battle of --stage:\n"
            "                 play, idle or save-me (plays and takes the revive);\n"
-           "                 menus: from Login through the menus, stage 1.1 won, then 1.2 started\n";
+           "                 menus: from Login through the menus, stage 1.1 won, then 1.2 started;\n"
+           "                 tutorial: a new player following every lesson's hints (with\n"
+           "                 --screenshot X.png, a picture X_<Lesson>.png of each first hint)\n";
 }
 
 bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, std::string* error) {
     BattleBot::Options o;
     o.quitAfterResultFrames = kFramesAfterResult;
-    if (mode == "menus") {
+    g_tutorialMode = mode == "tutorial";
+    if (g_tutorialMode) {
+        o.quitAfterResultFrames = -1;
+    } else if (mode == "menus") {
         o.throughMenus = true;
         o.quitAfterResultFrames = -1;
     } else if (mode == "idle") {
@@ -32,7 +40,7 @@ bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, st
     } else if (mode == "save-me") {
         o.useSaveMe = true;
     } else if (mode != "play") {
-        if (error) *error = "--bot wants play, idle, save-me or menus, not \"" + std::string(mode) + "\"";
+        if (error) *error = "--bot wants play, idle, save-me, menus or tutorial, not \"" + std::string(mode) + "\"";
         return false;
     }
     *options = o;
@@ -40,7 +48,16 @@ bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, st
 }
 
 void BotRunner::Start(const BattleBot::Options& options) {
-    if (g_bot) return;
+    if (g_bot || g_tutorial) return;
+    if (g_tutorialMode) {
+        // No battle bot: the hints say what to press, and the hero that
+        // stands still loses into the lose screen's lessons.
+        std::string prefix = engine::Engine::options().screenshot;
+        if (prefix.size() > 4 && prefix.substr(prefix.size() - 4) == ".png") prefix.resize(prefix.size() - 4);
+        g_tutorial = std::make_unique<TutorialRoad>(TutorialRoad::Options{prefix, true, 1500});
+        g_tutorial->Attach();
+        return;
+    }
     g_bot = std::make_unique<BattleBot>(options);
     g_bot->Attach();
     if (options.throughMenus) {
@@ -70,6 +87,7 @@ void BotRunner::Stop() {
     if (g_sceneHook >= 0) engine::SceneManager::RemoveSceneLoaded(g_sceneHook);
     g_sceneHook = -1;
     g_walker.reset();
+    g_tutorial.reset();
     g_bot.reset();
 }
 
@@ -81,6 +99,7 @@ std::string BotRunner::WalkedStages() {
 }
 
 std::string BotRunner::ResultName() {
+    if (g_tutorial) return TutorialRoad::AllDone() ? "tutorial-done" : "tutorial-unfinished";
     if (!g_bot) return "";
     switch (g_bot->result()) {
         case BattleBot::Result::Won: return "won";

@@ -4,8 +4,9 @@
 // that --stage/--difficulty/--mode chose, where the test bot plays it through
 // the player's input until the result, and the run ends a little after it.
 // MODE: "play", "idle" (stands still: the hero dies and the save-me runs
-// out), "save-me" (plays and takes the revive offer) or "menus" (reaches
-// the battles through the menus as a player does: see MenuWalker).
+// out), "save-me" (plays and takes the revive offer), "menus" (reaches
+// the battles through the menus as a player does: see MenuWalker) or
+// "tutorial" (a new player following the tutorial's hints: see TutorialRoad).
 #include <functional>
 #include <string>
 #include <string_view>

@@ -21,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "hud/HudTermText.h"
@@ -28,6 +29,8 @@
 #include "menus/MenuBattleStart.h"
 #include "menus/Setting.h"
 #include "menus/ShopIAP.h"
+#include "progression/MainMenuAnimationEvent.h"
+#include "progression/TutorialMenuController.h"
 #include "sdk/DateTime.h"
 #include "services/GameServices.h"
 #include "services/MasterInfo.h"
@@ -315,11 +318,12 @@ void MainMenu::ShowMainMenu() {
 }
 
 void MainMenu::TutorialCheck() {
-    // The menu tutorials' steps are shown by the tutorial controller once it
-    // exists; until then nothing is shown, so nothing blocks the menu.
-    if (!TutorialDone(TutorialType::WorldMap)) return;
-    if (!TutorialDone(TutorialType::Mission) || !TutorialDone(TutorialType::FreeGift))
-        DebugCustom::Log("[MainMenu] A menu tutorial is due; no tutorial controller in this scene");
+    // A scene without the tutorial's holder shows nothing, so nothing blocks the menu.
+    if (!TutorialDone(TutorialType::WorldMap) || !TutorialMenuController::Exists()) return;
+    if (!TutorialDone(TutorialType::Mission))
+        TutorialMenuController::Instance()->ShowTutorial(TutorialType::Mission);
+    else if (!TutorialDone(TutorialType::FreeGift))
+        TutorialMenuController::Instance()->ShowTutorial(TutorialType::FreeGift);
 }
 
 void MainMenu::ShowShop(ShopTab tab) {
@@ -379,6 +383,10 @@ void MainMenu::ShowSetting() {
 }
 
 void MainMenu::ShowDailyGift() {
+    // A lesson would block the gift's Back: it steps aside (keeping its
+    // place) and comes back when the gift closes.
+    if (GameData::isShowingTutorial && TutorialMenuController::Exists())
+        TutorialMenuController::Instance()->ShowTutorial(TutorialType::MenuFeatures);
     SetShown(panelDailyGift, true);
     isWaitingShowDailyGift = false;
     if (SoundManager* s = SoundManager::Instance()) s->PlaySfx(StaticValue::SOUND_SFX_SHOW_DAILY_GIFT);
@@ -386,6 +394,8 @@ void MainMenu::ShowDailyGift() {
 
 void MainMenu::HideDailyGift() {
     SetShown(panelDailyGift, false);
+    // The intro's lesson waits while the gift is open; its turn comes now.
+    if (auto* intro = engine::World::Get().FindObjectOfType<MainMenuAnimationEvent>()) intro->OnAnimationComplete();
     UserProfile* profile = ProfileManager::UserProfile();
     if (profile && !static_cast<bool>(profile->isReceivedDailyGiftToday) && btnShowDailyGift)
         btnShowDailyGift->SetInteractable(true);

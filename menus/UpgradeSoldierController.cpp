@@ -19,6 +19,7 @@
 #include "data/UserProfile.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/text/Localization.h"
+#include "progression/TutorialMenuController.h"
 #include "services/GameServices.h"
 #include "ui/Popup.h"
 
@@ -134,6 +135,7 @@ bool UpgradeSoldierController::CheckTutorial() {
         tutorials->SetComplete(TutorialType::Character);
         return false;
     }
+    if (TutorialMenuController::Exists()) TutorialMenuController::Instance()->ShowTutorial(TutorialType::Character);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "engine/text/Localization.h"
 #include "menus/CellViewWeapon.h"
 #include "menus/UpgradeSoldierController.h"
+#include "progression/TutorialMenuController.h"
 #include "ui/Popup.h"
 
 REGISTER_COMPONENT(UpgradeWeaponController)
@@ -588,6 +589,7 @@ bool UpgradeWeaponController::CheckTutorial() {
         steps->SetComplete(TutorialType::Weapon);
         return false;
     }
+    if (TutorialMenuController::Exists()) TutorialMenuController::Instance()->ShowTutorial(TutorialType::Weapon);
     return true;
 }
 

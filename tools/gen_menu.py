@@ -18,6 +18,7 @@ import menu_skills  # noqa: E402
 import menu_shop  # noqa: E402
 import menu_upgrades  # noqa: E402
 import menu_tournament  # noqa: E402
+import gen_tutorial  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SPR = os.path.join(ROOT, "Sprites", "Menu")
@@ -812,11 +813,12 @@ def menu_scene():
         "name": "Canvas",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [1280, 720]}, main],
         "children": [node("Background", [rt(stretch=True), image("background", raycast=False)]),
-                     main_panel()] + panels + [header(), menu_shop.offer_popup(sys.modules[__name__])],
+                     gen_tutorial.with_intro(main_panel())] + panels + [header(), menu_shop.offer_popup(sys.modules[__name__])],
     }
     # The new-day check runs once as the menu opens.
     checker = {"name": "Daily Checker", "components": [{"type": "DailyChecker"}]}
-    return {"objects": [{"name": "Main Camera", "position": {"x": 0, "y": 0, "z": -10}}, checker, canvas]}
+    return {"objects": [{"name": "Main Camera", "position": {"x": 0, "y": 0, "z": -10}}, checker, canvas,
+                        gen_tutorial.menu_holder()]}
 
 
 def setting_screen():

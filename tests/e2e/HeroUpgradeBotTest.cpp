@@ -73,8 +73,11 @@ TEST_F(HeroUpgradeBotTest, TheNextBattleHasTheHeroLevelAndSkillBoughtAfterTheFir
     ASSERT_NE(GameController::Instance()->Player(), nullptr);
     const float hpBefore = GameController::Instance()->Player()->stats.MaxHp();
     // The character lesson is its own screen's: this player has been through it,
-    // so the hero screen shows its skill-tree button.
-    GameData::playerTutorials->SetComplete(TutorialType::Character);
+    // so the hero screen shows its skill-tree button; and through the menu's
+    // other lessons, so none blocks the screens' Back.
+    for (TutorialType t :
+         {TutorialType::Character, TutorialType::Mission, TutorialType::FreeGift, TutorialType::Weapon})
+        GameData::playerTutorials->SetComplete(t);
     ASSERT_TRUE(ClickWhenShown("HUD/HUD Win/Box/Button Stages", 60 * 240));
     ASSERT_EQ(bot.result(), BattleBot::Result::Won);
     bot.Detach();

@@ -9,6 +9,7 @@
 #include "data/PlayerDailyQuestData.h"
 #include "data/PlayerGunData.h"
 #include "data/PlayerResourcesData.h"
+#include "data/PlayerTutorialData.h"
 #include "data/ProfileManager.h"
 #include "engine/input/Input.h"
 #include "menus/MainMenu.h"
@@ -17,7 +18,17 @@
 
 namespace {
 
-class MainMenuTest : public MenuFixture {};
+// A returning player: the menu's own lessons are behind him, so none comes
+// up over these screens (the tutorial's tests lead a new player).
+class MainMenuTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        for (TutorialType t : {TutorialType::WorldMap, TutorialType::Mission, TutorialType::FreeGift,
+                               TutorialType::Weapon, TutorialType::Character})
+            GameData::playerTutorials->SetComplete(t);
+    }
+};
 
 using Scene = MainMenu::SceneMenu;
 
@@ -292,4 +303,22 @@ TEST_F(MainMenuTest, ANewDayAwayFromTheMainScreenWaitsForIt) {
     menu->Back();
     EXPECT_TRUE(Shown(menu->panelDailyGift));
     EXPECT_FALSE(menu->isWaitingShowDailyGift);
+}
+
+TEST_F(MainMenuTest, ANewDaysGiftOverANewPlayersLessonPutsTheLessonAsideUntilItCloses) {
+    GameData::playerTutorials = std::make_shared<_PlayerTutorialData>();
+    EnterMenu();
+    Frames(40);  // the intro ends: the world map's lesson
+    ASSERT_TRUE(GameData::isShowingTutorial);
+    ASSERT_TRUE(Shown("Tutorial Menu/Step WorldMap"));
+
+    EventDispatcher::Instance()->PostEvent(EventID::NewDay, menu, DateTime{2026, 12, 27, 0, 0, 0});
+    EXPECT_TRUE(Shown(menu->panelDailyGift));
+    EXPECT_FALSE(GameData::isShowingTutorial) << "Back must close the gift";
+    EXPECT_FALSE(Shown("Tutorial Menu/Step WorldMap"));
+
+    menu->Back();
+    EXPECT_FALSE(Shown(menu->panelDailyGift));
+    EXPECT_TRUE(GameData::isShowingTutorial);
+    EXPECT_TRUE(Shown("Tutorial Menu/Step WorldMap/Hint 1"));
 }
