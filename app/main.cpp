@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
     if (cl.options.headless) {
         std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
         if (!BotRunner::WalkedStages().empty()) bot += " walked=" + BotRunner::WalkedStages();
+        if (!BotRunner::CampaignSummary().empty()) bot = " campaign=" + BotRunner::CampaignSummary();
         // A survival run says how far it got.
         std::string survival;
         if (const auto* run = engine::World::Get().FindObjectOfType<SurvivalModeController>())

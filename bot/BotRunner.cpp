@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bot/BotProgress.h"
+#include "bot/CampaignWalker.h"
 #include "bot/MenuWalker.h"
 #include "bot/SurvivalProgress.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +12,8 @@ namespace {
 
 std::unique_ptr<BattleBot> g_bot;
 std::unique_ptr<MenuWalker> g_walker;
+std::unique_ptr<CampaignWalker> g_campaign;
+bool g_campaignAsked = false;
 int g_sceneHook = -1;
 
 }  // namespace
@@ -18,21 +21,25 @@ int g_sceneHook = -1;
 const char* BotRunner::Usage() {
     return "  --bot MODE     boot, then let the test bot play the battle of --stage:\n"
            "                 play, idle or save-me (plays and takes the revive);\n"
-           "                 menus: from Login through the menus, stage 1.1 won, then 1.2 started\n";
+           "                 menus: from Login through the menus, stage 1.1 won, then 1.2 started;\n"
+           "                 campaign: a new player's whole game through the menus (every stage on\n"
+           "                 Normal, spending and claims between them, one battle lost, a survival run)\n";
 }
 
 bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, std::string* error) {
     BattleBot::Options o;
     o.quitAfterResultFrames = kFramesAfterResult;
-    if (mode == "menus") {
+    g_campaignAsked = false;
+    if (mode == "menus" || mode == "campaign") {
         o.throughMenus = true;
         o.quitAfterResultFrames = -1;
+        g_campaignAsked = mode == "campaign";
     } else if (mode == "idle") {
         o.idle = true;
     } else if (mode == "save-me") {
         o.useSaveMe = true;
     } else if (mode != "play") {
-        if (error) *error = "--bot wants play, idle, save-me or menus, not \"" + std::string(mode) + "\"";
+        if (error) *error = "--bot wants play, idle, save-me, menus or campaign, not \"" + std::string(mode) + "\"";
         return false;
     }
     *options = o;
@@ -40,7 +47,17 @@ bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, st
 }
 
 void BotRunner::Start(const BattleBot::Options& options) {
-    if (g_bot) return;
+    if (g_bot || g_campaign) return;
+    if (g_campaignAsked) {
+        // The walker makes a bot for each battle itself.
+        CampaignWalker::Plan plan;
+        plan.loseOnce = true;
+        plan.survival = true;
+        plan.quitAfterFrames = kFramesAfterResult;
+        g_campaign = std::make_unique<CampaignWalker>(plan, CampaignHooks());
+        g_campaign->Attach();
+        return;
+    }
     g_bot = std::make_unique<BattleBot>(options);
     g_bot->Attach();
     if (options.throughMenus) {
@@ -70,7 +87,25 @@ void BotRunner::Stop() {
     if (g_sceneHook >= 0) engine::SceneManager::RemoveSceneLoaded(g_sceneHook);
     g_sceneHook = -1;
     g_walker.reset();
+    g_campaign.reset();
     g_bot.reset();
+}
+
+CampaignWalker::Hooks BotRunner::CampaignHooks() {
+    // The screens still being built are wired here once they exist:
+    // tutorial (the tutorial follower), dailyGift, skillTree, freeGifts,
+    // tournament.
+    return {};
+}
+
+std::string BotRunner::CampaignSummary() {
+    if (!g_campaign) return "";
+    const CampaignWalker::Counts& c = g_campaign->counts();
+    return std::string(g_campaign->done() ? "done" : "unfinished") + " won=" + std::to_string(c.stagesWon) +
+           " lost=" + std::to_string(c.battlesLost) + " survival=" + std::to_string(c.survivalRuns) +
+           " claims=" + std::to_string(c.claims) + " gun-upgrades=" + std::to_string(c.gunUpgrades) +
+           " hero-upgrades=" + std::to_string(c.heroUpgrades) + " next=" +
+           (CampaignWalker::NextStage().empty() ? std::string("none") : CampaignWalker::NextStage());
 }
 
 std::string BotRunner::WalkedStages() {

@@ -4,13 +4,15 @@
 // that --stage/--difficulty/--mode chose, where the test bot plays it through
 // the player's input until the result, and the run ends a little after it.
 // MODE: "play", "idle" (stands still: the hero dies and the save-me runs
-// out), "save-me" (plays and takes the revive offer) or "menus" (reaches
-// the battles through the menus as a player does: see MenuWalker).
+// out), "save-me" (plays and takes the revive offer), "menus" (reaches
+// the battles through the menus as a player does: see MenuWalker) or
+// "campaign" (a new player's whole game through the menus: CampaignWalker).
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "bot/BattleBot.h"
+#include "bot/CampaignWalker.h"
 
 class BotRunner {
 public:
@@ -33,4 +35,10 @@ public:
     static std::string ResultName();
     // With `--bot menus`: the stages whose battles the menus started ("1.1,1.2").
     static std::string WalkedStages();
+    // With `--bot campaign`: "done won=24 lost=1 survival=1 ..." ("" otherwise).
+    static std::string CampaignSummary();
+    // The campaign walker's hooks for the screens others build (the tutorial
+    // follower, the daily gift, the skill tree, the free gifts, the
+    // tournament entry): the one place they are wired.
+    static CampaignWalker::Hooks CampaignHooks();
 };
