@@ -117,6 +117,13 @@ bool CampaignWalker::PlanDone() const {
     return !plan_.untilStage.empty() && StageIndex(next) > StageIndex(plan_.untilStage);
 }
 
+std::string CampaignWalker::TargetStage() const {
+    const std::string next = NextStage();
+    if (lossStreak_ < 2 || !GameData::staticCampaignStageData) return next;
+    const int i = StageIndex(next);
+    return i > 0 ? (*GameData::staticCampaignStageData)[static_cast<size_t>(i - 1)].stageNameId : next;
+}
+
 bool CampaignWalker::SurvivalOpen() const {
     return MapUtils::IsStagePassed(MainMenu::kSurvivalUnlockStage, Difficulty::Normal);
 }
@@ -149,6 +156,7 @@ void CampaignWalker::OnSceneLoaded(const std::string& scene) {
     BattleBot::Options o;
     inSurvival_ = GameData::mode == GameMode::Survival;
     losing_ = !inSurvival_ && !lostOnce_;
+    grinding_ = !inSurvival_ && !losing_ && GameData::currentStage && GameData::currentStage->id != NextStage();
     o.idle = losing_;
     o.throughMenus = true;
     resultCounted_ = false;
@@ -375,7 +383,7 @@ void CampaignWalker::InSoldier() {
 }
 
 void CampaignWalker::OnMap() {
-    const std::string target = NextStage();
+    const std::string target = TargetStage();
     // Errands first: back to the main screen for them.
     if (errand_ != Errand::Campaign || target.empty() || PlanDone()) {
         Click(Under(kMap, "Button Back"));
@@ -393,7 +401,7 @@ void CampaignWalker::OnMap() {
 
 void CampaignWalker::InStagePopup() {
     auto* info = engine::UI::Find<StageInformation>(kStagePopup);
-    const std::string target = NextStage();
+    const std::string target = TargetStage();
     if (info == nullptr || info->stageId != target || errand_ != Errand::Campaign) {
         Click(Under(kStagePopup, "Box/Button Close"));
         return;
@@ -430,6 +438,10 @@ void CampaignWalker::InBattle() {
             ++counts_.stagesWon;
         else
             ++counts_.battlesLost;
+        if (grinding_ || bot_->result() == BattleBot::Result::Won)
+            lossStreak_ = 0;
+        else if (!losing_)
+            ++lossStreak_;
     }
     if (bot_->result() == BattleBot::Result::Won) {
         if (ui->hudWin) ClickButton(ui->hudWin->btnSelectStage.get());

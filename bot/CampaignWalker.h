@@ -90,6 +90,9 @@ private:
     void InStagePopup();
     void InBattle();
     bool PlanDone() const;
+    // The stage to play next: the next one not won, or, after two losses on
+    // it in a row, the one before it once, for its coins.
+    std::string TargetStage() const;
     bool SurvivalOpen() const;
     void NextErrand();
 
@@ -102,6 +105,8 @@ private:
     bool survivalDone_ = false;
     bool inSurvival_ = false;
     bool resultCounted_ = false;
+    int lossStreak_ = 0;
+    bool grinding_ = false;  // this battle replays a won stage
     Errand errand_ = Errand::Quests;
     bool errandOpen_ = false;  // the errand's panel was opened
     int panelFrames_ = 0;      // frames on the open panel with nothing to press
