@@ -104,8 +104,8 @@ std::string BotRunner::CampaignSummary() {
     return std::string(g_campaign->done() ? "done" : "unfinished") + " won=" + std::to_string(c.stagesWon) +
            " lost=" + std::to_string(c.battlesLost) + " survival=" + std::to_string(c.survivalRuns) +
            " claims=" + std::to_string(c.claims) + " gun-upgrades=" + std::to_string(c.gunUpgrades) +
-           " hero-upgrades=" + std::to_string(c.heroUpgrades) + " next=" +
-           (CampaignWalker::NextStage().empty() ? std::string("none") : CampaignWalker::NextStage());
+           " hero-upgrades=" + std::to_string(c.heroUpgrades) +
+           " next=" + (CampaignWalker::NextStage().empty() ? std::string("none") : CampaignWalker::NextStage());
 }
 
 std::string BotRunner::WalkedStages() {

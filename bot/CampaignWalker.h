@@ -29,9 +29,9 @@ public:
     static constexpr int kSettleFrames = 30;
 
     struct Plan {
-        std::string untilStage;  // the last stage to win ("" = the whole campaign)
-        bool loseOnce = false;   // the first battle of this run is lost on purpose
-        bool survival = false;   // one survival run once survival opens
+        std::string untilStage;    // the last stage to win ("" = the whole campaign)
+        bool loseOnce = false;     // the first battle of this run is lost on purpose
+        bool survival = false;     // one survival run once survival opens
         int quitAfterFrames = -1;  // >= 0: Engine::Quit that many frames after the plan is done
     };
 
@@ -49,7 +49,7 @@ public:
         int stagesWon = 0, battlesLost = 0, survivalRuns = 0;
         int claims = 0;  // quest and achievement rows claimed
         int gunUpgrades = 0, heroUpgrades = 0;
-        int errandRounds = 0;       // visits of the main screen's errands
+        int errandRounds = 0;  // visits of the main screen's errands
         bool loseScreenSeen = false;
         int coinsSpent = 0;
     };
@@ -100,8 +100,8 @@ private:
     Hooks hooks_;
     Counts counts_;
     std::unique_ptr<BattleBot> bot_;
-    bool losing_ = false;     // this battle is the one lost on purpose
-    bool lostOnce_ = false;   // the lost battle is behind
+    bool losing_ = false;    // this battle is the one lost on purpose
+    bool lostOnce_ = false;  // the lost battle is behind
     bool survivalDone_ = false;
     bool inSurvival_ = false;
     bool resultCounted_ = false;
