@@ -134,6 +134,13 @@ void ScreenTour::LateUpdate() {
         wait_ = kWait;
         return;
     }
+    // A new day opens the daily gift over the main screen: its own step
+    // takes its picture, so this one is closed.
+    if (step_ == 0 && phase_ == 0 && engine::UI::IsShown(Panel("Daily Gift"))) {
+        Press(Panel("Daily Gift") + kBack);
+        wait_ = kWait;
+        return;
+    }
     if (step_ >= steps_.size()) {
         if (language_ == 1) {
             engine::Log::Info("[Tour] " + std::to_string(shots_) + " pictures in " + dir_);
