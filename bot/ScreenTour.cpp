@@ -152,6 +152,10 @@ void ScreenTour::LateUpdate() {
             step_ = 0;
             phase_ = 0;
             wait_ = kWait;
+        } else if (++tries_ > kGiveUp) {
+            // A screen that cannot be left would hold the tour for ever.
+            engine::Log::Warning("[Tour] the main screen never came back; stopping");
+            engine::Engine::Quit();
         }
         return;
     }

@@ -241,9 +241,10 @@ def weapon_panel(g):
             "colorStatsNormal": "#FFFFFFFF", "colorStatsMax": gold}
     bottom = -215
     frame = g.panel_frame("Panel Weapon", "MainMenu.Weapon.Title", [
-        g.node("Tabs", [g.rt((440, 52), (-390, 172))],
+        # Below the back button at every width (the canvas grows on wide screens).
+        g.node("Tabs", [g.rt((440, 52), (-390, 110))],
                [tab(key, v, term, -165 + 110 * i) for i, (key, v, term) in enumerate(TABS)]),
-        g.node("List", [g.rt((ROW_W + 20, 390), (-390, -65)), g.image(None, "#00000040", raycast=True),
+        g.node("List", [g.rt((ROW_W + 20, 340), (-390, -86)), g.image(None, "#00000040", raycast=True),
                         {"type": "ScrollList", "spacing": 0, "paddingStart": 6, "paddingEnd": 6}]),
         g.value_label("Weapon Name", 30, (320, 44), (30, 140), color=gold),
         g.node("PreviewFrame", [g.rt((320, 230), (30, 10)), g.image("preview_frame", raycast=False)], [
