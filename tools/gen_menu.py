@@ -580,11 +580,12 @@ STAGE_PLACES = [(-420, -120), (-300, 10), (-160, -90), (-30, 40), (100, -80), (2
 def map_overview(map_no):
     buttons = [stage_button(map_no, s + 1, STAGE_PLACES[s]) for s in range(STAGES_PER_MAP)]
     p = f"@Panel Select Stage/Map Overview {map_no}"
-    return node(f"Map Overview {map_no}", [rt((1000, 360), (0, 10)),
+    # Its top stays under the panel's title also on wide screens, where the canvas is lower.
+    return node(f"Map Overview {map_no}", [rt((1000, 340), (0, -5)),
                                            {"type": "MapOverview", "stageButtons": [f"{p}/Stage {map_no}.{s + 1}"
                                                                                   for s in range(STAGES_PER_MAP)]}], [
         node("Sheet", [rt(stretch=True), image(f"map_{map_no}", raycast=False)]),
-        term_label("Map Name", f"MainMenu.Map.{map_no}", 26, (500, 40), (0, 160), color="#FFFFFFFF"),
+        term_label("Map Name", f"MainMenu.Map.{map_no}", 26, (500, 40), (0, 145), color="#FFFFFFFF"),
     ] + buttons, active=False)
 
 
