@@ -141,8 +141,8 @@ def soldier_panel(g):
     frame = g.panel_frame("Panel Soldier", "MainMenu.Soldier.Title", [
         hero,
         # Clear of the panel's title also on wide screens, where the canvas is lower.
-        g.value_label("Name", 36, (620, 50), (150, 155), color=gold),
-        g.value_label("Level", 26, (620, 40), (150, 115)),
+        g.value_label("Name", 36, (620, 50), (150, 148), color=gold),
+        g.value_label("Level", 26, (620, 40), (150, 110)),
         g.term_label("Now Label", "MainMenu.Soldier.Now", 20, (160, 30), (120, 78), color=grey),
         g.term_label("Max Label", "MainMenu.Soldier.Max", 20, (160, 30), (320, 78), color=grey),
         stat_row("HP", "MainMenu.Soldier.HP", 40),
