@@ -9,6 +9,7 @@
 #include "battle/BattleStartOptions.h"
 #include "bot/BattleDigest.h"
 #include "bot/BotRunner.h"
+#include "bot/ScreenTour.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -23,14 +24,16 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto cl = engine::CommandLine::Parse(args, {BattleStartOptions::kStage, BattleStartOptions::kDifficulty,
-                                                BattleStartOptions::kMode, HudPreview::kScreen, HudPreview::kLanguage,
-                                                BotRunner::kOption, ServiceOptions::kClockUrl, ServiceOptions::kAds});
+    auto cl = engine::CommandLine::Parse(
+        args, {BattleStartOptions::kStage, BattleStartOptions::kDifficulty, BattleStartOptions::kMode,
+               HudPreview::kScreen, HudPreview::kLanguage, BotRunner::kOption, ServiceOptions::kClockUrl,
+               ServiceOptions::kAds, ScreenTour::kOption});
     if (cl.help) {
         std::fputs(engine::CommandLine::Usage(), stdout);
         std::fputs(BattleStartOptions::Usage(), stdout);
         std::fputs(HudPreview::Usage(), stdout);
         std::fputs(BotRunner::Usage(), stdout);
+        std::fputs(ScreenTour::Usage(), stdout);
         std::fputs(ServiceOptions::Usage(), stdout);
         return 0;
     }
@@ -110,6 +113,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (withBot) BotRunner::Start(botOptions);
+    if (const std::string* tour = cl.AppOption(ScreenTour::kOption)) {
+        if (cl.options.headless || tour->empty()) {
+            std::fprintf(stderr, "game: --tour DIR draws its pictures: run it windowed (under xvfb-run)\n");
+            engine::Engine::Shutdown();
+            return 2;
+        }
+        ScreenTour::Start(*tour);
+    }
     GameScenes::Setup(cl.options);
     int code = engine::Engine::Run();
     // A recording that could not be written (a full disk) is a failed run.
@@ -120,6 +131,7 @@ int main(int argc, char** argv) {
     if (cl.options.headless) {
         std::string bot = withBot ? " bot=" + BotRunner::ResultName() : std::string();
         if (!BotRunner::WalkedStages().empty()) bot += " walked=" + BotRunner::WalkedStages();
+        if (!BotRunner::CampaignSummary().empty()) bot = " campaign=" + BotRunner::CampaignSummary();
         // A survival run says how far it got.
         std::string survival;
         if (const auto* run = engine::World::Get().FindObjectOfType<SurvivalModeController>())
@@ -132,5 +144,6 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Shutdown();
     BotRunner::Stop();
+    ScreenTour::Stop();
     return code;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bot/BotProgress.h"
+#include "bot/CampaignWalker.h"
 #include "bot/MenuWalker.h"
 #include "bot/SurvivalProgress.h"
 #include "bot/TutorialRoad.h"
@@ -14,6 +15,8 @@ std::unique_ptr<BattleBot> g_bot;
 std::unique_ptr<MenuWalker> g_walker;
 std::unique_ptr<TutorialRoad> g_tutorial;
 bool g_tutorialMode = false;
+std::unique_ptr<CampaignWalker> g_campaign;
+bool g_campaignAsked = false;
 int g_sceneHook = -1;
 
 }  // namespace
@@ -23,24 +26,29 @@ const char* BotRunner::Usage() {
            "                 play, idle or save-me (plays and takes the revive);\n"
            "                 menus: from Login through the menus, stage 1.1 won, then 1.2 started;\n"
            "                 tutorial: a new player following every lesson's hints (with\n"
-           "                 --screenshot X.png, a picture X_<Lesson>.png of each first hint)\n";
+           "                 --screenshot X.png, a picture X_<Lesson>.png of each first hint)\n"
+           "                 campaign: a new player's whole game through the menus (every stage on\n"
+           "                 Normal, spending and claims between them, one battle lost, a survival run)\n";
 }
 
 bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, std::string* error) {
     BattleBot::Options o;
     o.quitAfterResultFrames = kFramesAfterResult;
     g_tutorialMode = mode == "tutorial";
+    g_campaignAsked = false;
     if (g_tutorialMode) {
         o.quitAfterResultFrames = -1;
-    } else if (mode == "menus") {
+    } else if (mode == "menus" || mode == "campaign") {
         o.throughMenus = true;
         o.quitAfterResultFrames = -1;
+        g_campaignAsked = mode == "campaign";
     } else if (mode == "idle") {
         o.idle = true;
     } else if (mode == "save-me") {
         o.useSaveMe = true;
     } else if (mode != "play") {
-        if (error) *error = "--bot wants play, idle, save-me, menus or tutorial, not \"" + std::string(mode) + "\"";
+        if (error)
+            *error = "--bot wants play, idle, save-me, menus, tutorial or campaign, not \"" + std::string(mode) + "\"";
         return false;
     }
     *options = o;
@@ -48,7 +56,7 @@ bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, st
 }
 
 void BotRunner::Start(const BattleBot::Options& options) {
-    if (g_bot || g_tutorial) return;
+    if (g_bot || g_tutorial || g_campaign) return;
     if (g_tutorialMode) {
         // No battle bot: the hints say what to press, and the hero that
         // stands still loses into the lose screen's lessons.
@@ -56,6 +64,16 @@ void BotRunner::Start(const BattleBot::Options& options) {
         if (prefix.size() > 4 && prefix.substr(prefix.size() - 4) == ".png") prefix.resize(prefix.size() - 4);
         g_tutorial = std::make_unique<TutorialRoad>(TutorialRoad::Options{prefix, true, 1500});
         g_tutorial->Attach();
+        return;
+    }
+    if (g_campaignAsked) {
+        // The walker makes a bot for each battle itself.
+        CampaignWalker::Plan plan;
+        plan.loseOnce = true;
+        plan.survival = true;
+        plan.quitAfterFrames = kFramesAfterResult;
+        g_campaign = std::make_unique<CampaignWalker>(plan, CampaignHooks());
+        g_campaign->Attach();
         return;
     }
     g_bot = std::make_unique<BattleBot>(options);
@@ -88,7 +106,25 @@ void BotRunner::Stop() {
     g_sceneHook = -1;
     g_walker.reset();
     g_tutorial.reset();
+    g_campaign.reset();
     g_bot.reset();
+}
+
+CampaignWalker::Hooks BotRunner::CampaignHooks() {
+    // The screens still being built are wired here once they exist:
+    // tutorial (the tutorial follower), dailyGift, skillTree, freeGifts,
+    // tournament.
+    return {};
+}
+
+std::string BotRunner::CampaignSummary() {
+    if (!g_campaign) return "";
+    const CampaignWalker::Counts& c = g_campaign->counts();
+    return std::string(g_campaign->done() ? "done" : "unfinished") + " won=" + std::to_string(c.stagesWon) +
+           " lost=" + std::to_string(c.battlesLost) + " survival=" + std::to_string(c.survivalRuns) +
+           " claims=" + std::to_string(c.claims) + " gun-upgrades=" + std::to_string(c.gunUpgrades) +
+           " hero-upgrades=" + std::to_string(c.heroUpgrades) +
+           " next=" + (CampaignWalker::NextStage().empty() ? std::string("none") : CampaignWalker::NextStage());
 }
 
 std::string BotRunner::WalkedStages() {

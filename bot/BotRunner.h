@@ -7,11 +7,13 @@
 // out), "save-me" (plays and takes the revive offer), "menus" (reaches
 // the battles through the menus as a player does: see MenuWalker) or
 // "tutorial" (a new player following the tutorial's hints: see TutorialRoad).
+// "campaign" (a new player's whole game through the menus: CampaignWalker).
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "bot/BattleBot.h"
+#include "bot/CampaignWalker.h"
 
 class BotRunner {
 public:
@@ -34,4 +36,10 @@ public:
     static std::string ResultName();
     // With `--bot menus`: the stages whose battles the menus started ("1.1,1.2").
     static std::string WalkedStages();
+    // With `--bot campaign`: "done won=24 lost=1 survival=1 ..." ("" otherwise).
+    static std::string CampaignSummary();
+    // The campaign walker's hooks for the screens others build (the tutorial
+    // follower, the daily gift, the skill tree, the free gifts, the
+    // tournament entry): the one place they are wired.
+    static CampaignWalker::Hooks CampaignHooks();
 };

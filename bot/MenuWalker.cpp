@@ -10,6 +10,7 @@
 #include "menus/MapChooser.h"
 #include "menus/StageButton.h"
 #include "menus/StageInformation.h"
+#include "ui/AdPanel.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ void MenuWalker::LateUpdate() {
     if (cooldown_ > 0) --cooldown_;
     if (done()) {
         if (quitAfterFrames_ >= 0 && ++framesDone_ >= quitAfterFrames_) engine::Engine::Quit();
+        return;
+    }
+    // An ad stands over every scene; a player closes it.
+    if (engine::UI::IsShown(AdPanel::kClosePath)) {
+        Click(AdPanel::kClosePath);
         return;
     }
     // Nothing under the loading screen or the fade takes a press.

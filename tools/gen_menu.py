@@ -759,8 +759,10 @@ def soldier_panel():
 
 
 def quests_panel():
-    """The quests popup (its own template) under the panel's title and back button."""
+    """The quests popup (its own template) and the back button; the popup's
+    tabs name it, so the panel shows no title over them."""
     frame = panel_frame("Panel Quests", "MainMenu.Quests.Title", [])
+    frame["children"] = [c for c in frame["children"] if c.get("name") != "Title"]
     frame["children"].insert(1, {"template": "UI/Quests Popup"})
     return frame
 

@@ -140,8 +140,9 @@ def soldier_panel(g):
             "btnUpgrade": p + "Button Upgrade", "colorNormal": "#FFFFFFFF", "colorMax": gold}
     frame = g.panel_frame("Panel Soldier", "MainMenu.Soldier.Title", [
         hero,
-        g.value_label("Name", 36, (620, 50), (150, 165), color=gold),
-        g.value_label("Level", 26, (620, 40), (150, 122)),
+        # Clear of the panel's title also on wide screens, where the canvas is lower.
+        g.value_label("Name", 36, (620, 50), (150, 148), color=gold),
+        g.value_label("Level", 26, (620, 40), (150, 110)),
         g.term_label("Now Label", "MainMenu.Soldier.Now", 20, (160, 30), (120, 78), color=grey),
         g.term_label("Max Label", "MainMenu.Soldier.Max", 20, (160, 30), (320, 78), color=grey),
         stat_row("HP", "MainMenu.Soldier.HP", 40),
@@ -242,9 +243,10 @@ def weapon_panel(g):
             "colorStatsNormal": "#FFFFFFFF", "colorStatsMax": gold}
     bottom = -215
     frame = g.panel_frame("Panel Weapon", "MainMenu.Weapon.Title", [
-        g.node("Tabs", [g.rt((440, 52), (-390, 172))],
+        # Below the back button at every width (the canvas grows on wide screens).
+        g.node("Tabs", [g.rt((440, 52), (-390, 110))],
                [tab(key, v, term, -165 + 110 * i) for i, (key, v, term) in enumerate(TABS)]),
-        g.node("List", [g.rt((ROW_W + 20, 390), (-390, -65)), g.image(None, "#00000040", raycast=True),
+        g.node("List", [g.rt((ROW_W + 20, 340), (-390, -86)), g.image(None, "#00000040", raycast=True),
                         {"type": "ScrollList", "spacing": 0, "paddingStart": 6, "paddingEnd": 6}]),
         g.value_label("Weapon Name", 30, (290, 44), (5, 140), color=gold),
         g.node("PreviewFrame", [g.rt((290, 230), (5, 10)), g.image("preview_frame", raycast=False)], [

@@ -48,6 +48,7 @@ TEST(CommandLineTest, UnusableOptionsAreRefusedAtStartWithAFailingExit) {
         {"--scene GamePlay --stage 9.9", "no such stage"},
         {"--record /nonexistent-folder/rec.json", "Cannot record input to /nonexistent-folder/rec.json"},
         {"--record /dev/full", "Cannot record input to /dev/full"},  // a full disk
+        {"--tour /tmp/kestrum-tour", "run it windowed"},             // pictures need drawing
     };
     for (const Case& c : cases) {
         const Outcome o = RunGame(c.args + " --frames 100000");
@@ -95,6 +96,16 @@ TEST(CommandLineTest, TheBattleSceneStraightAwayHasThePlayersDataAndStartsWithTh
     ASSERT_NE(at, std::string::npos) << o.out;
     const std::string summary = o.out.substr(at, o.out.find('\n', at) - at);
     EXPECT_EQ(summary.find("hp=1000/1000"), std::string::npos) << summary;
+}
+
+// The menus' bot as a person starts it: the start-up ad over the login
+// is closed as a player closes it, then 1.1 is won and 1.2 started.
+TEST(CommandLineTest, TheMenuBotGetsPastTheStartUpAdToTheSecondStage) {
+    const Outcome o = RunGame("--bot menus --seed 1 --frames 60000");
+    ASSERT_EQ(o.code, 0) << o.out.substr(o.out.size() > 4000 ? o.out.size() - 4000 : 0);
+    const size_t at = o.out.rfind("frames=");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(o.out.find(" walked=1.1,1.2 ", at), std::string::npos) << o.out.substr(at);
 }
 
 // A survival run's summary line names the wave and the score it reached.

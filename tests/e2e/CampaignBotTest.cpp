@@ -1,0 +1,121 @@
+// A new player's whole game on one data folder, pressed through the menus
+// (CampaignWalker): every stage on Normal, spending and claims between
+// stages, one battle lost on purpose, a survival run. The game is stopped and
+// booted again between parts of the run; each boot must find the profile the
+// last one left. One case a map, so that each fits the test timeout in the
+// sanitizer build: a case plays the maps before its own as its setup.
+#include <string>
+
+#include "bot/CampaignWalker.h"
+#include "core/JsonIO.h"
+#include "data/GameData.h"
+#include "data/PlayerAchievementData.h"
+#include "data/PlayerCampaignStageProgressData.h"
+#include "data/PlayerDailyQuestData.h"
+#include "data/PlayerDudodData.h"
+#include "data/PlayerDudodSkillData.h"
+#include "data/PlayerGunData.h"
+#include "e2e/BotFixture.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+
+// Game time for a part of the run; the whole campaign takes under an hour.
+constexpr double kMaxSeconds = 3 * 3600;
+
+class CampaignBotTest : public BotFixture, public ::testing::WithParamInterface<int> {
+protected:
+    // What a player would miss after a restart, as text.
+    static std::string Saved() {
+        std::string s;
+        if (const auto& r = GameData::playerResources)
+            s += "coin=" + std::to_string(r->coin) + " gem=" + std::to_string(r->gem) +
+                 " medal=" + std::to_string(r->medal) + "\n";
+        if (const auto& p = GameData::playerProfile)
+            s += "rank=" + std::to_string(p->level) + " exp=" + std::to_string(p->exp) + "\n";
+        auto add = [&s](const char* name, const auto& collection) {
+            if (collection) s += std::string(name) + "=" + Json(*collection).dump() + "\n";
+        };
+        add("guns", GameData::playerGuns);
+        add("heroes", GameData::playerDudods);
+        add("skills", GameData::playerDudodSkills);
+        add("stages", GameData::playerCampaignStageProgress);
+        add("daily", GameData::playerDailyQuests);
+        add("achievements", GameData::playerAchievements);
+        return s;
+    }
+
+    // One process of the run: boot, then the walker's plan to its end.
+    CampaignWalker::Counts Session(const CampaignWalker::Plan& plan) {
+        StartProcess(1);
+        CampaignWalker walker(plan);
+        walker.Attach();
+        engine::SceneManager::LoadNow("Boot");
+        const int maxFrames = static_cast<int>(kMaxSeconds * 60);
+        for (int i = 0; i < maxFrames && !walker.done(); ++i) engine::Engine::StepFrames(1);
+        EXPECT_TRUE(walker.done()) << "the plan up to " << plan.untilStage << " stopped at "
+                                   << CampaignWalker::NextStage();
+        CampaignWalker::Counts counts = walker.counts();
+        walker.Detach();
+        lastSaved_ = Saved();
+        EndProcess();
+        return counts;
+    }
+
+    // A fresh boot on the same folder finds what the last process left.
+    void ExpectNothingLost() {
+        StartProcess(2);
+        Boot();
+        EXPECT_EQ(Saved(), lastSaved_);
+        EndProcess();
+    }
+
+    std::string lastSaved_;
+};
+
+// The run, one process a part: the first map's first half starts with the
+// battle lost on purpose, the second map's with the survival run (open once
+// the first map is won). Every case walks the same road, so a case's setup
+// is the parts before its map exactly as the cases before played them.
+CampaignWalker::Plan Part(int map, bool firstHalf) {
+    CampaignWalker::Plan plan;
+    plan.untilStage = std::to_string(map) + (firstHalf ? ".4" : ".8");
+    plan.loseOnce = map == 1 && firstHalf;
+    plan.survival = map == 2 && firstHalf;
+    return plan;
+}
+
+TEST_P(CampaignBotTest, ANewPlayerPlaysTheMapThroughTheMenusAcrossRestarts) {
+    const int map = GetParam();
+    for (int before = 1; before < map; ++before) {
+        Session(Part(before, true));
+        Session(Part(before, false));
+    }
+    if (map > 1) {
+        ExpectNothingLost();
+        ASSERT_EQ(CampaignWalker::NextStage(), std::to_string(map) + ".1");
+    }
+
+    const CampaignWalker::Counts a = Session(Part(map, true));
+    ExpectNothingLost();
+    EXPECT_GE(a.stagesWon, 4);
+    if (map == 1) {
+        EXPECT_GE(a.battlesLost, 1);
+        EXPECT_TRUE(a.loseScreenSeen) << "the lose screen showed its lessons";
+        EXPECT_GT(a.gunUpgrades, 0) << "the starting coins upgrade the gun";
+    }
+    if (map == 2) {
+        EXPECT_EQ(a.survivalRuns, 1);
+    }
+
+    const CampaignWalker::Counts b = Session(Part(map, false));
+    ExpectNothingLost();
+    EXPECT_GE(b.stagesWon, 4);
+    EXPECT_GT(a.claims + b.claims, 0) << "ready quests and achievements were claimed";
+    EXPECT_GT(a.gunUpgrades + a.heroUpgrades + b.gunUpgrades + b.heroUpgrades, 0);
+    EXPECT_EQ(CampaignWalker::NextStage(), map == 3 ? "" : std::to_string(map + 1) + ".1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, CampaignBotTest, ::testing::Values(1, 2, 3));
+
+}  // namespace
