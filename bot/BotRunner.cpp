@@ -6,6 +6,7 @@
 #include "bot/CampaignWalker.h"
 #include "bot/MenuWalker.h"
 #include "bot/SurvivalProgress.h"
+#include "bot/TutorialFollower.h"
 #include "bot/TutorialRoad.h"
 #include "engine/core/SceneManager.h"
 
@@ -111,10 +112,14 @@ void BotRunner::Stop() {
 }
 
 CampaignWalker::Hooks BotRunner::CampaignHooks() {
-    // The screens still being built are wired here once they exist:
-    // tutorial (the tutorial follower), dailyGift, skillTree, freeGifts,
-    // tournament.
-    return {};
+    CampaignWalker::Hooks hooks;
+    // A lesson on screen: do what its hint asks, as a new player would.
+    hooks.tutorial = [follower = std::make_shared<TutorialFollower>()] {
+        if (!TutorialFollower::HintShowing()) return false;
+        follower->Update();
+        return true;
+    };
+    return hooks;
 }
 
 std::string BotRunner::CampaignSummary() {

@@ -6,6 +6,7 @@
 // sanitizer build: a case plays the maps before its own as its setup.
 #include <string>
 
+#include "bot/BotRunner.h"
 #include "bot/CampaignWalker.h"
 #include "core/JsonIO.h"
 #include "data/GameData.h"
@@ -48,7 +49,7 @@ protected:
     // One process of the run: boot, then the walker's plan to its end.
     CampaignWalker::Counts Session(const CampaignWalker::Plan& plan) {
         StartProcess(1);
-        CampaignWalker walker(plan);
+        CampaignWalker walker(plan, BotRunner::CampaignHooks());
         walker.Attach();
         engine::SceneManager::LoadNow("Boot");
         const int maxFrames = static_cast<int>(kMaxSeconds * 60);

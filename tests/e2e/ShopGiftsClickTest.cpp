@@ -6,6 +6,7 @@
 
 #include "data/FreeGiftWait.h"
 #include "data/PlayerResourcesData.h"
+#include "data/PlayerTutorialData.h"
 #include "e2e/BotFixture.h"
 #include "engine/platform/Ads.h"
 #include "engine/ui/UI.h"
@@ -54,6 +55,11 @@ TEST_F(ShopGiftsClickTest, VideosEarnPointsThatBuyGemsAndPayAFreeGiftWhoseWaitSh
     // The login's interstitial, then the menu with the new day's calendar.
     if (StepUntil(AdShowing, 120)) WatchTheAd();
     ASSERT_TRUE(StepUntil([] { return Shown("Canvas/Panel Daily Gift"); }, 60 * 20));
+    // A player who has been through the lessons (the gift holds them back
+    // till now): none blocks the screens' Back here.
+    for (TutorialType t : {TutorialType::WorldMap, TutorialType::Mission, TutorialType::FreeGift, TutorialType::Weapon,
+                           TutorialType::Character})
+        GameData::playerTutorials->SetComplete(t);
 
     const int coins = Coins();
     ASSERT_TRUE(Press("Canvas/Panel Daily Gift/Button Collect"));
