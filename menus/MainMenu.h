@@ -67,7 +67,7 @@ public:
     engine::Ref<engine::Button> btnShowDailyGift, btnUpdate;
     engine::Ref<engine::GameObject> btnSkill;
     engine::Ref<HudTournamentRanking> hudTournament;  // its popupRank is the tournament popup
-    engine::Ref<engine::Text> shopTabTitle;  // the shop's heading tells which tab opened
+    engine::Ref<engine::Text> shopTabTitle;           // the shop's heading tells which tab opened
     engine::Ref<FreeGiftController> freeGiftController;
     // Badges.
     engine::Ref<engine::GameObject> notiWeapon, notiSoldier, notiDailyGift, notiFreeGift;
