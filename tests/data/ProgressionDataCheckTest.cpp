@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -581,4 +582,58 @@ TEST(ShippedProgressionData, EveryRewardHasItsPicture) {
             EXPECT_TRUE(engine::Resources::Exists(*path, {".png"})) << name << ": " << *path;
         }
     }
+}
+
+// Every picture the game asks for is shipped; a missing one draws as a
+// placeholder square in front of the player.
+TEST(ShippedProgressionData, EveryManifestPictureExists) {
+    const auto manifest = engine::Resources::LoadText("Sprites/MANIFEST.txt");
+    ASSERT_TRUE(manifest);
+    std::istringstream lines(*manifest);
+    int listed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        ++listed;
+        EXPECT_TRUE(engine::Resources::Exists(line, {".png"})) << line;
+    }
+    EXPECT_GT(listed, 0);
+}
+
+namespace {
+// Width and height from a PNG's header, or {0, 0}.
+std::pair<int, int> PngSize(const std::string& path) {
+    const auto file = engine::Resources::Find(path, {".png"});
+    if (!file) return {0, 0};
+    std::ifstream in(*file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {0, 0};
+    auto be = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    return {be(16), be(20)};
+}
+}  // namespace
+
+// The loading screen shows a guide at its own size in the guide's box: a
+// guide of another size would spill over the tip line or leave the box.
+TEST(ShippedProgressionData, LoadingGuidesFillTheirBox) {
+    const auto screen = engine::Resources::LoadJson("UI/Loading.json");
+    ASSERT_TRUE(screen);
+    std::vector<int> box;
+    for (const auto& child : (*screen)["children"])
+        if (child.value("name", "") == "Guide")
+            for (const auto& c : child["components"])
+                if (c.value("type", "") == "RectTransform") box = c["sizeDelta"].get<std::vector<int>>();
+    ASSERT_EQ(box.size(), 2u);
+    int guides = 0;
+    for (const auto& c : (*screen)["components"]) {
+        if (c.value("type", "") != "Loading") continue;
+        for (const char* list : {"sprGuides", "sprGuidesFa"}) {
+            for (const auto& path : c[list]) {
+                ++guides;
+                const auto [w, h] = PngSize(path.get<std::string>());
+                EXPECT_EQ(w, box[0]) << path;
+                EXPECT_EQ(h, box[1]) << path;
+            }
+        }
+    }
+    EXPECT_EQ(guides, 8);
 }
