@@ -279,6 +279,22 @@ void BaseEnemy::CheckAllowMovePatrol() {
         Linecast(from, {from.x + kProbeLength * r.x, from.y + kProbeLength * r.y}, layerMaskCheckObstacle);
     const bool floor = !ground || Linecast(from, Flat(ground->position()), layerMaskCheckObstacle);
     isNotAllowMoveForward = wall || !floor;
+    // Walking momentum alone carries a unit past a ledge it has just seen.
+    if (!floor && IsOnFloor()) StopMoving();
+}
+
+bool BaseEnemy::IsOnFloor() const {
+    engine::Transform* ground = groundCheckPoint.get();
+    if (!ground) return false;
+    const engine::Vector3 p = transform()->position();
+    return Linecast({p.x, p.y}, {p.x, ground->position().y}, layerMaskCheckObstacle);
+}
+
+bool BaseEnemy::IsPitAhead() const {
+    engine::Transform* ground = groundCheckPoint.get();
+    if (!ground) return false;
+    const engine::Vector2 g = Flat(ground->position());
+    return !Linecast(g, {g.x, g.y - kPitDepth}, layerMaskCheckObstacle);
 }
 
 void BaseEnemy::CheckAllowMoveForwardToTarget() {
@@ -293,7 +309,11 @@ void BaseEnemy::CheckAllowMoveForwardToTarget() {
     const bool wall = Linecast(from, {from.x + kProbeLength * r.x, from.y + kProbeLength * r.y},
                                engine::LayerMask::GetMask({"Obstacle"}));
     const bool floor = !ground || Linecast(from, Flat(ground->position()), layerMaskCheckObstacle);
-    isNotAllowMoveForward = wall || (!isRunPassArea && !floor);
+    // A unit that runs past areas still steps down from a ledge, never into a pit.
+    const bool edge = !floor && (!isRunPassArea || IsPitAhead());
+    isNotAllowMoveForward = wall || edge;
+    // Running momentum carries a unit well past the edge it has just seen.
+    if (edge && IsOnFloor()) StopMoving();
 }
 
 void BaseEnemy::SetDestinationPatrol(bool isMoveForward) {

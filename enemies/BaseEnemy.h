@@ -32,6 +32,8 @@ public:
     static constexpr float kProbeLength = 0.15f;
     static constexpr float kMinCloseRange = 1.5f;
     static constexpr float kFallOutDepth = 3.0f;
+    // How far below the ground probe a floor still counts as a step down.
+    static constexpr float kPitDepth = 3.0f;
 
     // ---- template settings ----
     engine::Vector2 moveForce{1, 0};
@@ -174,6 +176,10 @@ public:
     virtual void CheckAllowAttackTarget();
     virtual void CheckAllowMoveForwardToTarget();
     virtual void CheckAllowMovePatrol();
+    // No floor under the ground probe as deep as kPitDepth.
+    bool IsPitAhead() const;
+    // Standing on something (not in the air): only then can it brake.
+    bool IsOnFloor() const;
     virtual bool IsTargetInCloseRange() const;
     virtual void CancelCombat();
     virtual void StartChasingTarget();

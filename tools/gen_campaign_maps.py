@@ -261,7 +261,8 @@ def every_kind(records, kinds, last_zone):
             continue
         for i in reversed(range(len(records))):
             r = records[i]
-            count = sum(1 for o in records if o["id"] == r["id"])
+            # Counted before the helicopter's zone: a kind put in there must stay.
+            count = sum(1 for o in records if o["id"] == r["id"] and o["zoneId"] <= last_zone)
             zone_armour = any(o["id"] in ARMOUR for o in records if o["zoneId"] == r["zoneId"])
             if (i in firsts or r["zoneId"] > last_zone or count < 2 or r["id"] in ARMOUR
                     or (kind in ARMOUR and zone_armour)):
