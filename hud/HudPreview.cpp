@@ -12,22 +12,25 @@
 #include "hud/HudSaveMe.h"
 #include "hud/HudSelectBooster.h"
 #include "hud/HudWin.h"
+#include "hud/IHudScreen.h"
 #include "hud/UIController.h"
 
 REGISTER_COMPONENT(HudPreview)
 
 namespace {
-constexpr std::array<std::string_view, 6> kScreens = {"booster", "hud", "pause", "saveme", "win", "lose"};
+constexpr std::array<std::string_view, 7> kScreens = {"booster", "hud",  "pause",          "saveme",
+                                                     "win",     "lose", "survival-result"};
 }
 
 const char* HudPreview::Usage() {
-    return "  --hud-screen S with --scene GamePlay: opens booster, hud, pause, saveme, win or lose\n"
+    return "  --hud-screen S with --scene GamePlay: opens booster, hud, pause, saveme, win or lose;\n"
+           "                 survival-result with --mode survival\n"
            "  --language L   English or Persian\n";
 }
 
 bool HudPreview::Apply(std::string_view language, std::string_view name, std::string* error) {
     if (!name.empty() && std::find(kScreens.begin(), kScreens.end(), name) == kScreens.end()) {
-        if (error) *error = "--hud-screen takes booster, hud, pause, saveme, win or lose";
+        if (error) *error = "--hud-screen takes booster, hud, pause, saveme, win, lose or survival-result";
         return false;
     }
     if (!language.empty()) {
@@ -61,4 +64,8 @@ engine::Coroutine HudPreview::Show() {
         ui->hudWin->Open({{RewardType::Coin, 1500}, {RewardType::Exp, 120}, {RewardType::Gem, 5}});
     else if (screen == "lose" && ui->hudLose)
         ui->hudLose->Open();
+    else if (screen == "survival-result" && ui->hudSurvivalResult()) {
+        if (IHudScreen* guide = ui->hudSurvivalGuide()) guide->Close();
+        ui->hudSurvivalResult()->OpenSample();
+    }
 }
