@@ -19,7 +19,7 @@ REGISTER_COMPONENT(HudPreview)
 
 namespace {
 constexpr std::array<std::string_view, 7> kScreens = {"booster", "hud",  "pause",          "saveme",
-                                                     "win",     "lose", "survival-result"};
+                                                      "win",     "lose", "survival-result"};
 }
 
 const char* HudPreview::Usage() {
