@@ -179,7 +179,7 @@ def tab(name, icon, pos):
             "sprLabelDisable": sprite("label_off"), "sprLabelDisableFa": sprite("label_off_fa"),
             "sprBgButtonEnable": sprite("tab_on"), "sprBgButtonDisable": sprite("tab_off")}
     term = "MainMenu.DailyQuests" if icon == "daily" else "MainMenu.Achievements"
-    return node(name, [rt((340, 76), pos), image("tab_off", raycast=True), {"type": "Button"}, comp], [
+    return node(name, [rt((340, 76), pos, (0.5, 1), (0.5, 0.5)), image("tab_off", raycast=True), {"type": "Button"}, comp], [
         node("Icon", [rt((56, 56), (14, 0), (0, 0.5), (0, 0.5)), image(f"icon_{icon}_off")]),
         node("Label", [rt((240, 44), (-16, 0), (1, 0.5), (1, 0.5)), image("label_off")], [
             caption("Caption", term, 22, (240, 44), color="#2A2A2AFF"),
@@ -193,7 +193,9 @@ def tab(name, icon, pos):
 def panel(name, hud, cell_kind, ref_field, tab_name):
     comp = {"type": hud, "scroller": f"@Panel/{name}/List", ref_field: f"UI/Quests Cell {cell_kind}",
             "countNotification": f"@Panel/{tab_name}/Badge/Count"}
-    return node(name, [rt((ROW_W + 20, 480), (0, -52)), comp], [
+    # From under the tabs to the panel's foot, whatever the canvas's height.
+    return node(name, [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
+                        "sizeDelta": [ROW_W + 20, -106], "anchoredPosition": [0, -39]}, comp], [
         node("List", [rt(stretch=True), image(None, "#00000040", raycast=True),
                       {"type": "ScrollList", "spacing": 6, "paddingStart": 6, "paddingEnd": 6}]),
     ])
@@ -206,10 +208,12 @@ def popup():
                   "buttonAchievement": "@Panel/Tab Achievements"}
     return node("Quests Popup", [rt(stretch=True), controller], [
         node("Backdrop", [rt(stretch=True), image(None, "#000000B0", raycast=True)]),
-        # Below the menu's header (72 high) at every screen width.
-        node("Panel", [rt((1000, 600), (0, -50)), image("panel", raycast=True)], [
-            tab("Tab Daily Quests", "daily", (-180, 248)),
-            tab("Tab Achievements", "achievement", (180, 248)),
+        # Below the menu's header (72 high) down to the foot of the screen:
+        # a wide phone's canvas is shorter than 720.
+        node("Panel", [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
+                        "sizeDelta": [1000, -102], "anchoredPosition": [0, -41]}, image("panel", raycast=True)], [
+            tab("Tab Daily Quests", "daily", (-180, -44)),
+            tab("Tab Achievements", "achievement", (180, -44)),
             panel("Daily Quests", "HudDailyQuest", "Daily", "cellViewDailyQuest", "Tab Daily Quests"),
             panel("Achievements", "HudAchievement", "Achievement", "cellViewAchievement", "Tab Achievements"),
         ]),
