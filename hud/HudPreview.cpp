@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/DebugCustom.h"
+#include "data/GameData.h"
 #include "data/RewardData.h"
+#include "engine/core/GameObject.h"
 #include "engine/text/Localization.h"
 #include "hud/HudLose.h"
 #include "hud/HudPause.h"
@@ -52,6 +55,12 @@ engine::Coroutine HudPreview::Show() {
     for (int i = 0; i < delayFrames; ++i) co_await engine::NextFrame{};
     UIController* ui = UIController::Instance();
     if (!ui || screen == "booster") co_return;
+    // A new player's lesson would stand over the screen looked at: its
+    // holder is put away for this look (nothing is marked done).
+    if (engine::GameObject* lessons = engine::GameObject::Find("Tutorial GamePlay")) {
+        lessons->SetActive(false);
+        GameData::isShowingTutorial = false;
+    }
     // Every other screen is seen over a started battle.
     if (ui->hudSelectBooster && ui->hudSelectBooster->IsOpen()) ui->hudSelectBooster->ClosePowerUpAndStartGame();
     for (int i = 0; i < delayFrames; ++i) co_await engine::NextFrame{};

@@ -17,10 +17,8 @@ for size in 1280x720 1560x720; do
     short=en; [ "$lang" = Persian ] && short=fa
     for screen in booster hud pause saveme win lose survival-result; do
       mode=campaign; [ "$screen" = survival-result ] && mode=survival
-      # A new player's first stage puts its movement lesson over the screens.
-      stage=1.2; [ "$screen" = booster ] && stage=1.1
       data=$(mktemp -d)
-      "$game" --scene GamePlay --stage "$stage" --mode "$mode" --hud-screen "$screen" --language "$lang" --size "$size" \
+      "$game" --scene GamePlay --mode "$mode" --hud-screen "$screen" --language "$lang" --size "$size" \
         --data-dir "$data" --frames 240 --screenshot "$out/$short-$size-$screen.png" > /dev/null 2>&1
       rm -rf "$data"
     done
