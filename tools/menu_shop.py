@@ -394,7 +394,7 @@ def shop_panel(g):
     p = "@Panel Shop/"
     # The tabs, the heading and the points hang from the top, under the title
     # and the header, so a wide phone's shorter canvas keeps them apart.
-    tabs = [g.menu_button(f"Tab {k}", c, (220, 64), (-240 + 240 * i, -140), (0.5, 1), term=f"MainMenu.Shop.{k}")
+    tabs = [g.menu_button(f"Tab {k}", c, (220, 64), (-240 + 240 * i, -160), (0.5, 1), term=f"MainMenu.Shop.{k}")
             for i, (k, c) in enumerate([("Coins", "gold"), ("Gems", "blue"), ("Essentials", "orange")])]
     # At the right, level with the title; the shortcut to earn points below it.
     points = g.node("Points", [g.rt((330, 36), (440, -94), (0.5, 1)),
@@ -404,7 +404,7 @@ def shop_panel(g):
         g.menu_button("Button Get Points", "purple", (200, 56), (0, -82), term="MainMenu.IAP.GetPoints",
                       font=20, active=False),
     ])
-    heading = g.term_label("Tab Title", "MainMenu.Shop.Coins", 24, (400, 34), (0, -208), (0.5, 1), color=GOLD)
+    heading = g.term_label("Tab Title", "MainMenu.Shop.Coins", 24, (400, 34), (0, -226), (0.5, 1), color=GOLD)
     labels = [p + f"Gems/Gem {i + 1}/Button Buy/Price" for i in range(6)]
     labels += [p + "Tab Title"] * 7  # not written
     labels += [p + f"Essentials/Essentials {i + 1}/Button Buy/Price" for i in range(3)]

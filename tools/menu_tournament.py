@@ -332,7 +332,7 @@ def tournament_panel(g):
         g.term_label("Ends", "MainMenu.Tournament.Ends", 15, (330, 20), (0, -2), color=GREY),
         g.value_label("Remaining", 19, (330, 28), (0, -24), color=GOLD),
     ])
-    tabs = g.node("Tabs", [g.rt((520, 60), (-120, -140), (0.5, 1))], [
+    tabs = g.node("Tabs", [g.rt((520, 60), (-120, -170), (0.5, 1))], [
         tab(g, "Tab Rank", "MainMenu.Tournament.TabRank", -130),
         tab(g, "Tab Reward", "MainMenu.Tournament.TabReward", 130),
     ])
@@ -356,11 +356,13 @@ def tournament_panel(g):
             "notiRankReward": P + "Tabs/Tab Reward/Noti",
             "cellViewRewards": [P + "Rewards/Row %d" % k for k in range(len(RANKS))],
             "scroller": P + "Rank/Ranking/List", "cellViewTournamentRank": "UI/Cell View Tournament Rank"}
+    # The tabs last, drawn over the boxes' top edge where a short canvas
+    # brings them together.
     frame = g.panel_frame("Panel Tournament", "MainMenu.Tournament.Title", [
-        tabs,
         season,
         g.node("Rank", [g.rt(stretch=True)], [player, ranking_box(g)]),
         g.node("Rewards", [g.rt(stretch=True)], [rank_row(g, k) for k in range(len(RANKS))], active=False),
+        tabs,
     ])
     frame["components"].append(comp)
     return frame
