@@ -446,6 +446,18 @@ def slot_name(k):
     return "cellview_free_gift" if k == 0 else f"cellview_free_gift ({k})"
 
 
+def compact_reward(g, path):
+    """A reward's picture with its amount under it, for a narrow slot (the
+    shared cell at half size left its amount too small to read)."""
+    return g.node("Reward", [g.rt((70, 80)), g.image(None, "#1B2430FF", raycast=False),
+                             {"type": "RewardElement", "icon": path + "Icon", "value": path + "Value",
+                              "English": "DejaVuSans-Bold", "Persian": "DejaVuSans"}], [
+        g.node("Icon", [g.rt((46, 46), (0, 12)), g.image(None, raycast=False, preserveAspect=True)]),
+        g.node("Value", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                          "anchoredPosition": [0, 2], "sizeDelta": [-4, 24]}, g.text("", 17)]),
+    ])
+
+
 def free_gift_slot(g, k):
     """Slot k (0 to 4) of the free-gift panel."""
     name = slot_name(k)
@@ -453,7 +465,7 @@ def free_gift_slot(g, k):
     # The shown cells sit centred: as many as the slot's list in the table holds.
     shown = max(1, min(3, FREE_GIFT_COUNTS[k] if k < len(FREE_GIFT_COUNTS) else 3))
     cells = [g.node(f"Slot {i}", [g.rt((70, 80), (-36 * (shown - 1) + 72 * i, 40))],
-                    [{"template": "UI/RewardElement", "name": "Reward", "scale": 0.52}]) for i in range(3)]
+                    [compact_reward(g, p + f"Rewards/Slot {i}/Reward/")]) for i in range(3)]
     kids = [
         g.term_label("Title", f"MainMenu.FreeGift.Gift{k + 1}", 24, (200, 36), (0, 150), color=GOLD),
         g.node("Rewards", [g.rt((220, 100), (0, 0))], cells),
