@@ -497,7 +497,9 @@ FREE_GIFT_COUNTS = free_gift_counts(os.path.join(os.path.dirname(os.path.abspath
 
 def free_gift_panel(g):
     slots = [free_gift_slot(g, k) for k in range(5)]
-    hint = g.term_label("Hint", "MainMenu.FreeGift.Hint", 20, (1000, 40), (0, 172), color=GREY)
+    # At the foot: a wide phone's shorter canvas has no room between the
+    # title and the gifts.
+    hint = g.term_label("Hint", "MainMenu.FreeGift.Hint", 20, (1000, 40), (0, 28), (0.5, 0), color=GREY)
     frame = g.panel_frame("Panel Free Gift", "MainMenu.FreeGift.Title", [hint] + slots)
     frame["components"].append({
         "type": "FreeGiftController", "notifications": ["@Panel Main Menu/Button Free Gift/Noti"],
@@ -540,7 +542,8 @@ def daily_gift_panel(g):
         look = "card_today" if day == 7 else "card_day"
         cards.append(g.node(f"Day {day}", [g.rt((152, 300), (-492 + 164 * (day - 1), 0)),
                                            g.image(shop_sprite(look), raycast=False)], kids))
-    hint = g.term_label("Hint", "MainMenu.DailyGift.Hint", 20, (1000, 34), (0, 178), color=GREY)
+    # At the foot, as the free gifts' hint.
+    hint = g.term_label("Hint", "MainMenu.DailyGift.Hint", 20, (1000, 34), (0, 28), (0.5, 0), color=GREY)
     collect = g.menu_button("Button Collect", "green", (280, 72), (0, -215), term="MainMenu.DailyGift.Collect",
                             icon_name="gift", font=28)
     frame = g.panel_frame("Panel Daily Gift", "MainMenu.DailyGift.Title", [hint] + cards + [collect])
