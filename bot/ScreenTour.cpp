@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UI.h"
+#include "services/IAdPanel.h"
 #include "ui/AdPanel.h"
 
 namespace {
@@ -18,6 +21,19 @@ std::unique_ptr<ScreenTour> g_tour;
 
 const std::string kMain = "Canvas/Panel Main Menu/";
 const std::string kBack = "/Button Back";
+const std::string kTutorial = "Tutorial Menu";
+const std::string kYes = "Popup/Notice Popup/Box/Button Yes";
+
+// The Skip button of the menu lesson on screen, or "".
+std::string ShownTutorialSkip() {
+    engine::GameObject* holder = engine::GameObject::Find(kTutorial);
+    if (!holder) return {};
+    for (engine::Transform* step : holder->transform()->children()) {
+        const std::string path = kTutorial + "/" + step->gameObject()->name + "/Button Skip";
+        if (engine::UI::IsShown(path)) return path;
+    }
+    return {};
+}
 
 std::string Panel(const char* name) { return std::string("Canvas/Panel ") + name; }
 
@@ -106,6 +122,26 @@ void ScreenTour::LateUpdate() {
             wait_ = 3;
             return;
         }
+        if (secondLogin_) {
+            // Back in Login for the Persian pictures: the ad panel is opened
+            // here, as Play would, then the tour is over.
+            IAdPanel* ads = IAdPanel::Current();
+            if (!adShot_ && ads && !ads->IsShowing() && ++tries_ == 1) {
+                ads->ShowAd(false, 5, nullptr, nullptr);
+                wait_ = kWait;
+                return;
+            }
+            if (!adShot_ && ads && ads->IsShowing()) {
+                adShot_ = true;
+                Shoot("ad-panel");
+                wait_ = 3;
+                return;
+            }
+            if (!adShot_) engine::Log::Warning("[Tour] the ad panel never showed");
+            engine::Log::Info("[Tour] " + std::to_string(shots_) + " pictures in " + dir_);
+            engine::Engine::Quit();
+            return;
+        }
         // An ad may stand over the login: first the picture, then the close.
         if (engine::UI::IsShown(AdPanel::kClosePath)) {
             if (!adShot_) {
@@ -134,6 +170,32 @@ void ScreenTour::LateUpdate() {
         wait_ = kWait;
         return;
     }
+    // A new player's lessons stand over the menu: the first one's picture,
+    // then Skip and its Yes, so the screens below take the tour's presses.
+    if (skipAsked_ && engine::UI::IsShown(kYes)) {
+        if (!skipShot_) {
+            skipShot_ = true;
+            Shoot("tutorial-skip");
+            wait_ = 3;
+            return;
+        }
+        Press(kYes);
+        skipAsked_ = false;
+        wait_ = kWait;
+        return;
+    }
+    if (const std::string skip = ShownTutorialSkip(); !skip.empty()) {
+        if (!tutorialShot_) {
+            tutorialShot_ = true;
+            Shoot("tutorial");
+            wait_ = 3;
+            return;
+        }
+        Press(skip);
+        skipAsked_ = true;
+        wait_ = kWait;
+        return;
+    }
     // A new day opens the daily gift over the main screen: its own step
     // takes its picture, so this one is closed.
     if (step_ == 0 && phase_ == 0 && engine::UI::IsShown(Panel("Daily Gift"))) {
@@ -143,8 +205,13 @@ void ScreenTour::LateUpdate() {
     }
     if (step_ >= steps_.size()) {
         if (language_ == 1) {
-            engine::Log::Info("[Tour] " + std::to_string(shots_) + " pictures in " + dir_);
-            engine::Engine::Quit();
+            // The login and the ad panel come before the main screen's
+            // language button: Login again, in Persian, for them.
+            secondLogin_ = true;
+            loginShot_ = adShot_ = false;
+            tries_ = 0;
+            engine::SceneManager::LoadScene("Login");
+            wait_ = kWait;
             return;
         }
         if (Press(kMain + "Button Language")) {

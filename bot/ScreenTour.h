@@ -3,9 +3,11 @@
 // and popups by their buttons (the login, the ad panel, the main screen, the
 // settings, the weapon, soldier and skill-tree screens, both quests tabs,
 // the shop, the rewarded-video, daily-gift, free-gift and tournament panels,
-// the world map and its stage popup), writes a picture of each to DIR as
+// the world map and its stage popup; a new player's first menu lesson and
+// its skip question, then skipped), writes a picture of each to DIR as
 // "<language>-<width>x<height>-<screen>.png", switches the language by the
-// main screen's language button and walks them again, then quits. Windowed
+// main screen's language button and walks them again, goes back to Login for
+// its and the ad panel's Persian pictures, then quits. Windowed
 // only (pictures are drawn); the battle's screens come from --hud-screen
 // (tools/screen_tour.sh runs both at the two sizes).
 #include <string>
@@ -53,4 +55,6 @@ private:
     int language_ = 0;  // 0 English, 1 Persian
     int shots_ = 0;
     bool loginShot_ = false, adShot_ = false;
+    bool secondLogin_ = false;
+    bool tutorialShot_ = false, skipShot_ = false, skipAsked_ = false;  // Login again after the Persian menu pictures
 };

@@ -55,16 +55,17 @@ void HudPause::Open() {
     if (popupPause) popupPause->SetActive(true);
     if (popupPauseCampaign) popupPauseCampaign->SetActive(campaign);
     if (popupPauseSurvival) popupPauseSurvival->SetActive(!campaign);
-    if (campaign && stageNameId) {
-        std::string id = GameData::currentStage ? GameData::currentStage->id : std::string();
-        std::string difficulty;
-        if (GameData::currentStage)
-            if (const char* term = DifficultyTitleTerm(GameData::currentStage->difficulty))
-                difficulty = DisplayText::ToUpper(engine::Localization::GetTranslation(term));
-        DisplayText::Set(stageNameId.get(),
-                         TextFormat::Format(engine::Localization::GetTranslation("GamePlay.Stage0-1"), id, difficulty));
-    }
+    if (campaign && stageNameId) DisplayText::Set(stageNameId.get(), StageTitle());
     Pause();
+}
+
+std::string HudPause::StageTitle() {
+    std::string id = GameData::currentStage ? GameData::currentStage->id : std::string();
+    std::string difficulty;
+    if (GameData::currentStage)
+        if (const char* term = DifficultyTitleTerm(GameData::currentStage->difficulty))
+            difficulty = DisplayText::ToUpper(engine::Localization::GetTranslation(term));
+    return TextFormat::Format(engine::Localization::GetTranslation("GamePlay.Stage0-1"), id, difficulty);
 }
 
 void HudPause::Pause() { SetGamePaused(true); }

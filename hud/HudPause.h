@@ -43,6 +43,8 @@ public:
     void InterstitialClosed2(const std::string& advertiser);
 
     bool IsOpen() const { return popupPause && popupPause->activeSelf(); }
+    // "STAGE 1.1 - NORMAL" for the current stage, in the current language.
+    static std::string StageTitle();
 
 private:
     engine::Coroutine NextMove(std::string move);

@@ -16,7 +16,8 @@ public:
     static constexpr const char* kLanguage = "--language";
     static const char* Usage();
 
-    // Screens: booster, hud, pause, saveme, win, lose. Empty arguments change
+    // Screens: booster, hud, pause, saveme, win, lose, survival-result (in a
+    // survival run). Empty arguments change
     // nothing; wrong values: false, `error` says which.
     static bool Apply(std::string_view language, std::string_view screen, std::string* error = nullptr);
     inline static std::string screen;

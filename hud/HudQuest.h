@@ -4,9 +4,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/LanguageListener.h"
 #include "engine/ui/Text.h"
 
-class HudQuest : public engine::Component {
+class HudQuest : public engine::Component, public engine::LanguageListener {
 public:
     engine::Ref<engine::Text> stageName;
     std::vector<engine::Ref<engine::Text>> descriptions;
@@ -20,7 +21,11 @@ public:
             .Add("completeTicks", &HudQuest::completeTicks);
     }
     const char* TypeName() const override { return "HudQuest"; }
-    void Awake() override;
+    void Awake() override { ShowStageName(); }
+    void OnLanguageChanged() override { ShowStageName(); }
     void LoadQuestDescription() {}
     void LoadQuestProgress() {}
+
+private:
+    void ShowStageName();
 };

@@ -6,4 +6,8 @@ class IHudScreen {
 public:
     virtual ~IHudScreen() = default;
     virtual void Open() = 0;
+    virtual void Close() {}
+    // A developer's look at the screen (--hud-screen): shown with sample
+    // figures where it has any, and nothing else done.
+    virtual void OpenSample() { Open(); }
 };

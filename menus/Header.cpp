@@ -12,6 +12,7 @@
 #include "data/StaticRankData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(Header)
 
@@ -61,12 +62,24 @@ float Header::BarWidth(int lv, int exp) {
     return std::clamp(static_cast<float>(exp) / static_cast<float>(next) * kBarWidth, kBarMinWidth, kBarWidth);
 }
 
+std::string Header::RankNameText(int lv) {
+    std::string name;
+    if (engine::Localization::TryGetTranslation(kRankNameTerm + std::to_string(lv), name) && !name.empty())
+        return DisplayText::ToUpper(name);
+    return GameData::rankNames ? _StaticRankData::GetRankName(lv, *GameData::rankNames) : std::string();
+}
+
+std::string Header::LevelText(int lv) {
+    std::string format;
+    if (!engine::Localization::TryGetTranslation(kLevelTerm, format) || format.empty()) format = kLevelFormat;
+    return TextFormat::Format(format, lv);
+}
+
 void Header::UpdatePlayerInfo() {
     const _PlayerProfile* profile = GameData::playerProfile.get();
     if (profile == nullptr) return;
-    if (level) level->SetText(TextFormat::Format(kLevelFormat, profile->level));
-    if (rankName && GameData::rankNames)
-        DisplayText::Set(rankName.get(), _StaticRankData::GetRankName(profile->level, *GameData::rankNames));
+    if (level) DisplayText::Set(level.get(), LevelText(profile->level));
+    if (rankName) DisplayText::Set(rankName.get(), RankNameText(profile->level));
     if (rankIcon)
         if (engine::SpritePtr icon = GameResourcesUtils::GetRankImage(profile->level)) rankIcon->sprite = icon;
     if (levelBar) levelBar->SetSizeDelta({BarWidth(profile->level, profile->exp), levelBar->sizeDelta.y});

@@ -258,6 +258,9 @@ void MainMenu::Update() {
     if (engine::Input::GetButtonDown(engine::Input::kCancel)) OnClickCancelKey();
     if (btnUpdate && btnUpdate->gameObject()->activeSelf() != isNewVersionAvailable)
         btnUpdate->gameObject()->SetActive(isNewVersionAvailable);
+    // The soldier's lesson ends on the soldier screen (done or skipped): its
+    // skill-tree button shows then, not only at the next visit of the menu.
+    if (btnSkill && !btnSkill->activeSelf() && TutorialDone(TutorialType::Character)) SetShown(btnSkill, true);
 }
 
 void MainMenu::OnClickCancelKey() { Back(); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/UnitDieData.h"
+#include "battle/WeaponType.h"
 #include "core/EventDispatcher.h"
 #include "data/BoosterType.h"
 #include "data/GameData.h"
@@ -87,7 +88,11 @@ bool NoticeCounter::PassesPlain(CountFilter filter) {
 bool NoticeCounter::PassesKill(CountFilter filter, int param, const UnitDieData& kill) {
     if (filter != CountFilter::ByGun) return PassesPlain(filter);
     if (!kill.attackData || kill.attackData->weaponId == -1) return false;
-    // An id that is no gun (a grenade's) gets the table's own error line.
+    // Melee weapons and grenades have tables of their own: their ids are no
+    // gun's, so they are not looked up there. Any other id the gun table lacks
+    // is bad data and gets the table's own error line.
+    const WeaponType kind = kill.attackData->weapon;
+    if (kind == WeaponType::MeleeWeapon || kind == WeaponType::Grenade) return false;
     const StaticGunData* gun =
         GameData::staticGunData ? GameData::staticGunData->GetData(kill.attackData->weaponId) : nullptr;
     return gun != nullptr && gun->id == param;

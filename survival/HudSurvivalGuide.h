@@ -19,7 +19,7 @@ public:
 
     void Awake() override;
     void Open() override;
-    void Close();
+    void Close() override;
     void StartSurvival();
     bool IsOpen() const { return popup && popup->activeSelf(); }
 };

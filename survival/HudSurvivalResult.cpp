@@ -30,6 +30,18 @@ void HudSurvivalResult::Open() {
 
 void HudSurvivalResult::Open(const SurvivalResultData& data) {
     if (GoogleAds* ads = GoogleAds::instance()) ads->ShowInterstitialAd();
+    Fill(data);
+    Open();
+    Report(data);
+}
+
+void HudSurvivalResult::OpenSample() {
+    // Five waves' worth: the parts add up to the total as in a real run.
+    Fill(SurvivalResultData(5, 86, 4300, 7, 1400, 1, 2000, 900, 12, 9800, 1200));
+    Open();
+}
+
+void HudSurvivalResult::Fill(const SurvivalResultData& data) {
     SetN0(soldierKill, data.soldierKill);
     SetN0(vehicleKill, data.vehicleKill);
     SetN0(bossKill, data.bossKill);
@@ -43,8 +55,6 @@ void HudSurvivalResult::Open(const SurvivalResultData& data) {
     SetN0(totalScore, data.totalScore);
     SetN0(seasonScore, GameData::playerTournamentData.score);
     SetN0(coinReward, data.totalScore);
-    Open();
-    Report(data);
 }
 
 void HudSurvivalResult::Report(const SurvivalResultData& data) {

@@ -40,9 +40,14 @@ public:
     // Shows the screen as it is (the figures come with Open(data)).
     void Open() override;
     void Open(const SurvivalResultData& data);
+    // The screen with made-up figures: no ad, no leaderboard report.
+    void OpenSample() override;
     void MainMenu();
     bool IsOpen() const { return popup && popup->activeSelf(); }
 
     // The leaderboard report (the coins are paid where the run's end is applied).
     static void Report(const SurvivalResultData& data);
+
+private:
+    void Fill(const SurvivalResultData& data);
 };

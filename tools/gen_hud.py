@@ -389,7 +389,8 @@ def hud_save_me():
         ]),
         node("Button Gem", [rt((260, 80), (-150, -150)), image(None, "#3D8A5CFF"), {"type": "Button"}], [
             node("Price", [rt((160, 60), (20, 0)), text("30", 34)]),
-            node("Gem", [rt((36, 36), (-80, 0)), image(None, "#59D6FFFF", False)]),
+            node("Gem", [rt((44, 44), (-80, 0)), {"type": "Image", "color": "#FFFFFFFF", "raycastTarget": False,
+                                                  "sprite": "Sprites/Reward Icon/reward_gem", "preserveAspect": True}]),
         ]),
         text_button("Button Video", "GamePlay.Hud.WatchVideo", (150, -150), (260, 80), "#A8743DFF"),
     ])

@@ -660,7 +660,7 @@ def map_overview(map_no):
 
 def difficulty_tab(d, key, x):
     p = f"@Panel Select Stage/Stage Information/Box/Tab {d}"
-    return node(f"Tab {d}", [rt((190, 60), (x, 105)), image("tab"), {"type": "Button", "transition": 1},
+    return node(f"Tab {d}", [rt((190, 60), (x, 94)), image("tab"), {"type": "Button", "transition": 1},
                              {"type": "ButtonSelectDifficulty", "difficulty": d, "icon": p, "label": p + "/Label Back",
                               "sprIconNormal": sprite("tab"), "sprIconHighlight": sprite("tab_highlight"),
                               "sprIconLock": sprite("tab_lock"), "sprLabelNormal": sprite("tab"),
@@ -678,14 +678,15 @@ def stage_information():
     keys = ["Normal", "Hard", "Crazy"]
     # Clear of the header at every screen width.
     box = node("Box", [rt((720, 500), (0, -24)), image(None, "#1A2636FA")], [
-        value_label("Stage Name", 34, (600, 50), (0, 212), color="#FFD54AFF"),
-        node("Stars", [rt((240, 64), (0, 166))],
-             [node(str(i), [rt((56, 56), (-70 + 70 * i, 0)), image("star_off", raycast=False)],
-                   [node("On", [rt((56, 56)), image("star_on", raycast=False)], active=False)])
+        value_label("Stage Name", 34, (600, 50), (0, 214), color="#FFD54AFF"),
+        # Title, stars, tabs and rewards each keep a gap from the next.
+        node("Stars", [rt((200, 50), (0, 160))],
+             [node(str(i), [rt((48, 48), (-60 + 60 * i, 0)), image("star_off", raycast=False)],
+                   [node("On", [rt((48, 48)), image("star_on", raycast=False)], active=False)])
               for i in range(3)]),
         *[difficulty_tab(d, keys[d], -225 + 225 * d) for d in range(3)],
-        term_label("Rewards Label", "MainMenu.Stage.Rewards", 22, (400, 34), (0, 52)),
-        node("Rewards", [rt((680, 150), (0, -40))],
+        term_label("Rewards Label", "MainMenu.Stage.Rewards", 22, (400, 34), (0, 42)),
+        node("Rewards", [rt((680, 150), (0, -52))],
              [{"template": "UI/RewardElement", "name": f"Cell {i}"} for i in range(4)]),
         menu_button("Button Close", "grey", (200, 66), (-150, -200), term="MainMenu.Close"),
         menu_button("Button Start", "green", (240, 72), (150, -200), term="MainMenu.Stage.Start", font=28),

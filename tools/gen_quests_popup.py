@@ -123,6 +123,17 @@ def caption(name, term, size, box_size, pos=(0, 0), anchor=(0.5, 0.5), color="#F
     return node(name, [rt(box_size, pos, anchor), text("", size, 4, color), {"type": "HudTermText", "term": term}])
 
 
+def reward_cell(path):
+    """A reward's picture with its amount under it, sized for a quest row."""
+    return node("Reward", [rt((70, 84)), image(None, "#1B2430FF"),
+                           {"type": "RewardElement", "icon": path + "Icon", "value": path + "Value",
+                            "English": FONT_EN, "Persian": FONT_FA}], [
+        node("Icon", [rt((52, 52), (0, 12)), image(None, preserveAspect=True)]),
+        node("Value", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                        "anchoredPosition": [0, 2], "sizeDelta": [-4, 26]}, text("", 17, 4)]),
+    ])
+
+
 def cell(kind):
     """A row: title and description on the left, rewards, then the bar, the
     claim button or the done mark on the right."""
@@ -134,9 +145,10 @@ def cell(kind):
             "rewardCells": ["@Rewards/Slot 1/Reward", "@Rewards/Slot 2/Reward", "@Rewards/Slot 3/Reward"],
             "R1": "@Claim/Caption", "R2": "@Achieved/Caption", "R3": "@Bar/Slash",
             "English": FONT_EN, "Persian": FONT_FA}
-    # The shared reward cell, at half size, in a slot of its own.
-    rewards = [node(f"Slot {i + 1}", [rt((66, 75), (-40 - i * 74, 0), (1, 0.5), (0.5, 0.5))],
-                    [{"template": "UI/RewardElement", "name": "Reward", "scale": 0.5}]) for i in range(3)]
+    # A compact reward cell of its own: the shared one at half size left its
+    # amount too small to read.
+    rewards = [node(f"Slot {i + 1}", [rt((70, 84), (-40 - i * 74, 0), (1, 0.5), (0.5, 0.5))],
+                    [reward_cell(f"@Rewards/Slot {i + 1}/Reward/")]) for i in range(3)]
     children = [
         node("Title", [rt((420, 34), (24, -10), (0, 1), (0, 1)), text("", 22, 3, "#FFE9A8FF")]),
         node("Description", [rt((420, 44), (24, -46), (0, 1), (0, 1)), text("", 18, 3, "#E4ECF5FF", FONT_FA)]),
@@ -167,7 +179,7 @@ def tab(name, icon, pos):
             "sprLabelDisable": sprite("label_off"), "sprLabelDisableFa": sprite("label_off_fa"),
             "sprBgButtonEnable": sprite("tab_on"), "sprBgButtonDisable": sprite("tab_off")}
     term = "MainMenu.DailyQuests" if icon == "daily" else "MainMenu.Achievements"
-    return node(name, [rt((340, 76), pos), image("tab_off", raycast=True), {"type": "Button"}, comp], [
+    return node(name, [rt((340, 76), pos, (0.5, 1), (0.5, 0.5)), image("tab_off", raycast=True), {"type": "Button"}, comp], [
         node("Icon", [rt((56, 56), (14, 0), (0, 0.5), (0, 0.5)), image(f"icon_{icon}_off")]),
         node("Label", [rt((240, 44), (-16, 0), (1, 0.5), (1, 0.5)), image("label_off")], [
             caption("Caption", term, 22, (240, 44), color="#2A2A2AFF"),
@@ -181,7 +193,9 @@ def tab(name, icon, pos):
 def panel(name, hud, cell_kind, ref_field, tab_name):
     comp = {"type": hud, "scroller": f"@Panel/{name}/List", ref_field: f"UI/Quests Cell {cell_kind}",
             "countNotification": f"@Panel/{tab_name}/Badge/Count"}
-    return node(name, [rt((ROW_W + 20, 500), (0, -40)), comp], [
+    # From under the tabs to the panel's foot, whatever the canvas's height.
+    return node(name, [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
+                        "sizeDelta": [ROW_W + 20, -106], "anchoredPosition": [0, -39]}, comp], [
         node("List", [rt(stretch=True), image(None, "#00000040", raycast=True),
                       {"type": "ScrollList", "spacing": 6, "paddingStart": 6, "paddingEnd": 6}]),
     ])
@@ -194,9 +208,12 @@ def popup():
                   "buttonAchievement": "@Panel/Tab Achievements"}
     return node("Quests Popup", [rt(stretch=True), controller], [
         node("Backdrop", [rt(stretch=True), image(None, "#000000B0", raycast=True)]),
-        node("Panel", [rt((1000, 640), (0, -20)), image("panel", raycast=True)], [
-            tab("Tab Daily Quests", "daily", (-180, 270)),
-            tab("Tab Achievements", "achievement", (180, 270)),
+        # Below the menu's header (72 high) down to the foot of the screen:
+        # a wide phone's canvas is shorter than 720.
+        node("Panel", [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
+                        "sizeDelta": [1000, -102], "anchoredPosition": [0, -41]}, image("panel", raycast=True)], [
+            tab("Tab Daily Quests", "daily", (-180, -44)),
+            tab("Tab Achievements", "achievement", (180, -44)),
             panel("Daily Quests", "HudDailyQuest", "Daily", "cellViewDailyQuest", "Tab Daily Quests"),
             panel("Achievements", "HudAchievement", "Achievement", "cellViewAchievement", "Tab Achievements"),
         ]),

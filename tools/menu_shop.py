@@ -392,17 +392,19 @@ def essential_panel(g):
 def shop_panel(g):
     """The tabs, the points line, and the three tabs' contents."""
     p = "@Panel Shop/"
-    tabs = [g.menu_button(f"Tab {k}", c, (220, 64), (-240 + 240 * i, 140), term=f"MainMenu.Shop.{k}")
+    # The tabs, the heading and the points hang from the top, under the title
+    # and the header, so a wide phone's shorter canvas keeps them apart.
+    tabs = [g.menu_button(f"Tab {k}", c, (220, 64), (-240 + 240 * i, -160), (0.5, 1), term=f"MainMenu.Shop.{k}")
             for i, (k, c) in enumerate([("Coins", "gold"), ("Gems", "blue"), ("Essentials", "orange")])]
     # At the right, level with the title; the shortcut to earn points below it.
-    points = g.node("Points", [g.rt((330, 36), (440, 222)),
+    points = g.node("Points", [g.rt((330, 36), (440, -94), (0.5, 1)),
                                {"type": "PanelIAP", "RewardedVideoPointText": p + "Points/Text"}], [
         picture(g, "Icon", shop_sprite("point"), (32, 32), (-148, 0)),
         g.value_label("Text", 24, (290, 34), (15, 0), value=""),
         g.menu_button("Button Get Points", "purple", (200, 56), (0, -82), term="MainMenu.IAP.GetPoints",
                       font=20, active=False),
     ])
-    heading = g.term_label("Tab Title", "MainMenu.Shop.Coins", 24, (400, 34), (0, 88), color=GOLD)
+    heading = g.term_label("Tab Title", "MainMenu.Shop.Coins", 24, (400, 34), (0, -226), (0.5, 1), color=GOLD)
     labels = [p + f"Gems/Gem {i + 1}/Button Buy/Price" for i in range(6)]
     labels += [p + "Tab Title"] * 7  # not written
     labels += [p + f"Essentials/Essentials {i + 1}/Button Buy/Price" for i in range(3)]
@@ -444,6 +446,18 @@ def slot_name(k):
     return "cellview_free_gift" if k == 0 else f"cellview_free_gift ({k})"
 
 
+def compact_reward(g, path):
+    """A reward's picture with its amount under it, for a narrow slot (the
+    shared cell at half size left its amount too small to read)."""
+    return g.node("Reward", [g.rt((70, 80)), g.image(None, "#1B2430FF", raycast=False),
+                             {"type": "RewardElement", "icon": path + "Icon", "value": path + "Value",
+                              "English": "DejaVuSans-Bold", "Persian": "DejaVuSans"}], [
+        g.node("Icon", [g.rt((46, 46), (0, 12)), g.image(None, raycast=False, preserveAspect=True)]),
+        g.node("Value", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                          "anchoredPosition": [0, 2], "sizeDelta": [-4, 24]}, g.text("", 17)]),
+    ])
+
+
 def free_gift_slot(g, k):
     """Slot k (0 to 4) of the free-gift panel."""
     name = slot_name(k)
@@ -451,7 +465,7 @@ def free_gift_slot(g, k):
     # The shown cells sit centred: as many as the slot's list in the table holds.
     shown = max(1, min(3, FREE_GIFT_COUNTS[k] if k < len(FREE_GIFT_COUNTS) else 3))
     cells = [g.node(f"Slot {i}", [g.rt((70, 80), (-36 * (shown - 1) + 72 * i, 40))],
-                    [{"template": "UI/RewardElement", "name": "Reward", "scale": 0.52}]) for i in range(3)]
+                    [compact_reward(g, p + f"Rewards/Slot {i}/Reward/")]) for i in range(3)]
     kids = [
         g.term_label("Title", f"MainMenu.FreeGift.Gift{k + 1}", 24, (200, 36), (0, 150), color=GOLD),
         g.node("Rewards", [g.rt((220, 100), (0, 0))], cells),
@@ -483,7 +497,9 @@ FREE_GIFT_COUNTS = free_gift_counts(os.path.join(os.path.dirname(os.path.abspath
 
 def free_gift_panel(g):
     slots = [free_gift_slot(g, k) for k in range(5)]
-    hint = g.term_label("Hint", "MainMenu.FreeGift.Hint", 20, (1000, 40), (0, 172), color=GREY)
+    # At the foot: a wide phone's shorter canvas has no room between the
+    # title and the gifts.
+    hint = g.term_label("Hint", "MainMenu.FreeGift.Hint", 20, (1000, 40), (0, 28), (0.5, 0), color=GREY)
     frame = g.panel_frame("Panel Free Gift", "MainMenu.FreeGift.Title", [hint] + slots)
     frame["components"].append({
         "type": "FreeGiftController", "notifications": ["@Panel Main Menu/Button Free Gift/Noti"],
@@ -526,7 +542,8 @@ def daily_gift_panel(g):
         look = "card_today" if day == 7 else "card_day"
         cards.append(g.node(f"Day {day}", [g.rt((152, 300), (-492 + 164 * (day - 1), 0)),
                                            g.image(shop_sprite(look), raycast=False)], kids))
-    hint = g.term_label("Hint", "MainMenu.DailyGift.Hint", 20, (1000, 34), (0, 178), color=GREY)
+    # At the foot, as the free gifts' hint.
+    hint = g.term_label("Hint", "MainMenu.DailyGift.Hint", 20, (1000, 34), (0, 28), (0.5, 0), color=GREY)
     collect = g.menu_button("Button Collect", "green", (280, 72), (0, -215), term="MainMenu.DailyGift.Collect",
                             icon_name="gift", font=28)
     frame = g.panel_frame("Panel Daily Gift", "MainMenu.DailyGift.Title", [hint] + cards + [collect])

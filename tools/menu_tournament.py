@@ -264,7 +264,7 @@ def rank_row(g, k):
 
 
 def tab(g, key, term, x):
-    return g.node(key, [g.rt((TAB_W, TAB_H), (x, 150)), g.image("tournament_tab"),
+    return g.node(key, [g.rt((TAB_W, TAB_H), (x, 0)), g.image("tournament_tab"),
                         {"type": "Button", "transition": 1}], [
         g.node("Caption", [g.rt((TAB_W - 12, TAB_H - 8)), g.text("", 22), {"type": "HudTermText", "term": term}]),
     ])
@@ -324,13 +324,15 @@ def tournament_panel(g):
     under them the ranking tab (the player's card, the empty ranking) or the
     seven rank rows."""
     player, card = player_card(g)
-    season = g.node("Season", [g.rt((330, 80), (455, 190))], [
+    # Tabs and season hang from the top, under the title and the header, so
+    # a wide phone's shorter canvas does not push them into either.
+    season = g.node("Season", [g.rt((330, 80), (455, -110), (0.5, 1))], [
         g.value_label("Start", 18, (150, 26), (-75, 20), color=GREY),
         g.value_label("End", 18, (150, 26), (75, 20), color=GREY),
         g.term_label("Ends", "MainMenu.Tournament.Ends", 15, (330, 20), (0, -2), color=GREY),
         g.value_label("Remaining", 19, (330, 28), (0, -24), color=GOLD),
     ])
-    tabs = g.node("Tabs", [g.rt((520, 60), (-120, 0))], [
+    tabs = g.node("Tabs", [g.rt((520, 60), (-120, -170), (0.5, 1))], [
         tab(g, "Tab Rank", "MainMenu.Tournament.TabRank", -130),
         tab(g, "Tab Reward", "MainMenu.Tournament.TabReward", 130),
     ])
@@ -354,11 +356,13 @@ def tournament_panel(g):
             "notiRankReward": P + "Tabs/Tab Reward/Noti",
             "cellViewRewards": [P + "Rewards/Row %d" % k for k in range(len(RANKS))],
             "scroller": P + "Rank/Ranking/List", "cellViewTournamentRank": "UI/Cell View Tournament Rank"}
+    # The tabs last, drawn over the boxes' top edge where a short canvas
+    # brings them together.
     frame = g.panel_frame("Panel Tournament", "MainMenu.Tournament.Title", [
-        tabs,
         season,
         g.node("Rank", [g.rt(stretch=True)], [player, ranking_box(g)]),
         g.node("Rewards", [g.rt(stretch=True)], [rank_row(g, k) for k in range(len(RANKS))], active=False),
+        tabs,
     ])
     frame["components"].append(comp)
     return frame

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/DisplayText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
 
 REGISTER_COMPONENT(AdPanel)
 
@@ -37,7 +39,7 @@ bool AdPanel::ShowAd(bool rewarded, float countdownSeconds, std::function<void()
     savedTimeScale_ = engine::Time::timeScale;
     engine::Time::timeScale = 0;
     panel->SetActive(true);
-    if (textKind) textKind->SetText(rewarded ? "Watch to the end for your reward" : "Advertisement");
+    if (textKind) Caption(rewarded ? "Ads.Panel.WatchToEnd" : "Ads.Panel.Advertisement");
     if (buttonClose) buttonClose->gameObject()->SetActive(false);
     if (textCountdown) textCountdown->gameObject()->SetActive(true);
     if (left_ <= 0)
@@ -62,7 +64,7 @@ void AdPanel::Finish() {
     counting_ = false;
     if (textCountdown) textCountdown->gameObject()->SetActive(false);
     if (buttonClose) buttonClose->gameObject()->SetActive(true);
-    if (textKind && rewarded_) textKind->SetText("Reward earned");
+    if (textKind && rewarded_) Caption("Ads.Panel.Earned");
     if (rewarded_ && onEarned_) {
         auto earned = std::move(onEarned_);
         onEarned_ = nullptr;
@@ -79,4 +81,8 @@ void AdPanel::Close() {
     auto closed = std::move(onClosed_);
     onClosed_ = nullptr;
     if (closed) closed();
+}
+
+void AdPanel::Caption(const char* term) {
+    DisplayText::Set(textKind.get(), engine::Localization::GetTranslation(term));
 }

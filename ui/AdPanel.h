@@ -42,6 +42,7 @@ public:
 
 private:
     void Finish();
+    void Caption(const char* term);  // textKind, in the current language
     bool showing_ = false;
     bool rewarded_ = false;
     bool counting_ = false;

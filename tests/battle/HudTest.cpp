@@ -242,3 +242,13 @@ TEST_F(HudTest, ThePersianStageTitleReadsStageNumberThenDifficultyRightToLeft) {
     EXPECT_EQ(between, " ") << shown;
     ui->hudPause->Resume();
 }
+
+TEST_F(HudTest, TheBattlesStageLineReadsInThePlayersLanguage) {
+    StartBattle();
+    engine::Localization::SetCurrentLanguage(engine::Localization::kPersian);
+    const std::string shown = engine::UI::GetText("HUD/HUD Quest/Stage Name");
+    EXPECT_NE(shown.find(Fa::faConvertLine("مرحله")), std::string::npos) << shown;
+    EXPECT_NE(shown.find("1.1"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("STAGE"), std::string::npos) << shown;
+    engine::Localization::SetCurrentLanguage(engine::Localization::kEnglish);
+}

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "core/DisplayText.h"
 #include "data/PlayerResourcesData.h"
 #include "data/StaticRankData.h"
+#include "engine/text/Localization.h"
 #include "menus/Header.h"
 #include "menus/MenuFixture.h"
 
@@ -53,5 +55,17 @@ TEST_F(HeaderTest, TheExperienceBarMeasuresTheNextThreshold) {
     EXPECT_FLOAT_EQ(Header::BarWidth(1, 0), Header::kBarMinWidth) << "never narrower than 15";
     const int next = ranks.GetExpOfLevel(3);
     EXPECT_FLOAT_EQ(Header::BarWidth(2, next / 2), next / 2 / static_cast<float>(next) * Header::kBarWidth);
+    EXPECT_EQ(header->level->text, "RANK LEVEL: 1");
+}
+
+TEST_F(HeaderTest, TheRankLineFollowsTheLanguage) {
+    Open();
+    EXPECT_EQ(header->rankName->text, "RECRUIT");
+    engine::Localization::SetCurrentLanguage(engine::Localization::kPersian);
+    EXPECT_TRUE(DisplayText::HasPersian(header->rankName->text)) << header->rankName->text;
+    EXPECT_TRUE(DisplayText::HasPersian(header->level->text)) << header->level->text;
+    EXPECT_EQ(header->level->text.find("RANK"), std::string::npos) << header->level->text;
+    engine::Localization::SetCurrentLanguage(engine::Localization::kEnglish);
+    EXPECT_EQ(header->rankName->text, "RECRUIT");
     EXPECT_EQ(header->level->text, "RANK LEVEL: 1");
 }

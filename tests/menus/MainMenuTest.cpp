@@ -322,3 +322,12 @@ TEST_F(MainMenuTest, ANewDaysGiftOverANewPlayersLessonPutsTheLessonAsideUntilItC
     EXPECT_TRUE(GameData::isShowingTutorial);
     EXPECT_TRUE(Shown("Tutorial Menu/Step WorldMap/Hint 1"));
 }
+
+TEST_F(MainMenuTest, TheSkillTreeButtonShowsOnceTheSoldiersLessonEnds) {
+    GameData::playerTutorials = std::make_shared<_PlayerTutorialData>();
+    EnterMenu();
+    EXPECT_FALSE(Shown(menu->btnSkill)) << "a new player";
+    GameData::playerTutorials->SetComplete(TutorialType::Character);
+    Frames(1);
+    EXPECT_TRUE(Shown(menu->btnSkill)) << "in the same visit of the menu";
+}

@@ -34,22 +34,30 @@ TEST_F(AchievementTrackerTest, AGrenadeCountsOnceWhenItKillsThreeOrMore) {
     }
 }
 
-TEST_F(AchievementTrackerTest, TheByGunKindsCountOnlyTheirGunAndANonGunIsLoggedOncePerKind) {
+TEST_F(AchievementTrackerTest, TheByGunKindsCountOnlyTheirGunAndLookUpNoKnifeOrGrenade) {
     AchievementTracker* t = MakeAchievementTracker();
     const A byGun[] = {A::KILL_ENEMY_BY_GUN_M4,           A::KILL_ENEMY_BY_GUN_SCAR_H, A::KILL_ENEMY_BY_GUN_AWP,
                        A::KILL_ENEMY_BY_GUN_FAMAS,        A::KILL_ENEMY_BY_GUN_SPREAD, A::KILL_ENEMY_BY_GUN_LASER,
                        A::KILL_ENEMY_BY_GUN_ROCKET_CHASER};
     const struct {
         int weaponId;
-        A counted;  // KILL_ENEMY: no by-gun kind
-    } table[] = {
-        {102, A::KILL_ENEMY_BY_GUN_FAMAS}, {1, A::KILL_ENEMY_BY_GUN_M4}, {-1, A::KILL_ENEMY}, {500, A::KILL_ENEMY}};
+        WeaponType weapon;
+        A counted;      // KILL_ENEMY: no by-gun kind
+        int nullLines;  // the gun table's error line, once per by-gun kind
+    } table[] = {{102, WeaponType::SpecialGun, A::KILL_ENEMY_BY_GUN_FAMAS, 0},
+                 {1, WeaponType::NormalGun, A::KILL_ENEMY_BY_GUN_M4, 0},
+                 {-1, WeaponType::None, A::KILL_ENEMY, 0},
+                 // A knife's and a grenade's ids live in their own tables.
+                 {600, WeaponType::MeleeWeapon, A::KILL_ENEMY, 0},
+                 {500, WeaponType::Grenade, A::KILL_ENEMY, 0},
+                 // An id no table has, on a gun: bad data, said.
+                 {500, WeaponType::NormalGun, A::KILL_ENEMY, 7}};
     for (const auto& row : table) {
         engine::LogCapture cap;
         const int kills = Count(t, A::KILL_ENEMY);
         std::vector<int> before;
         for (A g : byGun) before.push_back(Count(t, g));
-        Kill(row.weaponId);
+        Kill(row.weaponId, row.weapon);
         EXPECT_EQ(Count(t, A::KILL_ENEMY), kills + 1) << "every kill counts for KILL_ENEMY";
         for (size_t i = 0; i < std::size(byGun); ++i)
             EXPECT_EQ(Count(t, byGun[i]) - before[i], byGun[i] == row.counted ? 1 : 0)
@@ -57,7 +65,7 @@ TEST_F(AchievementTrackerTest, TheByGunKindsCountOnlyTheirGunAndANonGunIsLoggedO
         int nullLines = 0;
         for (const auto& e : cap.Entries())
             if (e.text == "[GetStaticGunData] NULL: " + std::to_string(row.weaponId)) ++nullLines;
-        EXPECT_EQ(nullLines, row.weaponId == 500 ? 7 : 0) << row.weaponId;
+        EXPECT_EQ(nullLines, row.nullLines) << row.weaponId;
     }
 }
 

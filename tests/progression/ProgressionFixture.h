@@ -72,9 +72,10 @@ protected:
         EventDispatcher::Instance()->PostEvent(id, nullptr, value);
     }
     // A kill by the weapon `weaponId` (-1: no particular weapon).
-    static void Kill(int weaponId) {
+    static void Kill(int weaponId, WeaponType weapon = WeaponType::None) {
         AttackData attack;
         attack.weaponId = weaponId;
+        attack.weapon = weapon;
         Post(EventID::UnitDie, UnitDieData(nullptr, attack));
     }
     // Another scene: the bus is new, the trackers stay.
