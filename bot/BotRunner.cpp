@@ -32,7 +32,8 @@ const char* BotRunner::Usage() {
            "                 tutorial: a new player following every lesson's hints (with\n"
            "                 --screenshot X.png, a picture X_<Lesson>.png of each first hint)\n"
            "                 campaign: a new player's whole game through the menus (every stage on\n"
-           "                 Normal, spending and claims between them, one battle lost, a survival run)\n"
+           "                 Normal, spending, claims and gifts between them, one battle lost, a\n"
+           "                 tournament entry and a survival run)\n"
            "  --campaign-stages N  with --bot campaign: end the run once N more stages are won\n";
 }
 
