@@ -293,6 +293,25 @@ void BossMegatank::OnRocketMissPlayer() {
         ActiveGore();
 }
 
+void BossMegatank::PrepareAttack() {
+    PlayAnimationIdle();
+    StopMoving();
+    ActiveCannon();
+}
+
+void BossMegatank::TriggerAnimationPreGore() {
+    engine::SkeletonAnimation* anim = skeletonAnimation.get();
+    if (!anim) return;
+    if (engine::TrackEntry* e = anim->GetCurrent(0); e && e->animationName() == preGore) return;
+    anim->SetAnimation(0, preGore, false);
+    anim->SetAnimation(1, gore2, true);
+    FaceTarget();
+}
+
+void BossMegatank::OnCannonHitPlayer() {
+    if (!isDead) ActivePlasma();
+}
+
 void BossMegatank::StartGore() {
     BaseUnit* t = target.get();
     if (!t) {

@@ -71,6 +71,10 @@ public:
     void ActiveGore();
     void OnRocketHitPlayer();
     void OnRocketMissPlayer();
+    // Steps a scene may call (the boss's own code does not).
+    void PrepareAttack();
+    void TriggerAnimationPreGore();
+    void OnCannonHitPlayer();
 
     bool IsRage() const { return HpPercent() <= 0.5f; }
     float PlasmaDamage() const;

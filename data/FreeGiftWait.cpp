@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/DebugCustom.h"
+#include "data/EncipheredInt.h"
 #include "data/GameData.h"
 #include "data/ProfileManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -21,20 +22,8 @@ int ClampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_M
 
 // The enciphered value over the current cipher; none without one.
 IntProfileData* Enciphered() {
-    static std::unique_ptr<IntProfileData> value;
-    static const void* over = nullptr;
-    const auto* cipher = ProfileManager::dataEncryption();
-    if (!cipher) return nullptr;
-    if (value && over == cipher) return value.get();
-    over = cipher;
-    value = std::make_unique<IntProfileData>(FreeGiftWait::kKey, 0, *cipher, true);
-    if (engine::PlayerPrefs::HasKey(FreeGiftWait::kKey)) {
-        const int plain = engine::PlayerPrefs::GetInt(FreeGiftWait::kKey, 0);
-        value->Set(plain);
-        engine::PlayerPrefs::DeleteKey(FreeGiftWait::kKey);
-        DebugCustom::Log("[FreeGiftWait] Plain wait moved into the profile=" + std::to_string(plain));
-    }
-    return value.get();
+    static EncipheredInt value(FreeGiftWait::kKey, "FreeGiftWait");
+    return value.Value();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/DebugCustom.h"
 #include "core/JsonIO.h"
 #include "core/StaticValue.h"
+#include "data/EncipheredInt.h"
 #include "data/GameData.h"
 #include "data/PlayerCollectionStore.h"
 #include "data/ProfileManager.h"
@@ -244,6 +245,18 @@ Commits& C() {
 
 }  // namespace
 
+namespace {
+EncipheredInt& TournamentScore() {
+    static EncipheredInt value(PlayerData::kTournamentScoreKey, "PlayerData");
+    return value;
+}
+
+void LoadPlayerTournamentScore() {
+    if (auto* v = TournamentScore().Value()) GameData::playerTournamentData.score = std::max(0, v->data());
+}
+
+}  // namespace
+
 void PlayerData::Load() {
     LoadPlayerProfile();
     LoadPlayerResourcesData();
@@ -259,6 +272,7 @@ void PlayerData::Load() {
     LoadPlayerDailyQuestData();
     LoadPlayerAchievementData();
     LoadPlayerTutorialData();
+    LoadPlayerTournamentScore();
     Commit("login");
 }
 
@@ -276,6 +290,10 @@ bool PlayerData::Commit(std::string_view action) {
     }
     ++c.written;
     return true;
+}
+
+void PlayerData::SavePlayerTournamentScore() {
+    if (auto* v = TournamentScore().Value()) v->Set(GameData::playerTournamentData.score);
 }
 
 bool PlayerData::HasPendingChanges() { return engine::PlayerPrefs::Store().HasUnsavedChanges(); }

@@ -17,6 +17,7 @@ public:
     std::string eventPunch = "punch", eventSmash = "smash";
 
     bool flagAttack = false;
+    bool IsAttacking() const { return flagAttack; }
     // Who this strike already hit: a hero made of several colliders takes
     // one blow per strike, not one per collider.
     engine::Ref<BaseUnit> struckThisBlow;

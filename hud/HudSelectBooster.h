@@ -53,6 +53,8 @@ public:
 
     void Open();
     void Close();
+    // The booster screen shows no stage quests.
+    void SetQuestInfo() {}
     void SetLayout();
     void SetCoinAndGem();
     void SetPlayerInfo();

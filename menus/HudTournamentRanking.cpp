@@ -11,6 +11,7 @@
 #include "core/TextFormat.h"
 #include "data/GameData.h"
 #include "data/GameResourcesUtils.h"
+#include "data/PlayerData.h"
 #include "data/PlayerResourcesData.h"
 #include "data/ProfileManager.h"
 #include "engine/anim/ClipAnimation.h"
@@ -150,7 +151,9 @@ int64_t HudTournamentRanking::WeekOrder(const std::string& weekKey) {
 void HudTournamentRanking::AddSeasonScore(const BattleResult& result) {
     // Plain survival is free: only a paid-for entry scores for the season.
     if (result.mode != GameMode::Survival || !BattleFlow::Request().isTournament) return;
-    if (result.survivalScore > 0) GameData::playerTournamentData.score += result.survivalScore;
+    if (result.survivalScore <= 0) return;
+    GameData::playerTournamentData.score += result.survivalScore;
+    PlayerData::SavePlayerTournamentScore();
 }
 
 void HudTournamentRanking::InstallSeasonScore() { BattleFlow::tournamentScore = &HudTournamentRanking::AddSeasonScore; }
@@ -250,7 +253,10 @@ void HudTournamentRanking::CheckWeek() {
             flag->Set(false);
     profile->tournamentGunProfile.Set(std::optional<std::string>(std::string()));
     // Last season's score reaches no rank of this one.
-    if (lastWeek >= 0) GameData::playerTournamentData.score = 0;
+    if (lastWeek >= 0) {
+        GameData::playerTournamentData.score = 0;
+        PlayerData::SavePlayerTournamentScore();
+    }
 }
 
 void HudTournamentRanking::CheckTimeRemaining() {

@@ -126,6 +126,10 @@ void MainMenu::Awake() {
         EventID::ClaimDailyGift, [this](engine::Component*) { CheckAllNotifications(); }, this);
     bus->RegisterListener(
         EventID::BuySpecialOffer, [this](engine::Component*) { CheckAllNotifications(); }, this);
+    // The character lesson goes on into the skill tree once the soldier has
+    // his first skill point: its entry shows for that, not only after the lesson.
+    bus->RegisterListener(
+        EventID::SubStepUpgradeDudodToLevel2, [this](engine::Component*) { SetShown(btnSkill, true); }, this);
     bus->RegisterListener<int>(
         EventID::ClickStartTournament, [this](engine::Component*, int& price) { StartTournament(price); }, this);
     // A dated notice is read first; the plain listener then acts on it, or on

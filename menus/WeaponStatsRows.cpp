@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "core/DebugCustom.h"
 #include "data/StaticGrenadeData.h"
@@ -42,6 +44,34 @@ void LogMissing(const char* kind, int id, int level) {
                           ", level=" + std::to_string(level));
 }
 
+// The level a row shows (the owned one, 1 when not owned), the top level, and
+// the stats at both; none (logged) when the table lacks the weapon or either.
+template <class Table>
+struct Levels {
+    int shown = 1, top = 1;
+    decltype(std::declval<const Table&>().GetBaseStats(0, 0)) cur, max;
+};
+
+template <class Table>
+std::optional<Levels<Table>> LookUp(const Table& table, int id, int ownedLevel, const char* kind,
+                                    WeaponStatsRows::Information& info) {
+    const auto* data = table.GetData(id);
+    if (data == nullptr) return std::nullopt;
+    Levels<Table> l;
+    l.top = TopLevel(data->upgradeInfo);
+    l.shown = WeaponStatsRows::ShownLevel(ownedLevel, l.top);
+    l.cur = table.GetBaseStats(id, l.shown);
+    l.max = table.GetBaseStats(id, l.top);
+    if (!l.cur || !l.max) {
+        LogMissing(kind, id, l.cur ? l.top : l.shown);
+        return std::nullopt;
+    }
+    info.valid = true;
+    info.shownLevel = l.shown;
+    info.topLevel = l.top;
+    return l;
+}
+
 }  // namespace
 
 long WeaponStatsRows::RoundHalfEven(float value) { return engine::Mathf::RoundToInt(value); }
@@ -67,19 +97,11 @@ int WeaponStatsRows::ShownLevel(int ownedLevel, int topLevel) {
 
 WeaponStatsRows::Information WeaponStatsRows::ForGun(const _StaticGunData& table, int id, int ownedLevel) {
     Information info;
-    const StaticGunData* data = table.GetData(id);
-    if (data == nullptr) return info;
-    const int top = TopLevel(data->upgradeInfo);
-    const int n = ShownLevel(ownedLevel, top);
-    auto cur = table.GetBaseStats(id, n);
-    auto max = table.GetBaseStats(id, top);
-    if (!cur || !max) {
-        LogMissing("gun", id, cur ? top : n);
-        return info;
-    }
-    info.valid = true;
-    info.shownLevel = n;
-    info.topLevel = top;
+    const auto l = LookUp(table, id, ownedLevel, "gun", info);
+    if (!l) return info;
+    const int n = l->shown, top = l->top;
+    const auto& cur = l->cur;
+    const auto& max = l->max;
     info.showAmmo = true;
     const float fireRate = table.GetFireRate(id, n);
     info.rows[0] = Compared(kTermDamage, cur->Damage(), max->Damage(), 10.0f, n == top,
@@ -95,19 +117,11 @@ WeaponStatsRows::Information WeaponStatsRows::ForGun(const _StaticGunData& table
 
 WeaponStatsRows::Information WeaponStatsRows::ForGrenade(const _StaticGrenadeData& table, int id, int ownedLevel) {
     Information info;
-    const StaticGrenadeData* data = table.GetData(id);
-    if (data == nullptr) return info;
-    const int top = TopLevel(data->upgradeInfo);
-    const int n = ShownLevel(ownedLevel, top);
-    auto cur = table.GetBaseStats(id, n);
-    auto max = table.GetBaseStats(id, top);
-    if (!cur || !max) {
-        LogMissing("grenade", id, cur ? top : n);
-        return info;
-    }
-    info.valid = true;
-    info.shownLevel = n;
-    info.topLevel = top;
+    const auto l = LookUp(table, id, ownedLevel, "grenade", info);
+    if (!l) return info;
+    const int n = l->shown, top = l->top;
+    const auto& cur = l->cur;
+    const auto& max = l->max;
     info.showBuyGrenade = true;
     const bool atMax = n == top;
     // The grenade rows keep the gun names while they show damage, blast radius and cooldown.
@@ -129,19 +143,11 @@ WeaponStatsRows::Information WeaponStatsRows::ForGrenade(const _StaticGrenadeDat
 WeaponStatsRows::Information WeaponStatsRows::ForMeleeWeapon(const _StaticMeleeWeaponData& table, int id,
                                                              int ownedLevel) {
     Information info;
-    const StaticMeleeWeaponData* data = table.GetData(id);
-    if (data == nullptr) return info;
-    const int top = TopLevel(data->upgradeInfo);
-    const int n = ShownLevel(ownedLevel, top);
-    auto cur = table.GetBaseStats(id, n);
-    auto max = table.GetBaseStats(id, top);
-    if (!cur || !max) {
-        LogMissing("melee weapon", id, cur ? top : n);
-        return info;
-    }
-    info.valid = true;
-    info.shownLevel = n;
-    info.topLevel = top;
+    const auto l = LookUp(table, id, ownedLevel, "melee weapon", info);
+    if (!l) return info;
+    const int n = l->shown, top = l->top;
+    const auto& cur = l->cur;
+    const auto& max = l->max;
     info.rows[0] = Compared(kTermDamage, cur->Damage(), max->Damage(), 10.0f, n == top,
                             Grade(_StaticMeleeWeaponData::GetGradeDamage(cur->Damage())));
     info.rows[1] = Single(kTermFireRate, Scaled(cur->AttackTimePerSecond(), 100.0f),

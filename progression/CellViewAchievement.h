@@ -9,6 +9,8 @@ public:
 
     static void DeclareFields(engine::Fields<CellViewAchievement>& f) { DeclareRowFields(f); }
     const char* TypeName() const override { return "CellViewAchievement"; }
+    void OnEnable() override;
+    void OnDisable() override;
     void RefreshCellView() override { UpdateInformation(); }
 
     void SetData(const CellViewAchievementData& row);

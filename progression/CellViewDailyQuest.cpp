@@ -2,10 +2,22 @@
 
 #include "core/SoundManager.h"
 #include "engine/ui/ScrollList.h"
+#include "progression/HudDailyQuest.h"
 #include "progression/QuestClaims.h"
 #include "progression/QuestRows.h"
 
 REGISTER_COMPONENT(CellViewDailyQuest)
+
+void CellViewDailyQuest::OnEnable() {
+    QuestRowCell::OnEnable();
+    if (languageListener_ < 0)
+        languageListener_ = HudDailyQuest::OnDailyEnabled.AddListener([this] { OnLanguageChanges(); });
+}
+
+void CellViewDailyQuest::OnDisable() {
+    if (languageListener_ >= 0) HudDailyQuest::OnDailyEnabled.RemoveListener(languageListener_);
+    languageListener_ = -1;
+}
 
 void CellViewDailyQuest::RefreshCellView() {
     if (rows)

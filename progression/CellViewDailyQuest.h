@@ -14,6 +14,8 @@ public:
     static void DeclareFields(engine::Fields<CellViewDailyQuest>& f) { DeclareRowFields(f); }
     const char* TypeName() const override { return "CellViewDailyQuest"; }
     // Takes its row again from the tab's rows (a claim may have changed it).
+    void OnEnable() override;
+    void OnDisable() override;
     void RefreshCellView() override;
 
     void SetData(const CellViewDailyQuestData& row);

@@ -28,11 +28,7 @@ void HudAchievement::OnEnable() {
     AchievementScroll();
 }
 
-void HudAchievement::AchievementScroll() {
-    if (!scroller) return;
-    for (engine::ScrollCell* c : scroller->activeCells())
-        if (auto* cell = dynamic_cast<CellViewAchievement*>(c)) cell->OnLanguageChanges();
-}
+void HudAchievement::AchievementScroll() { OnAchievementEnabled.Invoke(); }
 
 void HudAchievement::CalculateNotification() {
     if (!countNotification) return;

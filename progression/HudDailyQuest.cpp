@@ -45,11 +45,7 @@ void HudDailyQuest::RefreshDailyQuest() {
     if (scroller) scroller->ReloadData(0);
 }
 
-void HudDailyQuest::DailyScroll() {
-    if (!scroller) return;
-    for (engine::ScrollCell* c : scroller->activeCells())
-        if (auto* cell = dynamic_cast<CellViewDailyQuest*>(c)) cell->OnLanguageChanges();
-}
+void HudDailyQuest::DailyScroll() { OnDailyEnabled.Invoke(); }
 
 void HudDailyQuest::CalculateNotification() {
     if (!countNotification) return;

@@ -8,11 +8,15 @@
 #include "engine/core/TemplateRef.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEvent.h"
 #include "progression/CellViewDailyQuestData.h"
 
 class HudDailyQuest : public engine::Component, public engine::ScrollListDataSource {
 public:
     static constexpr float kRowHeight = 98;
+    // Raised as the tab shows: every enabled row cell applies the language.
+    using OnDailyShown = engine::UIEvent<>;
+    inline static OnDailyShown OnDailyEnabled;
 
     engine::Ref<engine::ScrollList> scroller;
     engine::TemplateRef cellViewDailyQuest;

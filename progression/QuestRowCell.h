@@ -56,6 +56,7 @@ protected:
     virtual QuestRowDisplay Display() const = 0;
     virtual const std::vector<RewardData>& Rewards() const = 0;
     int RewardCellCount() const { return static_cast<int>(rewardCells.size()); }
+    int languageListener_ = -1;  // on the tab's shown event while enabled
 
 private:
     void Apply(const QuestRowDisplay& d);

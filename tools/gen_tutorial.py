@@ -81,7 +81,12 @@ MENU_LESSONS = [
     ]),
     ("Character", "Character", [
         hint(1, M + "Panel Soldier/Button Upgrade", "left", kind="SubStepUpgradeDudodToLevel2", box=(-310, -265)),
-        hint(2, None, next_button=True, box=(-310, -265)),
+        hint(2, M + "Panel Soldier/Button Skill Tree", "left", kind="SubStepEnterSkillTree", box=(-310, -265)),
+        hint(3, M + "Panel Skill Tree/Tree/Defense/Node 6", "below", kind="SubStepSelectSkillPhoenixDown",
+             box=(0, -250)),
+        # Ended by the lesson's goal: the skill trained.
+        hint(4, M + "Panel Skill Tree/Info/Button Train", "above", kind="SubStepUnlockSkillPhoenixDown",
+             box=(-300, -250)),
     ]),
 ]
 
@@ -159,8 +164,12 @@ TERMS = {
     "MainMenu.Tutorials.Character.Title": ("Your soldier", "سرباز شما"),
     "MainMenu.Tutorials.Character_1.Msg": ("Tap UPGRADE to train your soldier.",
                                           "دکمه ارتقا را بزنید تا سرباز شما قوی‌تر شود."),
-    "MainMenu.Tutorials.Character_2.Msg": ("Each level gives more health and a skill point.",
-                                          "هر سطح جان بیشتر و یک امتیاز مهارت می‌دهد."),
+    "MainMenu.Tutorials.Character_2.Msg": ("Each level gives more health and a skill point. Tap SKILL TREE.",
+                                          "هر سطح جان بیشتر و یک امتیاز مهارت می‌دهد. درخت مهارت را بزنید."),
+    "MainMenu.Tutorials.Character_3.Msg": ("This skill keeps you safe for a while after a revive. Tap it.",
+                                          "این مهارت پس از زنده شدن مدتی شما را در امان نگه می‌دارد. آن را بزنید."),
+    "MainMenu.Tutorials.Character_4.Msg": ("Tap TRAIN to learn it with your point.",
+                                          "دکمه آموزش را بزنید تا با امتیازتان آن را یاد بگیرید."),
     "MainMenu.Tutorials.Booster.Title": ("Boosters", "تقویت‌کننده‌ها"),
     "MainMenu.Tutorials.Booster_1.Msg": ("The magnet pulls in every coin. Tap it.",
                                         "آهنربا همه سکه‌ها را جمع می‌کند. آن را بزنید."),

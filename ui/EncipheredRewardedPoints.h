@@ -2,9 +2,7 @@
 // The rewarded-video points in the enciphered profile, under their own key,
 // so they cannot be edited like a plain value. A plain value left by an older
 // build is taken over once and removed.
-#include <memory>
-
-#include "sdk/IntProfileData.h"
+#include "data/EncipheredInt.h"
 #include "services/RewardedPointsStore.h"
 
 class EncipheredRewardedPoints final : public RewardedPointsStore {
@@ -17,7 +15,5 @@ public:
     static void Install();
 
 private:
-    Kestrum::Sdk::PlayerPrefsHelper::IntProfileData* Value() const;
-    mutable std::unique_ptr<Kestrum::Sdk::PlayerPrefsHelper::IntProfileData> value_;
-    mutable const void* cipher_ = nullptr;
+    mutable EncipheredInt value_{kKey, "RewardedVideoPoints"};
 };

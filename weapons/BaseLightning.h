@@ -27,6 +27,11 @@ public:
     std::vector<std::pair<engine::Vector3, engine::Vector3>> segments;
     int startIndex = 0;
     bool orthographic = true;
+    // The bolt texture's animation settings; nothing reads them yet.
+    engine::Vector2 size;
+    std::vector<engine::Vector2> offsets;
+    int animationOffsetIndex = 0;
+    int animationPingPongDirection = 1;
 
     template <class T>
     static void DeclareFields(engine::Fields<T>& f) {
@@ -36,7 +41,11 @@ public:
             .Add("generations", &BaseLightning::generations)
             .Add("duration", &BaseLightning::duration)
             .Add("chaosFactor", &BaseLightning::chaosFactor)
-            .Add("manualMode", &BaseLightning::manualMode);
+            .Add("manualMode", &BaseLightning::manualMode)
+            .Add("size", &BaseLightning::size)
+            .Add("offsets", &BaseLightning::offsets)
+            .Add("animationOffsetIndex", &BaseLightning::animationOffsetIndex)
+            .Add("animationPingPongDirection", &BaseLightning::animationPingPongDirection);
     }
     const char* TypeName() const override { return "BaseLightning"; }
 

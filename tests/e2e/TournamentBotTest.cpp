@@ -121,4 +121,26 @@ TEST_F(TournamentBotTest, ATicketEntryIsPlayedAndItsScoreShowsOnTheTournamentScr
     ASSERT_GT(runScore, 0);
     EXPECT_EQ(GameData::playerTournamentData.score, runScore);
     EXPECT_EQ(shownScore, TextFormat::N0(runScore));
+
+    // A restart within the week keeps the week's score.
+    StartProcess(5);
+    engine::SceneManager::LoadNow("Boot");
+    std::string shownAfterRestart;
+    for (int i = 0; i < 60 * 120 && shownAfterRestart.empty(); ++i) {
+        engine::Engine::StepFrames(1);
+        if (cooldown > 0) --cooldown;
+        if (engine::UI::IsShown("Popup/Loading")) continue;
+        const std::string& scene = engine::SceneManager::ActiveSceneName();
+        if (scene == "Login") {
+            click(kPlay);
+        } else if (scene == "Menu" && engine::UI::IsShown(kDailyGift)) {
+            click(std::string(kDailyGift) + "/Button Back");
+        } else if (scene == "Menu" && !engine::UI::IsShown(kPopup)) {
+            click(kTournamentButton);
+        } else if (HudTournamentRanking* hud = Popup(); scene == "Menu" && hud && hud->textPlayerScore) {
+            shownAfterRestart = hud->textPlayerScore->text;
+        }
+    }
+    EXPECT_EQ(shownAfterRestart, TextFormat::N0(runScore));
+    EXPECT_EQ(GameData::playerTournamentData.score, runScore);
 }

@@ -5,10 +5,12 @@
 // soldier screen and its lesson. Between lessons the test only presses what
 // the hints leave to the player (TutorialRoad).
 #include "bot/TutorialRoad.h"
+#include "data/PlayerDudodSkillData.h"
 #include "data/PlayerTutorialData.h"
 #include "e2e/BotFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UI.h"
+#include "menus/NodeSkill.h"
 #include "progression/TutorialStep.h"
 
 namespace {
@@ -75,6 +77,11 @@ TEST_F(TutorialBotTest, ANewPlayerFollowsTheHintsThroughEveryLessonOfTheFirstBat
     ASSERT_TRUE(Walk([] { return Done(T::Character); }, 60 * 60)) << "the soldier lesson; at " << Where();
     EXPECT_FALSE(GameData::isShowingTutorial);
     EXPECT_TRUE(TutorialRoad::AllDone());
+    // The soldier lesson led through the skill tree: its skill is learned.
+    ASSERT_NE(GameData::playerDudodSkills, nullptr);
+    const PlayerDudodSkillData* skills = GameData::playerDudodSkills->GetDudodSkillProgress(0);
+    ASSERT_NE(skills, nullptr);
+    EXPECT_EQ(skills->GetSkillLevel(NodeSkill::kSkillPhoenixDown), 1);
 
     // Every lesson was followed hint by hint, none skipped.
     std::vector<T> lessons;

@@ -1,0 +1,3 @@
+#include "hud/GameResultQuestInfo.h"
+
+REGISTER_COMPONENT(GameResultQuestInfo)

@@ -1,3 +1,0 @@
-#include "ui/PoolingPreviewController.h"
-
-REGISTER_COMPONENT(PoolingPreviewController)
