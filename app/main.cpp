@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     auto cl = engine::CommandLine::Parse(
         args, {BattleStartOptions::kStage, BattleStartOptions::kDifficulty, BattleStartOptions::kMode,
                HudPreview::kScreen, HudPreview::kLanguage, BotRunner::kOption, ServiceOptions::kClockUrl,
-               ServiceOptions::kAds, ScreenTour::kOption});
+               ServiceOptions::kAds, ScreenTour::kOption, BotRunner::kCampaignStages});
     if (cl.help) {
         std::fputs(engine::CommandLine::Usage(), stdout);
         std::fputs(BattleStartOptions::Usage(), stdout);
@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
     BattleBot::Options botOptions;
     const bool withBot = cl.AppOption(BotRunner::kOption) != nullptr;
     if (withBot && !BotRunner::ParseMode(option(BotRunner::kOption), &botOptions, &battleError)) {
+        std::fprintf(stderr, "game: %s\n%s", battleError.c_str(), BotRunner::Usage());
+        return 2;
+    }
+    if (!BotRunner::SetCampaignStages(option(BotRunner::kCampaignStages), &battleError)) {
         std::fprintf(stderr, "game: %s\n%s", battleError.c_str(), BotRunner::Usage());
         return 2;
     }

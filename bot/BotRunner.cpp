@@ -1,9 +1,11 @@
 #include "bot/BotRunner.h"
 
+#include <charconv>
 #include <memory>
 
 #include "bot/BotProgress.h"
 #include "bot/CampaignWalker.h"
+#include "bot/MenuErrands.h"
 #include "bot/MenuWalker.h"
 #include "bot/SurvivalProgress.h"
 #include "bot/TutorialFollower.h"
@@ -18,6 +20,7 @@ std::unique_ptr<TutorialRoad> g_tutorial;
 bool g_tutorialMode = false;
 std::unique_ptr<CampaignWalker> g_campaign;
 bool g_campaignAsked = false;
+int g_campaignStages = -1;
 int g_sceneHook = -1;
 
 }  // namespace
@@ -29,7 +32,9 @@ const char* BotRunner::Usage() {
            "                 tutorial: a new player following every lesson's hints (with\n"
            "                 --screenshot X.png, a picture X_<Lesson>.png of each first hint)\n"
            "                 campaign: a new player's whole game through the menus (every stage on\n"
-           "                 Normal, spending and claims between them, one battle lost, a survival run)\n";
+           "                 Normal, spending, claims and gifts between them, one battle lost, a\n"
+           "                 tournament entry and a survival run)\n"
+           "  --campaign-stages N  with --bot campaign: end the run once N more stages are won\n";
 }
 
 bool BotRunner::ParseMode(std::string_view mode, BattleBot::Options* options, std::string* error) {
@@ -73,6 +78,7 @@ void BotRunner::Start(const BattleBot::Options& options) {
         plan.loseOnce = true;
         plan.survival = true;
         plan.quitAfterFrames = kFramesAfterResult;
+        plan.stagesToWin = g_campaignStages;
         g_campaign = std::make_unique<CampaignWalker>(plan, CampaignHooks());
         g_campaign->Attach();
         return;
@@ -102,6 +108,21 @@ void BotRunner::EnterBattle(const std::function<void()>& beforeBuild) {
     engine::SceneManager::LoadNow("GamePlay");
 }
 
+bool BotRunner::SetCampaignStages(std::string_view text, std::string* error) {
+    g_campaignStages = -1;
+    if (text.empty()) return true;
+    int n = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 1) {
+        if (error)
+            *error = std::string(kCampaignStages) + " wants a count of stages (1 or more), not \"" + std::string(text) +
+                     "\"";
+        return false;
+    }
+    g_campaignStages = n;
+    return true;
+}
+
 void BotRunner::Stop() {
     if (g_sceneHook >= 0) engine::SceneManager::RemoveSceneLoaded(g_sceneHook);
     g_sceneHook = -1;
@@ -119,6 +140,11 @@ CampaignWalker::Hooks BotRunner::CampaignHooks() {
         follower->Update();
         return true;
     };
+    auto errands = std::make_shared<MenuErrands>();
+    hooks.dailyGift = [errands](CampaignWalker::Counts& c) { return errands->DailyGift(c); };
+    hooks.skillTree = [errands](CampaignWalker::Counts& c) { return errands->SkillTree(c); };
+    hooks.freeGifts = [errands](CampaignWalker::Counts& c) { return errands->FreeGifts(c); };
+    hooks.tournament = [errands](CampaignWalker::Counts& c) { return errands->Tournament(c); };
     return hooks;
 }
 
@@ -128,7 +154,12 @@ std::string BotRunner::CampaignSummary() {
     return std::string(g_campaign->done() ? "done" : "unfinished") + " won=" + std::to_string(c.stagesWon) +
            " lost=" + std::to_string(c.battlesLost) + " survival=" + std::to_string(c.survivalRuns) +
            " claims=" + std::to_string(c.claims) + " gun-upgrades=" + std::to_string(c.gunUpgrades) +
-           " hero-upgrades=" + std::to_string(c.heroUpgrades) +
+           " hero-upgrades=" + std::to_string(c.heroUpgrades) + " daily-gifts=" + std::to_string(c.dailyGifts) +
+           " skills=" + std::to_string(c.skillsTrained) + " skill-upgrades=" + std::to_string(c.skillUpgrades) +
+           " free-gifts=" + std::to_string(c.freeGifts) + " tournament=" + std::to_string(c.tournamentRuns) +
+           " from=" + (g_campaign->startStage().empty() ? std::string("none") : g_campaign->startStage()) +
+           " found=" + (g_campaign->startFingerprint().empty() ? std::string("none") : g_campaign->startFingerprint()) +
+           " left=" + CampaignWalker::Fingerprint(CampaignWalker::SavedProgress()) +
            " next=" + (CampaignWalker::NextStage().empty() ? std::string("none") : CampaignWalker::NextStage());
 }
 

@@ -18,11 +18,15 @@
 class BotRunner {
 public:
     static constexpr const char* kOption = "--bot";
+    static constexpr const char* kCampaignStages = "--campaign-stages";
     static constexpr int kFramesAfterResult = 120;
     static const char* Usage();
 
     // False, and `error` says why, for an unknown mode.
     static bool ParseMode(std::string_view mode, BattleBot::Options* options, std::string* error);
+    // `--campaign-stages N` ("" = the whole campaign); false, and `error`
+    // says why, for anything but a count of 1 or more.
+    static bool SetCampaignStages(std::string_view text, std::string* error);
     // Makes the bot and the hooks for this run (once).
     static void Start(const BattleBot::Options& options);
     static void Stop();
@@ -36,7 +40,10 @@ public:
     static std::string ResultName();
     // With `--bot menus`: the stages whose battles the menus started ("1.1,1.2").
     static std::string WalkedStages();
-    // With `--bot campaign`: "done won=24 lost=1 survival=1 ..." ("" otherwise).
+    // With `--bot campaign`: "done won=24 lost=1 survival=1 ... from=1.1
+    // found=<fingerprint> left=<fingerprint> next=none" ("" otherwise): the
+    // next stage and the saved progress's fingerprint as the run found them,
+    // the fingerprint as it left them.
     static std::string CampaignSummary();
     // The campaign walker's hooks for the screens others build (the tutorial
     // follower, the daily gift, the skill tree, the free gifts, the

@@ -1,11 +1,22 @@
 #include "bot/CampaignWalker.h"
 
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
+#include "core/JsonIO.h"
 #include "data/GameData.h"
 #include "data/MapUtils.h"
+#include "data/PlayerAchievementData.h"
+#include "data/PlayerCampaignStageProgressData.h"
+#include "data/PlayerDailyQuestData.h"
+#include "data/PlayerDudodData.h"
+#include "data/PlayerDudodSkillData.h"
+#include "data/PlayerGunData.h"
+#include "data/PlayerResourcesData.h"
+#include "data/UserProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -26,6 +37,7 @@
 #include "services/IAdPanel.h"
 #include "survival/HudSurvivalResult.h"
 #include "ui/AdPanel.h"
+#include "ui/BattleFlow.h"
 #include "ui/Popup.h"
 
 namespace {
@@ -100,7 +112,8 @@ void CampaignWalker::Detach() {
 
 void CampaignWalker::OnShutdown() {
     cooldown_ = kClickInterval;
-    bot_.reset();
+    // Not freed here: the engine is walking its systems, the bot among them.
+    if (bot_) bot_->Detach();
 }
 
 std::string CampaignWalker::NextStage() {
@@ -110,8 +123,37 @@ std::string CampaignWalker::NextStage() {
     return "";
 }
 
+std::string CampaignWalker::SavedProgress() {
+    std::string s;
+    if (const auto& r = GameData::playerResources)
+        s += "coin=" + std::to_string(r->coin) + " gem=" + std::to_string(r->gem) +
+             " medal=" + std::to_string(r->medal) + "\n";
+    if (const auto& p = GameData::playerProfile)
+        s += "rank=" + std::to_string(p->level) + " exp=" + std::to_string(p->exp) + "\n";
+    auto add = [&s](const char* name, const auto& collection) {
+        if (collection) s += std::string(name) + "=" + Json(*collection).dump() + "\n";
+    };
+    add("guns", GameData::playerGuns);
+    add("heroes", GameData::playerDudods);
+    add("skills", GameData::playerDudodSkills);
+    add("stages", GameData::playerCampaignStageProgress);
+    add("daily", GameData::playerDailyQuests);
+    add("achievements", GameData::playerAchievements);
+    return s;
+}
+
+std::string CampaignWalker::Fingerprint(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
 bool CampaignWalker::PlanDone() const {
-    if (!lostOnce_ || !survivalDone_) return false;
+    if (!lostOnce_) return false;
+    if (plan_.stagesToWin >= 0 && counts_.stagesWon >= plan_.stagesToWin) return true;
+    if (!survivalDone_) return false;
     const std::string next = NextStage();
     if (next.empty()) return true;
     return !plan_.untilStage.empty() && StageIndex(next) > StageIndex(plan_.untilStage);
@@ -146,6 +188,15 @@ void CampaignWalker::OnSceneLoaded(const std::string& scene) {
     if (scene != "GamePlay") {
         bot_.reset();
         if (scene == "Menu") {
+            if (startStage_.empty()) {
+                // What this process found on the data folder.
+                startStage_ = NextStage().empty() ? "none" : NextStage();
+                startFingerprint_ = Fingerprint(SavedProgress());
+                // Only a new player loses on purpose: a restarted run goes on.
+                if (GameData::staticCampaignStageData && !GameData::staticCampaignStageData->empty() &&
+                    MapUtils::IsStagePassed(GameData::staticCampaignStageData->front().stageNameId, Difficulty::Normal))
+                    lostOnce_ = true;
+            }
             // Back from a battle (or a fresh boot): the errands again.
             errand_ = Errand::Quests;
             errandOpen_ = false;
@@ -155,6 +206,7 @@ void CampaignWalker::OnSceneLoaded(const std::string& scene) {
     }
     BattleBot::Options o;
     inSurvival_ = GameData::mode == GameMode::Survival;
+    tournamentRun_ = inSurvival_ && BattleFlow::Request().isTournament;
     losing_ = !inSurvival_ && !lostOnce_;
     grinding_ = !inSurvival_ && !losing_ && GameData::currentStage && GameData::currentStage->id != NextStage();
     o.idle = losing_;
@@ -170,12 +222,12 @@ void CampaignWalker::LateUpdate() {
         if (plan_.quitAfterFrames >= 0 && ++framesDone_ >= plan_.quitAfterFrames) engine::Engine::Quit();
         return;
     }
-    if (hooks_.tutorial && hooks_.tutorial()) return;
-    // An ad stands over every scene; a player closes it.
+    // An ad stands over every scene, a lesson's hint too; a player closes it.
     if (engine::UI::IsShown(AdPanel::kClosePath)) {
         Click(AdPanel::kClosePath);
         return;
     }
+    if (hooks_.tutorial && hooks_.tutorial()) return;
     // Nothing under the loading screen takes a press.
     if (engine::UI::IsShown("Popup/Loading")) return;
     const std::string& scene = engine::SceneManager::ActiveSceneName();
@@ -209,30 +261,38 @@ void CampaignWalker::InMenu() {
     if (engine::UI::IsShown(kStagePopup)) return InStagePopup();
     if (engine::UI::IsShown(kMap)) return OnMap();
     if (engine::UI::IsShown(kDailyGift)) {
-        if (hooks_.dailyGift && hooks_.dailyGift()) return;
+        if (Ask(hooks_.dailyGift)) return;
         Click(Under(kDailyGift, "Button Back"));
         return;
     }
     if (engine::UI::IsShown(kQuests)) return InQuests();
     if (engine::UI::IsShown(kSkillTree)) {
-        if (hooks_.skillTree && hooks_.skillTree()) return;
+        if (Ask(hooks_.skillTree)) return;
         Click(Under(kSkillTree, "Button Back"));
         return;
     }
     if (engine::UI::IsShown(kWeapon)) return InWeapon();
     if (engine::UI::IsShown(kSoldier)) return InSoldier();
     if (engine::UI::IsShown(kFreeGift)) {
-        if (errand_ == Errand::FreeGifts && hooks_.freeGifts && hooks_.freeGifts()) return;
+        if (errand_ == Errand::FreeGifts && Ask(hooks_.freeGifts)) return;
         if (Click(Under(kFreeGift, "Button Back")) && errand_ == Errand::FreeGifts) NextErrand();
         return;
     }
     for (const char* panel : kOtherPanels)
         if (engine::UI::IsShown(panel)) {
-            if (errand_ == Errand::Tournament && hooks_.tournament && hooks_.tournament()) return;
+            if (errand_ == Errand::Tournament && Ask(hooks_.tournament)) return;
             if (Click(Under(panel, "Button Back")) && errand_ == Errand::Tournament) NextErrand();
             return;
         }
     if (engine::UI::IsShown(kMain)) OnMainScreen();
+}
+
+bool CampaignWalker::Ask(const Hook& hook) {
+    if (!hook) return false;
+    if (cooldown_ > 0) return true;
+    if (!hook(counts_)) return false;
+    cooldown_ = kClickInterval;
+    return true;
 }
 
 void CampaignWalker::NextErrand() {
@@ -264,12 +324,10 @@ void CampaignWalker::OnMainScreen() {
             return;
         case Errand::FreeGifts:
             // The gifts screen is its hook's: without one there is nothing to take.
-            if (!hooks_.freeGifts) return NextErrand();
-            if (!hooks_.freeGifts()) NextErrand();
+            if (!Ask(hooks_.freeGifts)) NextErrand();
             return;
         case Errand::Tournament:
-            if (!hooks_.tournament || !SurvivalOpen()) return NextErrand();
-            if (!hooks_.tournament()) NextErrand();
+            if (!SurvivalOpen() || !Ask(hooks_.tournament)) NextErrand();
             return;
         case Errand::Survival:
             if (survivalDone_ || !SurvivalOpen()) return NextErrand();
@@ -424,8 +482,13 @@ void CampaignWalker::InBattle() {
         if (result && result->IsOpen()) {
             if (!resultCounted_) {
                 resultCounted_ = true;
-                ++counts_.survivalRuns;
-                survivalDone_ = true;
+                // A tournament entry is a survival run of its own: the planned one still comes.
+                if (tournamentRun_) {
+                    ++counts_.tournamentRuns;
+                } else {
+                    ++counts_.survivalRuns;
+                    survivalDone_ = true;
+                }
             }
             ClickButton(result->buttonMainMenu.get());
         }

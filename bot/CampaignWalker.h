@@ -29,20 +29,12 @@ public:
     static constexpr int kSettleFrames = 30;
 
     struct Plan {
-        std::string untilStage;    // the last stage to win ("" = the whole campaign)
-        bool loseOnce = false;     // the first battle of this run is lost on purpose
+        std::string untilStage;  // the last stage to win ("" = the whole campaign)
+        // The first battle of a new player's run (no stage won yet) is lost on purpose.
+        bool loseOnce = false;
         bool survival = false;     // one survival run once survival opens
         int quitAfterFrames = -1;  // >= 0: Engine::Quit that many frames after the plan is done
-    };
-
-    // Each hook is asked on its screen and answers true while it still has
-    // something to do there (it pressed a button), false once it is done.
-    struct Hooks {
-        std::function<bool()> tutorial;    // asked first on every frame: true = the frame is its
-        std::function<bool()> dailyGift;   // the daily gift calendar is open
-        std::function<bool()> skillTree;   // the skill tree panel is open (from the soldier screen)
-        std::function<bool()> freeGifts;   // on the main screen, before the campaign
-        std::function<bool()> tournament;  // on the main screen, once survival is open
+        int stagesToWin = -1;      // >= 0: the plan is done once this run has won that many stages
     };
 
     struct Counts {
@@ -52,6 +44,23 @@ public:
         int errandRounds = 0;  // visits of the main screen's errands
         bool loseScreenSeen = false;
         int coinsSpent = 0;
+        int dailyGifts = 0;                        // calendar days collected
+        int skillsTrained = 0, skillUpgrades = 0;  // by a point, by gems
+        int freeGifts = 0;                         // free-gift slots paid
+        int tournamentRuns = 0;                    // tournament entries played to their result
+    };
+
+    // Each hook is asked on its screen and answers true while it still has
+    // something to do there (it pressed a button, or waits for what it
+    // pressed), false once it is done. The walker keeps the pace: a hook is
+    // asked again a click interval after it answered true.
+    using Hook = std::function<bool(Counts&)>;
+    struct Hooks {
+        std::function<bool()> tutorial;  // asked first on every frame: true = the frame is its
+        Hook dailyGift;                  // the daily gift calendar is open
+        Hook skillTree;                  // the skill tree panel is open (from the soldier screen)
+        Hook freeGifts;                  // on the main screen and its free-gift panel, before the campaign
+        Hook tournament;                 // on the main screen and its tournament panel, once survival is open
     };
 
     explicit CampaignWalker(Plan plan, Hooks hooks = {});
@@ -65,11 +74,20 @@ public:
     // The first campaign stage not won on Normal ("" when all are won or the
     // tables are not loaded).
     static std::string NextStage();
+    // What a restart must not lose, as text: coins, gems, medals, rank, the
+    // guns, heroes, skills, stages, quests and achievements.
+    static std::string SavedProgress();
+    // A short fingerprint of a text (16 hex digits).
+    static std::string Fingerprint(const std::string& text);
 
     bool done() const { return done_; }
     const Counts& counts() const { return counts_; }
     // The bot of the battle under way (nullptr outside a battle).
     const BattleBot* bot() const { return bot_.get(); }
+    // The next stage and the fingerprint of the saved progress as this run
+    // found them when the profile was loaded ("" before).
+    const std::string& startStage() const { return startStage_; }
+    const std::string& startFingerprint() const { return startFingerprint_; }
 
     void LateUpdate() override;
     void OnShutdown() override;
@@ -95,6 +113,8 @@ private:
     std::string TargetStage() const;
     bool SurvivalOpen() const;
     void NextErrand();
+    // Asks `hook` at the walker's pace; true while it has the screen.
+    bool Ask(const Hook& hook);
 
     Plan plan_;
     Hooks hooks_;
@@ -117,4 +137,6 @@ private:
     int sceneHook_ = -1;
     bool attached_ = false;
     bool done_ = false;
+    bool tournamentRun_ = false;  // this survival run is a tournament entry
+    std::string startStage_, startFingerprint_;
 };

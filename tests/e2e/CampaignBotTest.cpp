@@ -1,23 +1,20 @@
 // A new player's whole game on one data folder, pressed through the menus
 // (CampaignWalker): every stage on Normal, spending and claims between
-// stages, one battle lost on purpose, a survival run. The game is stopped and
+// stages, the daily gift, skills trained, a free gift through the game's ad
+// panel, one battle lost on purpose, a tournament entry and a survival run. The game is stopped and
 // booted again between parts of the run; each boot must find the profile the
 // last one left. One case a map, so that each fits the test timeout in the
 // sanitizer build: a case plays the maps before its own as its setup.
+#include <memory>
 #include <string>
 
 #include "bot/BotRunner.h"
 #include "bot/CampaignWalker.h"
-#include "core/JsonIO.h"
-#include "data/GameData.h"
-#include "data/PlayerAchievementData.h"
-#include "data/PlayerCampaignStageProgressData.h"
-#include "data/PlayerDailyQuestData.h"
-#include "data/PlayerDudodData.h"
-#include "data/PlayerDudodSkillData.h"
-#include "data/PlayerGunData.h"
 #include "e2e/BotFixture.h"
+#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Ads.h"
+#include "services/LocalAdProvider.h"
 
 namespace {
 
@@ -26,24 +23,16 @@ constexpr double kMaxSeconds = 3 * 3600;
 
 class CampaignBotTest : public BotFixture, public ::testing::WithParamInterface<int> {
 protected:
-    // What a player would miss after a restart, as text.
-    static std::string Saved() {
-        std::string s;
-        if (const auto& r = GameData::playerResources)
-            s += "coin=" + std::to_string(r->coin) + " gem=" + std::to_string(r->gem) +
-                 " medal=" + std::to_string(r->medal) + "\n";
-        if (const auto& p = GameData::playerProfile)
-            s += "rank=" + std::to_string(p->level) + " exp=" + std::to_string(p->exp) + "\n";
-        auto add = [&s](const char* name, const auto& collection) {
-            if (collection) s += std::string(name) + "=" + Json(*collection).dump() + "\n";
-        };
-        add("guns", GameData::playerGuns);
-        add("heroes", GameData::playerDudods);
-        add("skills", GameData::playerDudodSkills);
-        add("stages", GameData::playerCampaignStageProgress);
-        add("daily", GameData::playerDailyQuests);
-        add("achievements", GameData::playerAchievements);
-        return s;
+    void SetUp() override {
+        // A Wednesday all along: the tournament's season and the calendar's
+        // day stay put, whenever the test runs.
+        engine::Clock::SetSource([] { return engine::LocalDateTime{2026, 12, 23, 10, 0, 0}; });
+        engine::Ads::SetProvider(std::make_unique<LocalAdProvider>(0.0f));
+    }
+    void TearDown() override {
+        BotFixture::TearDown();
+        engine::Ads::SetProvider(nullptr);
+        engine::Clock::SetSource({});
     }
 
     // One process of the run: boot, then the walker's plan to its end.
@@ -58,7 +47,7 @@ protected:
                                    << CampaignWalker::NextStage();
         CampaignWalker::Counts counts = walker.counts();
         walker.Detach();
-        lastSaved_ = Saved();
+        lastSaved_ = CampaignWalker::SavedProgress();
         EndProcess();
         return counts;
     }
@@ -67,7 +56,7 @@ protected:
     void ExpectNothingLost() {
         StartProcess(2);
         Boot();
-        EXPECT_EQ(Saved(), lastSaved_);
+        EXPECT_EQ(CampaignWalker::SavedProgress(), lastSaved_);
         EndProcess();
     }
 
@@ -104,9 +93,11 @@ TEST_P(CampaignBotTest, ANewPlayerPlaysTheMapThroughTheMenusAcrossRestarts) {
         EXPECT_GE(a.battlesLost, 1);
         EXPECT_TRUE(a.loseScreenSeen) << "the lose screen showed its lessons";
         EXPECT_GT(a.gunUpgrades, 0) << "the starting coins upgrade the gun";
+        EXPECT_EQ(a.dailyGifts, 1) << "a new player's first calendar day";
     }
     if (map == 2) {
         EXPECT_EQ(a.survivalRuns, 1);
+        EXPECT_EQ(a.tournamentRuns, 1) << "one entry with a ticket";
     }
 
     const CampaignWalker::Counts b = Session(Part(map, false));
@@ -114,6 +105,15 @@ TEST_P(CampaignBotTest, ANewPlayerPlaysTheMapThroughTheMenusAcrossRestarts) {
     EXPECT_GE(b.stagesWon, 4);
     EXPECT_GT(a.claims + b.claims, 0) << "ready quests and achievements were claimed";
     EXPECT_GT(a.gunUpgrades + a.heroUpgrades + b.gunUpgrades + b.heroUpgrades, 0);
+    EXPECT_GT(a.skillsTrained + b.skillsTrained, 0) << "the hero's levels give points the tree takes";
+    if (map == 1) {
+        EXPECT_GE(a.freeGifts, 1) << "the first slot, through the ad panel";
+    }
+    if (map > 1) {
+        // The clock stands on one day: its calendar gift and its entry are taken once.
+        EXPECT_EQ(a.dailyGifts + b.dailyGifts, 0);
+        EXPECT_EQ(b.tournamentRuns, 0);
+    }
     EXPECT_EQ(CampaignWalker::NextStage(), map == 3 ? "" : std::to_string(map + 1) + ".1");
 }
 

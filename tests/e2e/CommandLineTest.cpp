@@ -49,6 +49,8 @@ TEST(CommandLineTest, UnusableOptionsAreRefusedAtStartWithAFailingExit) {
         {"--record /nonexistent-folder/rec.json", "Cannot record input to /nonexistent-folder/rec.json"},
         {"--record /dev/full", "Cannot record input to /dev/full"},  // a full disk
         {"--tour /tmp/kestrum-tour", "run it windowed"},             // pictures need drawing
+        {"--bot campaign --campaign-stages 0", "--campaign-stages wants a count"},
+        {"--bot campaign --campaign-stages 2x", "--campaign-stages wants a count"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunGame(c.args + " --frames 100000");
