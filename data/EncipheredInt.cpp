@@ -11,8 +11,8 @@ EncipheredInt::EncipheredInt(std::string key, std::string who) : key_(std::move(
 IntProfileData* EncipheredInt::Value() {
     const auto* cipher = ProfileManager::dataEncryption();
     if (!cipher) return nullptr;
-    if (value_ && cipher_ == cipher) return value_.get();
-    cipher_ = cipher;
+    if (value_ && generation_ == ProfileManager::CipherGeneration()) return value_.get();
+    generation_ = ProfileManager::CipherGeneration();
     value_ = std::make_unique<IntProfileData>(key_, 0, *cipher, true);
     if (engine::PlayerPrefs::HasKey(key_)) {
         const int plain = engine::PlayerPrefs::GetInt(key_, 0);

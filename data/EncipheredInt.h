@@ -21,5 +21,5 @@ public:
 private:
     std::string key_, who_;
     std::unique_ptr<Kestrum::Sdk::PlayerPrefsHelper::IntProfileData> value_;
-    const void* cipher_ = nullptr;
+    unsigned generation_ = 0;
 };

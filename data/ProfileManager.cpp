@@ -43,8 +43,20 @@ bool ProfileReadableWith(const engine::PrefsStore& store, const Kestrum::Sdk::Se
 }
 }  // namespace
 
+namespace {
+unsigned& Generation() {
+    static unsigned g = 0;
+    return g;
+}
+}  // namespace
+
+unsigned ProfileManager::CipherGeneration() { return Generation(); }
+
 void ProfileManager::Init(std::string_view password, std::string_view saltKey) {
-    if (!Profile()) Cipher() = std::make_unique<Kestrum::Sdk::SecurityHelper::DataEncryption>(password, saltKey);
+    if (!Profile()) {
+        Cipher() = std::make_unique<Kestrum::Sdk::SecurityHelper::DataEncryption>(password, saltKey);
+        ++Generation();
+    }
     Load();
 }
 
@@ -95,4 +107,5 @@ bool ProfileManager::ReadSettings(std::string& password, std::string& saltKey) {
 void ProfileManager::ResetForTests() {
     Profile().reset();
     Cipher().reset();
+    ++Generation();
 }

@@ -23,6 +23,10 @@ public:
     // The profile (none before Init).
     static ::UserProfile* UserProfile();
     static const Kestrum::Sdk::SecurityHelper::DataEncryption* dataEncryption();
+    // Counts the ciphers made (and resets): a value kept over the cipher
+    // compares it to know the cipher it was made over is gone, which an
+    // address cannot tell (a new cipher may take a freed one's place).
+    static unsigned CipherGeneration();
 
     // Reads the cipher's password and salt from "Settings/profile"; never logs them.
     static bool ReadSettings(std::string& password, std::string& saltKey);
