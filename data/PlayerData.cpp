@@ -1,6 +1,7 @@
 #include "data/PlayerData.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -232,6 +233,8 @@ void LoadPlayerTutorialData() {
 }
 
 struct Commits {
+    std::array<void (*)(), 8> held{};  // collections written at the next commit
+    size_t heldCount = 0;
     int depth = 0;          // open actions
     bool wanted = false;    // a commit was asked for inside an open action
     int written = 0;        // commits that reached the store
@@ -240,6 +243,15 @@ struct Commits {
 Commits& C() {
     static Commits c;
     return c;
+}
+
+void WriteHeld() {
+    Commits& c = C();
+    // A write may hold another back (it never does today); take them in turn.
+    while (c.heldCount > 0) {
+        void (*write)() = c.held[--c.heldCount];
+        write();
+    }
 }
 
 }  // namespace
@@ -269,6 +281,7 @@ bool PlayerData::Commit(std::string_view action) {
         c.wanted = true;
         return true;
     }
+    WriteHeld();
     if (!engine::PlayerPrefs::Store().HasUnsavedChanges()) return true;
     if (!ProfileManager::SaveAll()) {
         DebugCustom::LogError("[PlayerData] Commit failed, the change stays pending: " + std::string(action));
@@ -278,7 +291,19 @@ bool PlayerData::Commit(std::string_view action) {
     return true;
 }
 
-bool PlayerData::HasPendingChanges() { return engine::PlayerPrefs::Store().HasUnsavedChanges(); }
+bool PlayerData::HasPendingChanges() { return C().heldCount > 0 || engine::PlayerPrefs::Store().HasUnsavedChanges(); }
+
+void PlayerData::SaveAtCommit(void (*write)()) {
+    Commits& c = C();
+    for (size_t i = 0; i < c.heldCount; ++i)
+        if (c.held[i] == write) return;
+    if (c.heldCount == c.held.size()) {
+        write();  // more kinds than places: at once, as before
+        return;
+    }
+    c.held[c.heldCount++] = write;
+    engine::PlayerPrefs::SetBeforeSave(&WriteHeld);
+}
 
 int PlayerData::CommitCount() { return C().written; }
 

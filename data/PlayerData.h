@@ -28,6 +28,11 @@ public:
     // changes stay pending for the next commit).
     static bool Commit(std::string_view action);
     static bool HasPendingChanges();
+    // Writes a collection into the store's memory at the next commit (or the
+    // engine's save at pause and quit) instead of at once: battle events
+    // change some many times a battle, and each write is the whole collection
+    // as JSON. `write` saves the collection as it is then.
+    static void SaveAtCommit(void (*write)());
     // Commits that reached the store in this run.
     static int CommitCount();
 

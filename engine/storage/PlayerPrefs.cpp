@@ -18,6 +18,7 @@ struct State {
     PrefsStore store;
     bool opened = false;
     fs::path dataDir;  // from SetDataDir
+    void (*beforeSave)() = nullptr;
 };
 State& S() {
     static State s;
@@ -38,6 +39,7 @@ fs::path ResolveDataDir() {
 
 void PlayerPrefs::SetDataDir(const fs::path& dir) {
     if (S().opened) {
+        if (S().beforeSave) S().beforeSave();
         S().store.Flush();
         S().store.Close();
         S().opened = false;
@@ -82,6 +84,11 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 // Nothing to write when the store was never opened.
-bool PlayerPrefs::Save() { return S().opened ? S().store.Flush() : true; }
+bool PlayerPrefs::Save() {
+    if (S().beforeSave) S().beforeSave();
+    return S().opened ? S().store.Flush() : true;
+}
+
+void PlayerPrefs::SetBeforeSave(void (*fn)()) { S().beforeSave = fn; }
 
 }  // namespace engine

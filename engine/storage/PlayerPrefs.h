@@ -37,6 +37,9 @@ public:
     // Writes the pending changes to disk in one transaction; false on failure
     // (logged; the changes stay pending).
     static bool Save();
+    // Called at the start of every Save and before a change of folder: the
+    // game puts the writes it holds back until a commit into the store then.
+    static void SetBeforeSave(void (*fn)());
 
     // The store itself, opened if it is not yet.
     static PrefsStore& Store();
