@@ -245,6 +245,15 @@ Commits& C() {
     return c;
 }
 
+void WriteHeld();
+// The store's side: written before it saves, dropped when it closes unsaved.
+void HeldWrites(bool write) {
+    if (write)
+        WriteHeld();
+    else
+        C().heldCount = 0;
+}
+
 void WriteHeld() {
     Commits& c = C();
     // A write may hold another back (it never does today); take them in turn.
@@ -302,7 +311,7 @@ void PlayerData::SaveAtCommit(void (*write)()) {
         return;
     }
     c.held[c.heldCount++] = write;
-    engine::PlayerPrefs::SetBeforeSave(&WriteHeld);
+    engine::PlayerPrefs::SetHeldWrites(&HeldWrites);
 }
 
 int PlayerData::CommitCount() { return C().written; }

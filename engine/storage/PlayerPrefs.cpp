@@ -18,7 +18,7 @@ struct State {
     PrefsStore store;
     bool opened = false;
     fs::path dataDir;  // from SetDataDir
-    void (*beforeSave)() = nullptr;
+    void (*heldWrites)(bool write) = nullptr;
 };
 State& S() {
     static State s;
@@ -39,7 +39,7 @@ fs::path ResolveDataDir() {
 
 void PlayerPrefs::SetDataDir(const fs::path& dir) {
     if (S().opened) {
-        if (S().beforeSave) S().beforeSave();
+        if (S().heldWrites) S().heldWrites(true);
         S().store.Flush();
         S().store.Close();
         S().opened = false;
@@ -70,6 +70,7 @@ PrefsStore& PlayerPrefs::Store() {
 }
 
 void PlayerPrefs::Close() {
+    if (S().heldWrites) S().heldWrites(false);
     S().store.Close();
     S().opened = false;
 }
@@ -85,10 +86,11 @@ void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 // Nothing to write when the store was never opened.
 bool PlayerPrefs::Save() {
-    if (S().beforeSave) S().beforeSave();
-    return S().opened ? S().store.Flush() : true;
+    if (!S().opened) return true;
+    if (S().heldWrites) S().heldWrites(true);
+    return S().store.Flush();
 }
 
-void PlayerPrefs::SetBeforeSave(void (*fn)()) { S().beforeSave = fn; }
+void PlayerPrefs::SetHeldWrites(void (*fn)(bool write)) { S().heldWrites = fn; }
 
 }  // namespace engine

@@ -37,9 +37,11 @@ public:
     // Writes the pending changes to disk in one transaction; false on failure
     // (logged; the changes stay pending).
     static bool Save();
-    // Called at the start of every Save and before a change of folder: the
-    // game puts the writes it holds back until a commit into the store then.
-    static void SetBeforeSave(void (*fn)());
+    // The game's writes held back until a commit: `fn(true)` at the start of
+    // every Save of the open store and before a change of folder puts them
+    // into the store; `fn(false)` at Close drops them with the store's
+    // pending changes.
+    static void SetHeldWrites(void (*fn)(bool write));
 
     // The store itself, opened if it is not yet.
     static PrefsStore& Store();
