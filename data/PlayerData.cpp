@@ -1,7 +1,6 @@
 #include "data/PlayerData.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "core/DebugCustom.h"
 #include "core/JsonIO.h"
 #include "core/StaticValue.h"
+#include "data/EncipheredInt.h"
 #include "data/GameData.h"
 #include "data/PlayerCollectionStore.h"
 #include "data/ProfileManager.h"
@@ -233,8 +233,6 @@ void LoadPlayerTutorialData() {
 }
 
 struct Commits {
-    std::array<void (*)(), 8> held{};  // collections written at the next commit
-    size_t heldCount = 0;
     int depth = 0;          // open actions
     bool wanted = false;    // a commit was asked for inside an open action
     int written = 0;        // commits that reached the store
@@ -245,22 +243,16 @@ Commits& C() {
     return c;
 }
 
-void WriteHeld();
-// The store's side: written before it saves, dropped when it closes unsaved.
-void HeldWrites(bool write) {
-    if (write)
-        WriteHeld();
-    else
-        C().heldCount = 0;
+}  // namespace
+
+namespace {
+EncipheredInt& TournamentScore() {
+    static EncipheredInt value(PlayerData::kTournamentScoreKey, "PlayerData");
+    return value;
 }
 
-void WriteHeld() {
-    Commits& c = C();
-    // A write may hold another back (it never does today); take them in turn.
-    while (c.heldCount > 0) {
-        void (*write)() = c.held[--c.heldCount];
-        write();
-    }
+void LoadPlayerTournamentScore() {
+    if (auto* v = TournamentScore().Value()) GameData::playerTournamentData.score = std::max(0, v->data());
 }
 
 }  // namespace
@@ -280,6 +272,7 @@ void PlayerData::Load() {
     LoadPlayerDailyQuestData();
     LoadPlayerAchievementData();
     LoadPlayerTutorialData();
+    LoadPlayerTournamentScore();
     Commit("login");
 }
 
@@ -290,7 +283,6 @@ bool PlayerData::Commit(std::string_view action) {
         c.wanted = true;
         return true;
     }
-    WriteHeld();
     if (!engine::PlayerPrefs::Store().HasUnsavedChanges()) return true;
     if (!ProfileManager::SaveAll()) {
         DebugCustom::LogError("[PlayerData] Commit failed, the change stays pending: " + std::string(action));
@@ -300,19 +292,11 @@ bool PlayerData::Commit(std::string_view action) {
     return true;
 }
 
-bool PlayerData::HasPendingChanges() { return C().heldCount > 0 || engine::PlayerPrefs::Store().HasUnsavedChanges(); }
-
-void PlayerData::SaveAtCommit(void (*write)()) {
-    Commits& c = C();
-    for (size_t i = 0; i < c.heldCount; ++i)
-        if (c.held[i] == write) return;
-    if (c.heldCount == c.held.size()) {
-        write();  // more kinds than places: at once, as before
-        return;
-    }
-    c.held[c.heldCount++] = write;
-    engine::PlayerPrefs::SetHeldWrites(&HeldWrites);
+void PlayerData::SavePlayerTournamentScore() {
+    if (auto* v = TournamentScore().Value()) v->Set(GameData::playerTournamentData.score);
 }
+
+bool PlayerData::HasPendingChanges() { return engine::PlayerPrefs::Store().HasUnsavedChanges(); }
 
 int PlayerData::CommitCount() { return C().written; }
 

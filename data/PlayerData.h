@@ -28,11 +28,12 @@ public:
     // changes stay pending for the next commit).
     static bool Commit(std::string_view action);
     static bool HasPendingChanges();
-    // Writes a collection into the store's memory at the next commit (or the
-    // engine's save at pause and quit) instead of at once: battle events
-    // change some many times a battle, and each write is the whole collection
-    // as JSON. `write` saves the collection as it is then.
-    static void SaveAtCommit(void (*write)());
+
+    // The week's tournament score, kept enciphered under its own key so a
+    // restart within the week keeps it; loaded with the collections, saved
+    // (written, not committed) at each change.
+    static constexpr const char* kTournamentScoreKey = "TournamentSeasonScore";
+    static void SavePlayerTournamentScore();
     // Commits that reached the store in this run.
     static int CommitCount();
 

@@ -5,7 +5,6 @@
 
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
-#include "data/PlayerData.h"
 
 const PlayerCollectionSlot _PlayerGrenadeData::kSlot{&UserProfile::playerGrenadeData, "player_grenades_data",
                                                      "JSON/New Player Data/new_player_grenades_data",
@@ -36,15 +35,7 @@ void _PlayerGrenadeData::Consume(int id, int quantity) {
         grenade->quantity = static_cast<int>(std::max<long long>(0, 0LL + grenade->quantity - quantity));
     else
         DebugCustom::LogError("[ConsumeGrenade] Key not found=" + std::to_string(id));
-    // The player's grenades, thrown in a battle, ride on the battle's end's
-    // commit: the whole collection is written then, not at each throw.
-    if (this != GameData::playerGrenades.get()) {
-        Save();
-        return;
-    }
-    PlayerData::SaveAtCommit([] {
-        if (GameData::playerGrenades) GameData::playerGrenades->Save();
-    });
+    Save();
 }
 
 void _PlayerGrenadeData::RemoveGrenade(int id) {

@@ -2,17 +2,12 @@
 
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
-#include "data/PlayerData.h"
 #include "engine/core/ComponentRegistry.h"
 #include "progression/NoticeCounter.h"
 
 REGISTER_COMPONENT(BaseAchievement)
 
 namespace {
-
-void WriteRecords() {
-    if (GameData::playerAchievements) GameData::playerAchievements->Save();
-}
 
 int LiveValueNow(LiveValue live) {
     switch (live) {
@@ -45,10 +40,9 @@ void BaseAchievement::OnCounted() {
     IncreaseProgress();
     if (kind_->rule.commit == CountCommit::AtBattleEnd) return;
     Save();
-    // The collection is written too, at the next commit: the battle's end may
-    // already have saved the trackers, and a run that quits before the next
-    // write lost the count. Not at once: a count comes with every kill.
-    PlayerData::SaveAtCommit(&WriteRecords);
+    // A copy is written at once too: the battle's end may already have saved
+    // the trackers, and a run that quits before the next write lost the count.
+    if (GameData::playerAchievements) GameData::playerAchievements->Save();
 }
 
 void BaseAchievement::SetProgressToDefault() {

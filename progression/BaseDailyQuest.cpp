@@ -2,7 +2,6 @@
 
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
-#include "data/PlayerData.h"
 #include "engine/core/ComponentRegistry.h"
 #include "progression/NoticeCounter.h"
 
@@ -15,10 +14,6 @@ PlayerDailyQuestData* FirstRecord(DailyQuestType type) {
     for (PlayerDailyQuestData& r : *GameData::playerDailyQuests)
         if (r.type == type) return &r;
     return nullptr;
-}
-
-void WriteRecords() {
-    if (GameData::playerDailyQuests) GameData::playerDailyQuests->Save();
 }
 
 }  // namespace
@@ -41,7 +36,7 @@ void BaseDailyQuest::OnCounted() {
     IncreaseProgress();
     if (kind_->rule.commit == CountCommit::AtBattleEnd) return;
     Save();
-    PlayerData::SaveAtCommit(&WriteRecords);  // not at once: a count comes with every kill
+    if (GameData::playerDailyQuests) GameData::playerDailyQuests->Save();
 }
 
 void BaseDailyQuest::SetProgressToDefault() {

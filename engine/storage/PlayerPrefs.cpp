@@ -18,7 +18,6 @@ struct State {
     PrefsStore store;
     bool opened = false;
     fs::path dataDir;  // from SetDataDir
-    void (*heldWrites)(bool write) = nullptr;
 };
 State& S() {
     static State s;
@@ -39,7 +38,6 @@ fs::path ResolveDataDir() {
 
 void PlayerPrefs::SetDataDir(const fs::path& dir) {
     if (S().opened) {
-        if (S().heldWrites) S().heldWrites(true);
         S().store.Flush();
         S().store.Close();
         S().opened = false;
@@ -70,7 +68,6 @@ PrefsStore& PlayerPrefs::Store() {
 }
 
 void PlayerPrefs::Close() {
-    if (S().heldWrites) S().heldWrites(false);
     S().store.Close();
     S().opened = false;
 }
@@ -85,12 +82,6 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 // Nothing to write when the store was never opened.
-bool PlayerPrefs::Save() {
-    if (!S().opened) return true;
-    if (S().heldWrites) S().heldWrites(true);
-    return S().store.Flush();
-}
-
-void PlayerPrefs::SetHeldWrites(void (*fn)(bool write)) { S().heldWrites = fn; }
+bool PlayerPrefs::Save() { return S().opened ? S().store.Flush() : true; }
 
 }  // namespace engine

@@ -37,11 +37,6 @@ public:
     // Writes the pending changes to disk in one transaction; false on failure
     // (logged; the changes stay pending).
     static bool Save();
-    // The game's writes held back until a commit: `fn(true)` at the start of
-    // every Save of the open store and before a change of folder puts them
-    // into the store; `fn(false)` at Close drops them with the store's
-    // pending changes.
-    static void SetHeldWrites(void (*fn)(bool write));
 
     // The store itself, opened if it is not yet.
     static PrefsStore& Store();

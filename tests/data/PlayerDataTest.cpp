@@ -34,25 +34,6 @@ protected:
 };
 }  // namespace
 
-// A grenade thrown in a battle is held back, not written at each throw: the
-// next commit writes it, and so does the engine's save at pause and quit.
-TEST_F(PlayerDataTest, AThrownGrenadeIsWrittenByTheNextCommitOrTheEnginesSave) {
-    const std::optional<std::string> before = Held(_PlayerGrenadeData::kSlot);
-    ASSERT_TRUE(Wallet::TryUseGrenade(500, 1));
-    EXPECT_EQ(Held(_PlayerGrenadeData::kSlot), before) << "held back";
-    EXPECT_TRUE(PlayerData::HasPendingChanges());
-    ASSERT_TRUE(PlayerData::Commit("battle end"));
-    EXPECT_FALSE(PlayerData::HasPendingChanges());
-    EXPECT_NE(Held(_PlayerGrenadeData::kSlot), before);
-
-    ASSERT_TRUE(Wallet::TryUseGrenade(500, 1));
-    ASSERT_TRUE(engine::PlayerPrefs::Save());
-    EXPECT_FALSE(PlayerData::HasPendingChanges());
-    engine::PlayerPrefs::Close();
-    OnDisk();
-    EXPECT_EQ(GameData::playerGrenades->GetQuantityHave(500), 0);
-}
-
 TEST_F(PlayerDataTest, ASaveWaitsForTheCommitAndAnActionCommitsOnce) {
     GameData::playerResources->ReceiveCoin(10);
     EXPECT_TRUE(PlayerData::HasPendingChanges()) << "a save no longer flushes by itself";
