@@ -9,7 +9,6 @@
 #include "core/DebugCustom.h"
 #include "core/JsonIO.h"
 #include "core/StaticValue.h"
-#include "data/EncipheredInt.h"
 #include "data/GameData.h"
 #include "data/PlayerCollectionStore.h"
 #include "data/ProfileManager.h"
@@ -245,18 +244,6 @@ Commits& C() {
 
 }  // namespace
 
-namespace {
-EncipheredInt& TournamentScore() {
-    static EncipheredInt value(PlayerData::kTournamentScoreKey, "PlayerData");
-    return value;
-}
-
-void LoadPlayerTournamentScore() {
-    if (auto* v = TournamentScore().Value()) GameData::playerTournamentData.score = std::max(0, v->data());
-}
-
-}  // namespace
-
 void PlayerData::Load() {
     LoadPlayerProfile();
     LoadPlayerResourcesData();
@@ -272,7 +259,6 @@ void PlayerData::Load() {
     LoadPlayerDailyQuestData();
     LoadPlayerAchievementData();
     LoadPlayerTutorialData();
-    LoadPlayerTournamentScore();
     Commit("login");
 }
 
@@ -290,10 +276,6 @@ bool PlayerData::Commit(std::string_view action) {
     }
     ++c.written;
     return true;
-}
-
-void PlayerData::SavePlayerTournamentScore() {
-    if (auto* v = TournamentScore().Value()) v->Set(GameData::playerTournamentData.score);
 }
 
 bool PlayerData::HasPendingChanges() { return engine::PlayerPrefs::Store().HasUnsavedChanges(); }

@@ -28,12 +28,6 @@ public:
     // changes stay pending for the next commit).
     static bool Commit(std::string_view action);
     static bool HasPendingChanges();
-
-    // The week's tournament score, kept enciphered under its own key so a
-    // restart within the week keeps it; loaded with the collections, saved
-    // (written, not committed) at each change.
-    static constexpr const char* kTournamentScoreKey = "TournamentSeasonScore";
-    static void SavePlayerTournamentScore();
     // Commits that reached the store in this run.
     static int CommitCount();
 
