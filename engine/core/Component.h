@@ -7,9 +7,11 @@
 // Destroy() is deferred to the end of the frame; after it every Ref<> to the
 // component reads as none.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Coroutine.h"
@@ -91,6 +93,16 @@ public:
     bool started() const { return started_; }
     bool destroyed() const { return destroyRequested_ || !IsAlive(); }
 
+    // The per-frame hooks a class has of its own (or from a base below
+    // Component), as a mask; the world lists a component only for those.
+    enum HookBit : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+    template <class T>
+    static constexpr uint8_t OwnHooksOf();
+    uint8_t ownHooks() const { return ownHooks_; }
+    // Set where a component is made with its class known; one made elsewhere
+    // keeps every hook.
+    void SetOwnHooks(uint8_t mask) { ownHooks_ = mask; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -102,8 +114,34 @@ private:
     bool enabledCalled_ = false;  // OnEnable called and OnDisable not yet
     bool destroyRequested_ = false;
     bool pendingStart_ = false;
+    uint8_t ownHooks_ = kAllHooks;
     size_t slot_ = static_cast<size_t>(-1);  // index in the world's update list
 };
+
+namespace detail {
+// Whether T has a hook other than Component's. A class that declares none
+// names Component's (`void (Component::*)()`); one declared anywhere between
+// has another type. A hook redeclared private cannot be named here, which is
+// just as much an own one.
+#define ENGINE_OWN_HOOK(NAME)                                                  \
+    template <class T>                                                         \
+    constexpr bool Own##NAME() {                                               \
+        if constexpr (requires { &T::NAME; })                                  \
+            return !std::is_same_v<decltype(&T::NAME), void (Component::*)()>; \
+        else                                                                   \
+            return true;                                                       \
+    }
+ENGINE_OWN_HOOK(FixedUpdate)
+ENGINE_OWN_HOOK(Update)
+ENGINE_OWN_HOOK(LateUpdate)
+#undef ENGINE_OWN_HOOK
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Component::OwnHooksOf() {
+    return (detail::OwnFixedUpdate<T>() ? kFixedUpdateHook : 0) | (detail::OwnUpdate<T>() ? kUpdateHook : 0) |
+           (detail::OwnLateUpdate<T>() ? kLateUpdateHook : 0);
+}
 
 }  // namespace engine
 

@@ -211,7 +211,11 @@ public:
     static bool Register(const char* name) {
         TypeInfo info;
         info.name = name;
-        info.create = [] { return std::make_unique<T>(); };
+        info.create = [] {
+            auto c = std::make_unique<T>();
+            c->SetOwnHooks(Component::OwnHooksOf<T>());
+            return c;
+        };
         Fields<T> f(info);
         if constexpr (requires(Fields<T> & ff) { T::DeclareFields(ff); }) T::DeclareFields(f);
         return Add(std::move(info));

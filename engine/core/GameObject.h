@@ -47,6 +47,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->SetOwnHooks(Component::OwnHooksOf<T>());
         Attach(std::move(c));
         return raw;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,11 +22,11 @@ World& World::Get() {
 
 namespace {
 // The per-frame hooks (FixedUpdate, Update, LateUpdate): each has the list
-// of the components whose class has its own, in the order they were made
-// (as the world's list), so a frame calls no hook that does nothing.
+// of the components whose class has its own (Component::ownHooks, found
+// where the component is made), in the order they were made (as the world's
+// list), so a frame calls no hook that does nothing.
 constexpr int kHooks = 3;
-using Hook = void (Component::*)();
-constexpr Hook kHook[kHooks] = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+constexpr uint8_t kHookBit[kHooks] = {Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook};
 constexpr uint32_t kNoSlot = UINT32_MAX;
 struct HookLists {
     std::array<std::vector<Component*>, kHooks> lists;
@@ -39,39 +38,6 @@ HookLists& Hooks() {
     return h;
 }
 
-// Whether `c`'s class has its own `hook`: its virtual table's entry differs
-// from that of `plain`, whose class (Transform) keeps Component's. Read as the
-// Itanium C++ ABI lays out virtual tables and member pointers (GCC and Clang,
-// on every target the game builds for); elsewhere every hook counts as own.
-bool HasOwn(const Component* c, const Component* plain, Hook hook) {
-#if defined(__GNUC__) || defined(__clang__)
-    struct MemberPointer {
-        uintptr_t ptr;
-        ptrdiff_t adj;
-    };
-    static_assert(sizeof(Hook) == sizeof(MemberPointer));
-    MemberPointer m;
-    std::memcpy(&m, &hook, sizeof m);
-#if defined(__arm__) || defined(__aarch64__)
-    if (!(m.adj & 1)) return true;
-    const uintptr_t offset = m.ptr;
-#else
-    if (!(m.ptr & 1)) return true;
-    const uintptr_t offset = m.ptr - 1;
-#endif
-    auto entry = [offset](const Component* o) {
-        const void* const* table;
-        std::memcpy(&table, static_cast<const void*>(o), sizeof table);
-        return table[offset / sizeof(void*)];
-    };
-    return entry(c) != entry(plain);
-#else
-    (void)c;
-    (void)plain;
-    (void)hook;
-    return true;
-#endif
-}
 }  // namespace
 
 GameObject* World::CreateObject(std::string name, Transform* parent, int sceneId, bool activate) {
@@ -100,10 +66,9 @@ void World::RegisterComponent(Component* c) {
     behaviours_.push_back(c);
     HookLists& h = Hooks();
     h.slots.resize(behaviours_.size());
-    const Component* plain = c->gameObject_ ? c->gameObject_->transform_ : nullptr;
     for (int k = 0; k < kHooks; ++k) {
         uint32_t slot = kNoSlot;
-        if (!plain || HasOwn(c, plain, kHook[k])) {
+        if (c->ownHooks_ & kHookBit[k]) {
             slot = static_cast<uint32_t>(h.lists[k].size());
             h.lists[k].push_back(c);
         }

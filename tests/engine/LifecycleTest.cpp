@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Template.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -44,6 +46,20 @@ private:
     void FixedUpdate() override { g_log->push_back(id + ":fixed"); }
 };
 
+// Has the hook only from a base that made it private.
+class FixedThroughPrivateBase : public FixedPrivately {};
+REGISTER_COMPONENT_AS(LateThroughBase, LifecycleTestLateThroughBase)
+REGISTER_COMPONENT_AS(FixedThroughPrivateBase, LifecycleTestFixedThroughPrivateBase)
+
+constexpr uint8_t kF = Component::kFixedUpdateHook, kU = Component::kUpdateHook, kL = Component::kLateUpdateHook;
+static_assert(Component::OwnHooksOf<Component>() == 0);
+static_assert(Component::OwnHooksOf<Transform>() == 0);
+static_assert(Component::OwnHooksOf<UpdateOnly>() == kU);
+static_assert(Component::OwnHooksOf<LateThroughBase>() == (kU | kL));
+static_assert(Component::OwnHooksOf<FixedPrivately>() == kF);
+static_assert(Component::OwnHooksOf<FixedThroughPrivateBase>() == kF);
+static_assert(Component::OwnHooksOf<Probe>() == (kF | kU | kL));
+
 class LifecycleTest : public EngineFixture {
 protected:
     std::vector<std::string> log;
@@ -81,19 +97,37 @@ TEST_F(LifecycleTest, EachHookRunsOnTheComponentsThatHaveItInTheOrderTheyWereMad
     gone->id = "x";
     go->AddComponent<LateThroughBase>()->id = "l";
     go->AddComponent<Probe>();
+    go->AddComponent<FixedThroughPrivateBase>()->id = "g";
     Frames(1);
     log.clear();
     Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"f:fixed", "p:fixed", "u:update", "x:update", "l:update", "p:update",
-                                             "x:late", "l:late", "p:late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"f:fixed", "p:fixed", "g:fixed", "u:update", "x:update", "l:update",
+                                             "p:update", "x:late", "l:late", "p:late"}));
     GameObject::Destroy(gone->gameObject());
     Frames(1);
     log.clear();
     go->AddComponent<UpdateOnly>()->id = "v";
     Frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"f:fixed", "p:fixed", "u:update", "l:update", "p:update", "v:update",
-                                             "l:late", "p:late", "f:fixed", "p:fixed", "u:update", "l:update",
-                                             "p:update", "v:update", "l:late", "p:late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"f:fixed", "p:fixed", "g:fixed", "u:update", "l:update", "p:update",
+                                             "v:update", "l:late", "p:late", "f:fixed", "p:fixed", "g:fixed",
+                                             "u:update", "l:update", "p:update", "v:update", "l:late", "p:late"}));
+}
+
+// Components a template makes (through the registry) run the hooks their
+// class has, and only those, as the ones added in code do.
+TEST_F(LifecycleTest, ComponentsMadeFromATemplateRunTheHooksTheirClassHas) {
+    Time::fixedDeltaTime = 1.0f / 60.0f;
+    GameObject* root = Template::InstantiateJson(nlohmann::ordered_json::parse(R"({
+      "name": "T", "components": [{"type": "LifecycleTestFixedThroughPrivateBase"},
+                                  {"type": "LifecycleTestLateThroughBase"}]})"),
+                                                 "test");
+    ASSERT_NE(root, nullptr);
+    root->GetComponent<FixedThroughPrivateBase>()->id = "f";
+    root->GetComponent<LateThroughBase>()->id = "l";
+    Frames(1);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"f:fixed", "l:update", "l:late"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
