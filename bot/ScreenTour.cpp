@@ -90,6 +90,19 @@ void ScreenTour::Shoot(const std::string& name) {
     ++shots_;
 }
 
+bool ScreenTour::AdShotOrClosed() {
+    if (!engine::UI::IsShown(AdPanel::kClosePath)) return false;
+    if (!adShot_) {
+        adShot_ = true;
+        Shoot("ad-panel");
+        wait_ = 3;
+        return true;
+    }
+    Press(AdPanel::kClosePath);
+    wait_ = kWait;
+    return true;
+}
+
 bool ScreenTour::Press(const std::string& path) {
     if (!engine::UI::IsShown(path)) return false;
     engine::Input::Click(path);
@@ -143,33 +156,13 @@ void ScreenTour::LateUpdate() {
             return;
         }
         // An ad may stand over the login: first the picture, then the close.
-        if (engine::UI::IsShown(AdPanel::kClosePath)) {
-            if (!adShot_) {
-                adShot_ = true;
-                Shoot("ad-panel");
-                wait_ = 3;
-                return;
-            }
-            Press(AdPanel::kClosePath);
-            wait_ = kWait;
-            return;
-        }
+        if (AdShotOrClosed()) return;
         Press("Canvas/ButtonPlay");
         wait_ = kWait;
         return;
     }
     if (scene != "Menu") return;
-    if (engine::UI::IsShown(AdPanel::kClosePath)) {
-        if (!adShot_) {
-            adShot_ = true;
-            Shoot("ad-panel");
-            wait_ = 3;
-            return;
-        }
-        Press(AdPanel::kClosePath);
-        wait_ = kWait;
-        return;
-    }
+    if (AdShotOrClosed()) return;
     // A new player's lessons stand over the menu: the first one's picture,
     // then Skip and its Yes, so the screens below take the tour's presses.
     if (skipAsked_ && engine::UI::IsShown(kYes)) {

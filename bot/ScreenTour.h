@@ -43,6 +43,8 @@ private:
 
     void Shoot(const std::string& name);
     bool Press(const std::string& path);
+    // An ad over the screen: its picture the first time, else closed. False: none.
+    bool AdShotOrClosed();
     void NextPhase();
 
     std::string dir_;

@@ -19,7 +19,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from picturekit import clamp, write_png  # noqa: E402
+from picturekit import clamp, in_poly, write_png  # noqa: E402
 from gen_enemy_icons import read_png  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
@@ -101,18 +101,6 @@ class Canvas:
         rows = self.px
         write_png(path, W, H, lambda x, y: (clamp(rows[y][x][0]), clamp(rows[y][x][1]), clamp(rows[y][x][2]),
                                             clamp(rows[y][x][3] * 255)))
-
-
-def in_poly(x, y, pts):
-    inside = False
-    j = len(pts) - 1
-    for i in range(len(pts)):
-        xi, yi = pts[i]
-        xj, yj = pts[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            inside = not inside
-        j = i
-    return inside
 
 
 def poly(c, pts, rgb, alpha=1.0):

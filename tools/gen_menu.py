@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from picturekit import clamp, node, rt, write_json, write_png as write_png_at  # noqa: E402
+from picturekit import clamp, in_poly, node, rt, write_json, write_png as write_png_at  # noqa: E402
 import menu_skills  # noqa: E402
 import menu_shop  # noqa: E402
 import menu_upgrades  # noqa: E402
@@ -32,18 +32,6 @@ SURVIVAL_UNLOCK_STAGE = "1.8"  # MainMenu::kSurvivalUnlockStage
 
 def write_png(name, w, h, pixel):
     write_png_at(os.path.join(SPR, name + ".png"), w, h, pixel)
-
-
-def in_poly(x, y, pts):
-    inside = False
-    j = len(pts) - 1
-    for i in range(len(pts)):
-        xi, yi = pts[i]
-        xj, yj = pts[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            inside = not inside
-        j = i
-    return inside
 
 
 def rounded(w, h, fill, border, bw=4, radius=18, icon=None, shade=True):

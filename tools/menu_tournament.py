@@ -11,6 +11,8 @@ standard library."""
 import math
 import os
 
+from picturekit import in_poly
+
 RANKS = ["Ducky", "Bronze", "Silver", "Gold", "Platinum", "Diamond", "Legend"]
 PERSIAN_RANKS = ["جوجه", "برنز", "نقره", "طلا", "پلاتین", "الماس", "افسانه"]
 # (main colour, light edge) per rank.
@@ -48,18 +50,6 @@ for _name, _fa in zip(RANKS, PERSIAN_RANKS):
 
 
 # ---------------------------------------------------------------- pictures
-
-def in_poly(u, v, pts):
-    inside = False
-    j = len(pts) - 1
-    for i in range(len(pts)):
-        xi, yi = pts[i]
-        xj, yj = pts[j]
-        if (yi > v) != (yj > v) and u < (xj - xi) * (v - yi) / (yj - yi) + xi:
-            inside = not inside
-        j = i
-    return inside
-
 
 SHIELD = [(-0.8, 0.8), (0.8, 0.8), (0.8, -0.1), (0, -0.92), (-0.8, -0.1)]
 SHIELD_IN = [(-0.66, 0.67), (0.66, 0.67), (0.66, -0.05), (0, -0.76), (-0.66, -0.05)]

@@ -62,3 +62,16 @@ def node(name, comps, children=None, active=True):
     if not active:
         n["active"] = False
     return n
+
+
+# Whether (x, y) is inside the polygon `pts` (even-odd rule).
+def in_poly(x, y, pts):
+    inside = False
+    j = len(pts) - 1
+    for i in range(len(pts)):
+        xi, yi = pts[i]
+        xj, yj = pts[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return inside
