@@ -25,7 +25,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from picturekit import CLEAR, write_json, write_png  # noqa: E402
+from picturekit import CLEAR, in_poly, write_json, write_png  # noqa: E402
 import gen_sounds  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
@@ -78,24 +78,12 @@ class Canvas:
                     out = color
             else:
                 _, pts, color = s
-                if inside(pts, x + 0.5, y + 0.5):
+                if in_poly(x + 0.5, y + 0.5, pts):
                     out = color
         return out
 
     def write(self, path):
         write_png(path, self.w, self.h, self.pixel)
-
-
-def inside(pts, x, y):
-    hit = False
-    j = len(pts) - 1
-    for i in range(len(pts)):
-        xi, yi = pts[i]
-        xj, yj = pts[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            hit = not hit
-        j = i
-    return hit
 
 
 # ---------------------------------------------------------------- pictures
