@@ -259,7 +259,7 @@ void BaseEnemy::Patrol() {
 }
 
 bool BaseEnemy::Linecast(engine::Vector2 from, engine::Vector2 to, uint32_t mask) const {
-    return static_cast<bool>(engine::Physics2D::Linecast(from, to, mask));
+    return engine::Physics2D::LinecastAny(from, to, mask);
 }
 
 namespace {

@@ -82,6 +82,10 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, uint32_t layerMask)
     return PhysicsSystem::Get().CastFirst(start, end, layerMask);
 }
 
+bool Physics2D::LinecastAny(Vector2 start, Vector2 end, uint32_t layerMask) {
+    return PhysicsSystem::Get().CastAny(start, end, layerMask);
+}
+
 std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, uint32_t layerMask) {
     std::vector<RaycastHit2D> all;
     PhysicsSystem::Get().CastAll(start, end, layerMask, {}, &all);

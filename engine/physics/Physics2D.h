@@ -57,6 +57,8 @@ public:
 
     // First collider on the segment from start to end.
     static RaycastHit2D Linecast(Vector2 start, Vector2 end, uint32_t layerMask = kDefaultRaycastLayers);
+    // Whether any collider is on it (a Linecast that hits), at less cost.
+    static bool LinecastAny(Vector2 start, Vector2 end, uint32_t layerMask = kDefaultRaycastLayers);
     // Every collider on it, nearest first.
     static std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end,
                                                  uint32_t layerMask = kDefaultRaycastLayers);

@@ -4,6 +4,7 @@
 // Private to engine/physics.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -94,6 +95,17 @@ struct PhysicsSystem::State final : public b2ContactListener, public b2ContactFi
     bool dispatching = false;
     int keepContacts = 0;  // > 0: ends are provisional (shapes being rebuilt)
     bool refiltered = false;
+
+    // The colliders by their object's layer, for the line tests whose few
+    // layers would otherwise walk every unit of a crowd in the broad phase.
+    // Rebuilt when a collider joins or leaves, or any object changes layer.
+    struct LayerIndex {
+        std::array<std::vector<Collider2D*>, 32> byLayer;
+        uint64_t colliderSet = ~0ull, layerChanges = ~0ull;
+        size_t colliders = ~size_t{0};
+    };
+    uint64_t colliderSetVersion = 0;  // bumped when a collider joins or leaves
+    LayerIndex layerIndex;
 
     std::vector<RawHit> rawHits;
     std::vector<Collider2D*> scratchColliders;

@@ -61,6 +61,8 @@ public:
     // Queries (Physics2D forwards here). CastAll writes the nearest hits into
     // `out` and, when given, every hit into `all`; it returns how many it wrote.
     RaycastHit2D CastFirst(Vector2 start, Vector2 end, uint32_t mask);
+    // Whether CastFirst would hit anything, found without looking for the nearest.
+    bool CastAny(Vector2 start, Vector2 end, uint32_t mask);
     int CastAll(Vector2 start, Vector2 end, uint32_t mask, std::span<RaycastHit2D> out, std::vector<RaycastHit2D>* all);
     int OverlapCircle(Vector2 center, float radius, uint32_t mask, std::span<Collider2D*> out);
     int OverlapBox(Vector2 center, Vector2 size, float angleDegrees, uint32_t mask, std::span<Collider2D*> out);

@@ -223,6 +223,7 @@ void PhysicsSystem::AddCollider(Collider2D* c) {
     c->registered_ = true;
     c->slot_ = s_->colliders.size();
     s_->colliders.push_back(c);
+    ++s_->colliderSetVersion;
     MarkDirty(c);
 }
 
@@ -235,6 +236,7 @@ void PhysicsSystem::RemoveCollider(Collider2D* c, bool notify) {
         c->staticBody_ = nullptr;
     }
     SwapRemove(s_->colliders, c, [](Collider2D* x) -> size_t& { return x->slot_; });
+    ++s_->colliderSetVersion;
     c->registered_ = false;
     c->dirty_ = false;
     if (notify) Dispatch(false);

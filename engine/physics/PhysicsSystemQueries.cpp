@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -98,6 +99,27 @@ void Refine(b2Fixture* f, b2Vec2 start, b2Vec2 dir, float& distance, b2Vec2& poi
     }
 }
 
+// Whether the segment may cross the box (never false when it does): its
+// bounds overlap the box and the box straddles the segment's line. Both
+// widened a little, so a ray grazing an edge still reaches the shape test.
+bool SegmentMayCross(b2Vec2 p1, b2Vec2 p2, b2AABB box) {
+    constexpr float kSlack = 0.01f;
+    box.lowerBound -= b2Vec2(kSlack, kSlack);
+    box.upperBound += b2Vec2(kSlack, kSlack);
+    if (std::max(p1.x, p2.x) < box.lowerBound.x || std::min(p1.x, p2.x) > box.upperBound.x ||
+        std::max(p1.y, p2.y) < box.lowerBound.y || std::min(p1.y, p2.y) > box.upperBound.y)
+        return false;
+    const b2Vec2 d = p2 - p1;
+    const b2Vec2 n(-d.y, d.x);
+    const b2Vec2 c = box.GetCenter(), h = box.GetExtents();
+    return std::fabs(b2Dot(n, p1 - c)) <=
+           std::fabs(n.x) * h.x + std::fabs(n.y) * h.y + kSlack * (std::fabs(n.x) + std::fabs(n.y));
+}
+
+// Above this many colliders on the asked layers the broad phase's tree beats
+// trying them one by one.
+constexpr size_t kMaxIndexedColliders = 64;
+
 RaycastHit2D MakeHit(Collider2D* c, b2Vec2 point, b2Vec2 normal, float distance, float length) {
     RaycastHit2D h;
     h.collider = Ref<Collider2D>(c);
@@ -145,6 +167,72 @@ RaycastHit2D PhysicsSystem::CastFirst(Vector2 start, Vector2 end, uint32_t mask)
     float distance = cb.fraction * length;
     if (length > kRefineRayLength) Refine(cb.fixture, p1, dir, distance, cb.point, cb.normal);
     return MakeHit(ColliderOf(cb.fixture), cb.point, cb.normal, distance, length);
+}
+
+bool PhysicsSystem::CastAny(Vector2 start, Vector2 end, uint32_t mask) {
+    auto& s = *s_;
+    if (!s.world || !Finite(start) || !Finite(end)) return false;
+    FlushDirty();
+    const bool triggers = Physics2D::queriesHitTriggers();
+    const bool fromInside = Physics2D::queriesStartInColliders();
+    const b2Vec2 p1 = ToB2(start), p2 = ToB2(end);
+    const bool ray = (p2 - p1).Length() > 0;
+
+    auto& index = s.layerIndex;
+    if (index.colliderSet != s.colliderSetVersion || index.layerChanges != GameObject::layerChanges() ||
+        index.colliders != s.colliders.size()) {
+        for (auto& list : index.byLayer) list.clear();
+        for (Collider2D* c : s.colliders) {
+            const int layer = c->gameObject() ? c->gameObject()->layer() : -1;
+            if (layer >= 0 && layer < 32) index.byLayer[static_cast<size_t>(layer)].push_back(c);
+        }
+        index.colliderSet = s.colliderSetVersion;
+        index.layerChanges = GameObject::layerChanges();
+        index.colliders = s.colliders.size();
+    }
+    size_t candidates = 0;
+    for (uint32_t m = mask; m; m &= m - 1) candidates += index.byLayer[static_cast<size_t>(std::countr_zero(m))].size();
+
+    if (candidates > kMaxIndexedColliders) {
+        bool hit = false;
+        if (ray)
+            RayCastAccepted(s.world.get(), p1, p2, mask, triggers, [&hit](b2Fixture*, b2Vec2, b2Vec2, float) {
+                hit = true;
+                return 0.0f;  // stops the cast
+            });
+        if (!hit && fromInside)
+            ForEachContaining(s.world.get(), p1, mask, triggers, [&hit](b2Fixture*) {
+                hit = true;
+                return false;
+            });
+        return hit;
+    }
+
+    // The same shape tests the broad phase would lead to, on these few.
+    b2RayCastInput in;
+    in.p1 = p1;
+    in.p2 = p2;
+    in.maxFraction = 1.0f;
+    for (uint32_t m = mask; m; m &= m - 1) {
+        for (Collider2D* c : index.byLayer[static_cast<size_t>(std::countr_zero(m))]) {
+            for (b2Fixture* f : c->fixtures_) {
+                // A disabled body's fixtures are not in the broad phase.
+                if (!f->GetBody()->IsEnabled() || !Accepts(f, mask, triggers)) continue;
+                const b2Shape* shape = f->GetShape();
+                const b2Transform& xf = f->GetBody()->GetTransform();
+                for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+                    b2AABB box;
+                    shape->ComputeAABB(&box, xf, child);
+                    if (ray && SegmentMayCross(p1, p2, box)) {
+                        b2RayCastOutput out;
+                        if (f->RayCast(&out, in, child)) return true;
+                    }
+                    if (fromInside && SegmentMayCross(p1, p1, box) && f->TestPoint(p1)) return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 int PhysicsSystem::CastAll(Vector2 start, Vector2 end, uint32_t mask, std::span<RaycastHit2D> out,

@@ -235,3 +235,61 @@ TEST_F(PhysicsQueryTest, LongRaysAndBadInputs) {
     EXPECT_EQ(Physics2D::OverlapPoint({nan, nan}), nullptr);
     EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({5000, 0}, 1, std::span<Collider2D*>()), 0);
 }
+
+// LinecastAny answers from an index by layer when the asked layers hold few
+// colliders, and from the broad phase otherwise: either way it must say what
+// Linecast says, also right after the scene changes under the index.
+TEST_F(PhysicsQueryTest, LinecastAnyAgreesWithLinecastAsTheSceneChanges) {
+    Box("Floor", {0, -1}, {40, 1}, false, RigidbodyType2D::Static, "Ground");
+    auto* wall = Box("Wall", {6, 1}, {1, 3}, false, RigidbodyType2D::Static, "Obstacle");
+    auto* tank = Box("Tank", {-6, 0.5f}, {2, 1}, true, RigidbodyType2D::Kinematic, "Vehicle Enemy");
+    auto* sensor = Circle("Sensor", {-2, 0}, 1.5f, "Ground");
+    sensor->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
+    std::vector<GameObject*> crowd;  // more than the index takes one by one
+    for (int i = 0; i < 80; ++i)
+        crowd.push_back(
+            Circle("Unit" + std::to_string(i), {-10 + 0.25f * i, 0.3f + 0.1f * (i % 5)}, 0.3f, "Body Enemy"));
+
+    const uint32_t masks[] = {Layers::GetMask({"Ground"}),   Layers::GetMask({"Ground", "Obstacle", "Vehicle Enemy"}),
+                              Layers::GetMask({"Obstacle"}), Layers::GetMask({"Body Enemy"}),
+                              Physics2D::kAllLayers,         0};
+    int checked = 0, hits = 0;
+    auto compare = [&](const char* when) {
+        for (bool triggers : {false, true})
+            for (bool inside : {true, false}) {
+                Physics2D::SetQueriesHitTriggers(triggers);
+                Physics2D::SetQueriesStartInColliders(inside);
+                for (uint32_t mask : masks)
+                    for (float x0 = -12; x0 <= 12; x0 += 1.5f)
+                        for (float y0 : {-0.6f, 0.0f, 0.6f, 2.0f}) {
+                            const Vector2 from{x0, y0};
+                            for (Vector2 to :
+                                 {Vector2{x0 + 2.5f, y0}, Vector2{x0, y0 - 3}, Vector2{x0 - 4, y0 + 1}, from}) {
+                                const bool expected = static_cast<bool>(Physics2D::Linecast(from, to, mask));
+                                ASSERT_EQ(Physics2D::LinecastAny(from, to, mask), expected)
+                                    << when << ": (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y
+                                    << ") mask " << mask << " triggers " << triggers << " inside " << inside;
+                                ++checked;
+                                hits += expected;
+                            }
+                        }
+            }
+        Physics2D::ResetSettings();
+    };
+    compare("as built");
+    crowd[40]->SetLayer(Layers::NameToLayer("Ground"));
+    compare("a unit moved onto an asked layer");
+    wall->SetLayer(Layers::NameToLayer("Body Enemy"));
+    compare("the wall moved off it");
+    wall->SetLayer(Layers::NameToLayer("Obstacle"));
+    wall->transform()->SetPosition({-3, 1, 0});
+    Physics2D::SyncTransforms();
+    compare("the wall moved");
+    tank->GetComponent<Rigidbody2D>()->SetSimulated(false);
+    compare("the tank left the world");
+    wall->SetActive(false);
+    Box("NewWall", {3, 0}, {1, 1}, false, RigidbodyType2D::Static, "Obstacle");
+    compare("a wall gone and one new");
+    EXPECT_GT(hits, checked / 10);
+    EXPECT_LT(hits, checked - checked / 10) << "both answers are asked for";
+}
