@@ -364,7 +364,10 @@ void BaseEnemy::UpdateTransformPoints() {
     engine::Transform* group = groupTransformPoints.get();
     if (!group) return;
     engine::Vector3 e = group->localEulerAngles();
-    e.y = IsFacingRight() ? 0.0f : 180.0f;
+    const float y = IsFacingRight() ? 0.0f : 180.0f;
+    // Set only on a turn: setting it marks the points and all below them moved.
+    if (e.y == y) return;
+    e.y = y;
     group->SetLocalEulerAngles(e);
 }
 

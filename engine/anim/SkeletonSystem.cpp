@@ -58,6 +58,10 @@ void SkeletonSystem::Update() {
         if (BoneDriver* d = r.get(); d && d->isActiveAndEnabled()) d->Apply();
     ++pass_;
     followers.assign(followers_.begin(), followers_.end());
+    followerHosts_.clear();
+    for (const auto& r : followers)
+        if (BoneFollower* f = r.get(); f && f->isActiveAndEnabled()) followerHosts_.push_back(f->gameObject());
+    std::sort(followerHosts_.begin(), followerHosts_.end());
     for (const auto& r : followers)
         if (BoneFollower* f = r.get(); f && f->isActiveAndEnabled()) UpdateFollower(f);
     Sweep(skeletons_);
@@ -74,10 +78,14 @@ void SkeletonSystem::UpdateFollower(BoneFollower* f) {
     // A skeleton that rides another bone (a soldier seated in a jet) moves
     // first, so what follows its own bones sees it where it is this frame.
     if (SkeletonAnimation* s = f->skeletonAnimation.get())
-        for (Transform* x = s->transform(); x; x = x->parent())
+        for (Transform* x = s->transform(); x; x = x->parent()) {
+            // An object with no enabled follower has none to wait for: the
+            // component search is spared.
+            if (!std::binary_search(followerHosts_.begin(), followerHosts_.end(), x->gameObject())) continue;
             if (BoneFollower* dep = x->gameObject()->GetComponent<BoneFollower>();
                 dep && dep != f && dep->isActiveAndEnabled())
                 UpdateFollower(dep);
+        }
     f->UpdateNow();
 }
 
@@ -85,6 +93,7 @@ void SkeletonSystem::OnShutdown() {
     skeletons_.clear();
     followers_.clear();
     drivers_.clear();
+    followerHosts_.clear();
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace engine {
 class SkeletonAnimation;
 class BoneFollower;
 class BoneDriver;
+class GameObject;
 
 class SkeletonSystem final : public EngineSystem {
 public:
@@ -42,6 +43,9 @@ private:
     std::vector<Ref<BoneFollower>> followers_;
     std::vector<Ref<BoneDriver>> drivers_;
     uint64_t pass_ = 0;
+    // This pass's objects that carry an enabled follower, sorted: only those
+    // can hold a follower another one has to wait for.
+    std::vector<const GameObject*> followerHosts_;
 };
 
 }  // namespace engine
