@@ -59,6 +59,7 @@ void SkeletonSystem::Update() {
     ++pass_;
     followers.assign(followers_.begin(), followers_.end());
     followerHosts_.clear();
+    if (followerHosts_.capacity() < followers.size()) followerHosts_.reserve(2 * followers.size());
     for (const auto& r : followers)
         if (BoneFollower* f = r.get(); f && f->isActiveAndEnabled()) followerHosts_.push_back(f->gameObject());
     std::sort(followerHosts_.begin(), followerHosts_.end());

@@ -100,7 +100,9 @@ struct PhysicsSystem::State final : public b2ContactListener, public b2ContactFi
     // layers would otherwise walk every unit of a crowd in the broad phase.
     // Rebuilt when a collider joins or leaves, or any object changes layer.
     struct LayerIndex {
-        std::array<std::vector<Collider2D*>, 32> byLayer;
+        // Layer L's colliders are order[start[L]] up to order[start[L + 1]].
+        std::vector<Collider2D*> order;
+        std::array<uint32_t, 33> start{};
         uint64_t colliderSet = ~0ull, layerChanges = ~0ull;
         size_t colliders = ~size_t{0};
     };

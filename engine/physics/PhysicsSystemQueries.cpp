@@ -181,17 +181,28 @@ bool PhysicsSystem::CastAny(Vector2 start, Vector2 end, uint32_t mask) {
     auto& index = s.layerIndex;
     if (index.colliderSet != s.colliderSetVersion || index.layerChanges != GameObject::layerChanges() ||
         index.colliders != s.colliders.size()) {
-        for (auto& list : index.byLayer) list.clear();
-        for (Collider2D* c : s.colliders) {
-            const int layer = c->gameObject() ? c->gameObject()->layer() : -1;
-            if (layer >= 0 && layer < 32) index.byLayer[static_cast<size_t>(layer)].push_back(c);
-        }
+        // Sorted by layer by counting: the list grows only when the world's
+        // own collider list has, not in the frames a crowd fills in.
+        auto layerOf = [](const Collider2D* c) { return c->gameObject() ? c->gameObject()->layer() : -1; };
+        std::array<uint32_t, 33> next{};
+        for (Collider2D* c : s.colliders)
+            if (const int layer = layerOf(c); layer >= 0 && layer < 32) ++next[static_cast<size_t>(layer) + 1];
+        for (size_t l = 1; l < next.size(); ++l) next[l] += next[l - 1];
+        index.start = next;
+        if (index.order.capacity() < s.colliders.capacity()) index.order.reserve(s.colliders.capacity());
+        index.order.resize(next[32]);
+        for (Collider2D* c : s.colliders)
+            if (const int layer = layerOf(c); layer >= 0 && layer < 32)
+                index.order[next[static_cast<size_t>(layer)]++] = c;
         index.colliderSet = s.colliderSetVersion;
         index.layerChanges = GameObject::layerChanges();
         index.colliders = s.colliders.size();
     }
     size_t candidates = 0;
-    for (uint32_t m = mask; m; m &= m - 1) candidates += index.byLayer[static_cast<size_t>(std::countr_zero(m))].size();
+    for (uint32_t m = mask; m; m &= m - 1) {
+        const auto l = static_cast<size_t>(std::countr_zero(m));
+        candidates += index.start[l + 1] - index.start[l];
+    }
 
     if (candidates > kMaxIndexedColliders) {
         bool hit = false;
@@ -214,7 +225,9 @@ bool PhysicsSystem::CastAny(Vector2 start, Vector2 end, uint32_t mask) {
     in.p2 = p2;
     in.maxFraction = 1.0f;
     for (uint32_t m = mask; m; m &= m - 1) {
-        for (Collider2D* c : index.byLayer[static_cast<size_t>(std::countr_zero(m))]) {
+        const auto l = static_cast<size_t>(std::countr_zero(m));
+        for (uint32_t i = index.start[l]; i < index.start[l + 1]; ++i) {
+            Collider2D* c = index.order[i];
             for (b2Fixture* f : c->fixtures_) {
                 // A disabled body's fixtures are not in the broad phase.
                 if (!f->GetBody()->IsEnabled() || !Accepts(f, mask, triggers)) continue;
