@@ -244,7 +244,8 @@ bool BattleBot::PressScreenButtons() {
 // The guide that waits for the run's start.
 bool BattleBot::PressSurvivalButtons() {
     if (GameData::mode != GameMode::Survival) return false;
-    HudSurvivalGuide* guide = engine::World::Get().FindObjectOfType<HudSurvivalGuide>(true);
+    if (!guide_) guide_ = engine::World::Get().FindObjectOfType<HudSurvivalGuide>(true);
+    HudSurvivalGuide* guide = guide_.get();
     if (!guide || !guide->IsOpen()) return false;
     return Click(guide->buttonStart.get());
 }

@@ -26,6 +26,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
+class HudSurvivalGuide;
+
 class BattleBot : public engine::EngineSystem {
 public:
     enum class Result { None, Won, Lost };
@@ -132,4 +134,5 @@ private:
     BossTactics tactics_;
     SurvivalTactics survival_;
     int survivalFrames_ = 0;
+    engine::Ref<HudSurvivalGuide> guide_;  // found once, not searched for each frame
 };

@@ -26,9 +26,12 @@ MapSurvival* Arena() {
     return mode ? mode->Map() : nullptr;
 }
 
-UIModeSurvival* Panel() { return engine::World::Get().FindObjectOfType<UIModeSurvival>(true); }
-
 }  // namespace
+
+UIModeSurvival* SurvivalTactics::Panel() const {
+    if (!panel_) panel_ = engine::World::Get().FindObjectOfType<UIModeSurvival>(true);
+    return panel_.get();
+}
 
 SurvivalTactics::Priority SurvivalTactics::FirstTarget(Vector2 hero,
                                                        const std::vector<engine::Ref<BaseUnit>>& units) const {

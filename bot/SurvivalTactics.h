@@ -10,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+class UIModeSurvival;
+
 class SurvivalTactics {
 public:
     // A heal below this share of the hero's health, a bomb run on this many
@@ -55,4 +57,7 @@ public:
 
 private:
     engine::Component* WantedSupport(const BaseUnit* hero, int enemiesNear, bool aircraftNear) const;
+    // Found once: a search of every object each frame cost a crowded run dearly.
+    UIModeSurvival* Panel() const;
+    mutable engine::Ref<UIModeSurvival> panel_;
 };
