@@ -31,7 +31,12 @@ engine::Transform* PoolingController::Holder() {
         go->SetActive(false);
         holder_ = go->transform();
     }
+    PoolSleep::holder = holder_.get();
     return holder_.get();
+}
+
+void PoolingController::OnDestroy() {
+    if (PoolSleep::holder == holder_.get()) PoolSleep::holder = nullptr;
 }
 
 void PoolingController::Awake() {
@@ -111,9 +116,13 @@ void PoolingController::InitPool() {
     poolPoisonTrap = ObjectPooling<PoisonTrap>(kCapacity);
     poolSpike = ObjectPooling<Spike>(kCapacity);
     initialised_ = true;
-    // The effects and floating texts every battle shows are made now, not at
-    // its first hit.
+    // The effects, floating texts and drops every battle shows are made now,
+    // not at its first hit or kill.
     EffectController* fx = EffectController::Instance();
     Prewarm(poolTextDamageTMP, fx->textDamageTMP, kPrewarmTexts, groupText.get(), true);
     Prewarm(poolTextCRIT, fx->textCRIT, kPrewarmBadges, groupText.get(), true);
+    if (auto* drops = engine::World::Get().FindObjectOfType<ItemDropController>(true)) {
+        Prewarm(poolItemDropCoin, drops->itemCoinPrefab, kPrewarmCoins, nullptr, true);
+        Prewarm(poolItemDropHealth, drops->itemHealthPrefab, kPrewarmBadges, nullptr, true);
+    }
 }

@@ -168,10 +168,14 @@ public:
                  engine::Transform* parent = nullptr, bool asleep = false);
 
     void Awake() override;
+    void OnDestroy() override;
+
+    // Inactive: what is built under it stays asleep (PoolSleep) until a pool
+    // hands it out.
+    engine::Transform* Holder();
 
 private:
     engine::Transform* Group(engine::Ref<engine::Transform>& slot, const char* name);
-    engine::Transform* Holder();  // inactive: what is built under it stays asleep
     engine::Ref<engine::Transform> holder_;
     bool initialised_ = false;
 };
@@ -188,7 +192,7 @@ void PoolingController::Prewarm(ObjectPooling<T>& pool, const engine::TemplateRe
             return;
         }
         if (asleep) {
-            pool.StoreAsleep(t, Holder(), parent);
+            pool.StoreAsleep(t, parent);
         } else {
             go->SetActive(false);
             pool.Store(t);

@@ -12,6 +12,13 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+// The inactive object that asleep pooled objects wait under (set by the
+// scene's pools while they exist).
+struct PoolSleep {
+    inline static engine::Transform* holder = nullptr;
+};
 
 template <class T>
 class ObjectPooling {
@@ -25,23 +32,20 @@ public:
         T* obj = stack_.back();
         stack_.pop_back();
         if constexpr (requires { obj->transform(); }) {
-            if (asleep_ > 0 && obj->transform()->parent() == holder_) {
-                --asleep_;
+            if (PoolSleep::holder && obj->transform()->parent() == PoolSleep::holder) {
+                engine::World::Get().Renew(obj->gameObject());
                 obj->transform()->SetParent(wakeParent_, false);
             }
         }
         return obj;
     }
-    // `obj` sits, active itself, under the inactive `holder`; it wakes under
-    // `wakeParent` (nullptr: at the root) when handed out.
-    bool StoreAsleep(T* obj, engine::Transform* holder, engine::Transform* wakeParent) {
+    // `obj` sits, active itself, under PoolSleep::holder; it wakes under
+    // `wakeParent` (nullptr, as for a plain Store: at the root) when handed out.
+    bool StoreAsleep(T* obj, engine::Transform* wakeParent) {
         if (!Store(obj)) return false;
-        holder_ = holder;
         wakeParent_ = wakeParent;
-        ++asleep_;
         return true;
     }
-    size_t AsleepCount() const { return asleep_; }
     bool Store(T* obj) {
         if (!obj || Contains(obj)) return false;
         stack_.push_back(obj);
@@ -58,7 +62,5 @@ public:
 private:
     size_t initial_;
     std::vector<T*> stack_;
-    size_t asleep_ = 0;
-    engine::Transform* holder_ = nullptr;
     engine::Transform* wakeParent_ = nullptr;
 };
