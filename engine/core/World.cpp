@@ -88,16 +88,21 @@ void UnlistHooks(Component* c, size_t slot) {
 }  // namespace
 
 void World::Renew(GameObject* root) {
-    std::vector<GameObject*> objects;
-    std::vector<Transform*> stack{root->transform()};
+    // Kept for the next call: a pool hands out objects in steady frames.
+    static std::vector<GameObject*> objects;
+    static std::vector<Transform*> stack;
+    static std::vector<Object*> ids;
+    static std::vector<Component*> listed;
+    objects.clear();
+    ids.clear();
+    listed.clear();
+    stack.assign(1, root->transform());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
         objects.push_back(t->gameObject());
         for (Transform* child : t->children()) stack.push_back(child);
     }
-    std::vector<Object*> ids;
-    std::vector<Component*> listed;
     for (GameObject* go : objects) {
         ids.push_back(go);
         for (auto& c : go->components_) {
