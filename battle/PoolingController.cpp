@@ -1,6 +1,11 @@
 #include "battle/PoolingController.h"
 
 #include "battle/EffectController.h"
+#include "battle/EffectTextCRIT.h"
+#include "battle/ItemDropCoin.h"
+#include "battle/ItemDropController.h"
+#include "battle/ItemDropHealth.h"
+#include "battle/TextDamage.h"
 #include "engine/anim/TemplatePrewarm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +23,20 @@ void PoolingController::DeclareFields(engine::Fields<PoolingController>& f) {
 engine::Transform* PoolingController::Group(engine::Ref<engine::Transform>& slot, const char* name) {
     if (!slot) slot = engine::GameObject::Create(name)->transform();
     return slot.get();
+}
+
+engine::Transform* PoolingController::Holder() {
+    if (!holder_) {
+        engine::GameObject* go = engine::GameObject::Create("Pool Holder");
+        go->SetActive(false);
+        holder_ = go->transform();
+    }
+    PoolSleep::holder = holder_.get();
+    return holder_.get();
+}
+
+void PoolingController::OnDestroy() {
+    if (PoolSleep::holder == holder_.get()) PoolSleep::holder = nullptr;
 }
 
 void PoolingController::Awake() {
@@ -97,4 +116,13 @@ void PoolingController::InitPool() {
     poolPoisonTrap = ObjectPooling<PoisonTrap>(kCapacity);
     poolSpike = ObjectPooling<Spike>(kCapacity);
     initialised_ = true;
+    // The effects, floating texts and drops every battle shows are made now,
+    // not at its first hit or kill.
+    EffectController* fx = EffectController::Instance();
+    Prewarm(poolTextDamageTMP, fx->textDamageTMP, kPrewarmTexts, groupText.get(), true);
+    Prewarm(poolTextCRIT, fx->textCRIT, kPrewarmBadges, groupText.get(), true);
+    if (auto* drops = engine::World::Get().FindObjectOfType<ItemDropController>(true)) {
+        Prewarm(poolItemDropCoin, drops->itemCoinPrefab, kPrewarmCoins, nullptr, true);
+        Prewarm(poolItemDropHealth, drops->itemHealthPrefab, kPrewarmBadges, nullptr, true);
+    }
 }

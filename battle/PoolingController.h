@@ -8,6 +8,8 @@
 #include "core/ObjectPooling.h"
 #include "core/Singleton.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
 
 class BaseGrenade;
@@ -78,6 +80,9 @@ public:
     static constexpr const char* kSingletonName = "PoolingController";
     static constexpr size_t kCapacity = 8;
     static constexpr int kPoolCount = 62;
+    // What InitPool makes ahead: a stage's peak of damage texts, coins on the
+    // ground, and of the rarer badges and health drops.
+    static constexpr size_t kPrewarmTexts = 12, kPrewarmCoins = 8, kPrewarmBadges = 3;
 
     engine::Ref<engine::Transform> groupBullet, groupGrenade, groupEffect, groupText;
 
@@ -152,9 +157,45 @@ public:
     void InitPool();
     bool IsInitialised() const { return initialised_; }
 
+    // Fills a pool up to `count` objects made from the kind's template and
+    // put away inactive, so that the battle's first uses take them instead
+    // of building objects mid-fight. T must be complete where it is called.
+    // `asleep`: the objects wait unwoken under an inactive holder and wake
+    // under `parent` when first taken (ObjectPooling::StoreAsleep), so their
+    // Awake and physics bodies come at their first use, as for one built then.
+    template <class T>
+    void Prewarm(ObjectPooling<T>& pool, const engine::TemplateRef& tpl, size_t count,
+                 engine::Transform* parent = nullptr, bool asleep = false);
+
     void Awake() override;
+    void OnDestroy() override;
+
+    // Inactive: what is built under it stays asleep (PoolSleep) until a pool
+    // hands it out.
+    engine::Transform* Holder();
 
 private:
     engine::Transform* Group(engine::Ref<engine::Transform>& slot, const char* name);
+    engine::Ref<engine::Transform> holder_;
     bool initialised_ = false;
 };
+
+template <class T>
+void PoolingController::Prewarm(ObjectPooling<T>& pool, const engine::TemplateRef& tpl, size_t count,
+                                engine::Transform* parent, bool asleep) {
+    if (tpl.path.empty()) return;
+    while (pool.Count() < count) {
+        engine::GameObject* go = tpl.Instantiate(asleep ? Holder() : parent);
+        T* t = go ? go->GetComponent<T>() : nullptr;
+        if (!t) {
+            if (go) engine::GameObject::Destroy(go);
+            return;
+        }
+        if (asleep) {
+            pool.StoreAsleep(t, parent);
+        } else {
+            go->SetActive(false);
+            pool.Store(t);
+        }
+    }
+}

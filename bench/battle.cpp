@@ -27,6 +27,7 @@
 //                [--case stage|crowded|all] [--seconds 30 (crowded)]
 //                [--units 150] [--bullets 200] (crowded)
 //                [--trace-allocations]  (the call sites of steady-frame allocations)
+//                [--trace-all-allocations]  (the same, with the frames that made objects)
 //                [--steady-after 1]  (seconds before frames count as steady)
 #include <execinfo.h>
 #include <stdlib.h>
@@ -298,7 +299,7 @@ public:
             const bool inPlay = bot.result() == BattleBot::Result::None;  // the result's frame is out
             AllocationTrace::Get().on = false;
             const bool madeObjects = engine::World::Get().CreatedCount() != createdBefore;
-            AllocationTrace::Get().EndFrame(!madeObjects);
+            AllocationTrace::Get().EndFrame(!madeObjects || traceAll);
             const double frameUs = std::chrono::duration<double, std::micro>(t1 - t0).count();
             f.frameUs.push_back(frameUs);
             f.wallUs += frameUs;
@@ -358,6 +359,7 @@ public:
     }
 
     bool trace = false;
+    bool traceAll = false;     // also the frames that made objects
     double steadyAfter = 1.0;  // seconds of the battle before frames count as steady
 
 private:
@@ -560,7 +562,7 @@ int main(int argc, char** argv) {
     std::string stage = "1.1", difficulty = "Normal", which = "all";
     uint64_t seed = 1;
     double crowdedSeconds = 30;
-    bool trace = false;
+    bool trace = false, traceAll = false;
     double steadyAfter = 1.0;
     int units = 150, bullets = 200;
     for (int i = 1; i < argc; ++i) {
@@ -584,6 +586,8 @@ int main(int argc, char** argv) {
             steadyAfter = std::atof(next().c_str());
         else if (a == "--trace-allocations")
             trace = true;
+        else if (a == "--trace-all-allocations")
+            trace = traceAll = true;
         else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
             return 2;
@@ -599,6 +603,7 @@ int main(int argc, char** argv) {
     if (which == "stage" || which == "all") {
         BattleRun run(seed);
         run.trace = trace;
+        run.traceAll = traceAll;
         run.steadyAfter = steadyAfter;
         if (!run.Boot()) return 1;
         BattleStartOptions::Apply(stage, difficulty, "");
@@ -612,6 +617,7 @@ int main(int argc, char** argv) {
     if (which == "crowded" || which == "all") {
         BattleRun run(seed);
         run.trace = trace;
+        run.traceAll = traceAll;
         run.steadyAfter = steadyAfter;
         if (!run.Boot()) return 1;
         BattleStartOptions::Apply("", "", "survival");

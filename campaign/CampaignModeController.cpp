@@ -1,10 +1,13 @@
 #include "campaign/CampaignModeController.h"
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
+#include "battle/PoolingController.h"
 #include "campaign/CustomMapRacingBoat.h"
 #include "campaign/Map.h"
 #include "campaign/StageStartCheck.h"
@@ -97,6 +100,7 @@ void CampaignModeController::InitMode() {
     }
     map_->Init();
     CreateEnemyInZone(1);
+    PrewarmZoneEnemies();
 
     const std::string& name = map_->stageNameId;
     const std::string mapNumber = name.substr(0, name.find('.'));
@@ -259,6 +263,32 @@ BaseEnemy* CampaignModeController::SpawnEnemy(int id, int level, engine::Vector2
     enemy->Active(id, level, position);
     GameController::Instance()->AddUnit(enemy->gameObject(), enemy);
     return enemy;
+}
+
+// The later zones' enemies wait in their pools, built but asleep: a zone's
+// spawn then takes them instead of building units mid-fight. As many of a
+// kind as the largest later pack brings.
+void CampaignModeController::PrewarmZoneEnemies() {
+    if (!map_ || !map_->mapData.enemyData || !PoolingController::Exists()) return;
+    std::map<std::pair<int, int>, int> perPack;  // (pack, kind) -> records
+    for (const EnemySpawnData& record : *map_->mapData.enemyData)
+        if (record.packId > 1) ++perPack[{record.packId, record.id}];
+    std::map<int, int> wanted;
+    for (const auto& entry : perPack) wanted[entry.first.second] = std::max(wanted[entry.first.second], entry.second);
+    engine::Transform* holder = PoolingController::Instance()->Holder();
+    for (const auto& entry : wanted) {
+        BaseEnemy* tmpl = map_->FindEnemyPrefab(entry.first);
+        if (!tmpl || tmpl->prefab.path.empty()) continue;
+        for (int i = 0; i < entry.second; ++i) {
+            engine::GameObject* go = tmpl->prefab.Instantiate(holder);
+            BaseEnemy* e = go ? go->GetComponent<BaseEnemy>() : nullptr;
+            if (!e) {
+                if (go) engine::GameObject::Destroy(go);
+                break;
+            }
+            e->StoreUnused();
+        }
+    }
 }
 
 void CampaignModeController::CreateEnemyInZone(int packId) {

@@ -67,6 +67,7 @@ public:
     BaseEnemy* SpawnEnemy(const EnemySpawnData& spawnData);
     BaseEnemy* SpawnEnemy(int id, int level, engine::Vector2 position);
     void CreateEnemyInZone(int packId);
+    void PrewarmZoneEnemies();
     BaseEnemy* SpawnEnemyFromSide(engine::Vector2 position);
     void AutoSpawnEnemy();
     void PlayMusicWinLose(bool isWin);

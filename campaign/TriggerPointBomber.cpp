@@ -2,15 +2,22 @@
 
 #include "battle/CameraFollow.h"
 #include "battle/GameController.h"
+#include "battle/PoolingController.h"
 #include "campaign/TriggerUtils.h"
 #include "core/DebugCustom.h"
 #include "data/GameData.h"
 #include "data/StaticCampaignStageData.h"
 #include "enemies/EnemyBomber.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 
 REGISTER_COMPONENT(TriggerPointBomber)
+
+void TriggerPointBomber::Start() {
+    if (used_ || stock_ || bomberPrefab.empty() || !PoolingController::Exists()) return;
+    stock_ = bomberPrefab.Instantiate(PoolingController::Instance()->Holder());
+}
 
 void TriggerPointBomber::OnTriggerEnter2D(engine::Collider2D* other) {
     if (used_ || !TriggerUtils::IsPlayerRoot(other)) return;
@@ -20,7 +27,15 @@ void TriggerPointBomber::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void TriggerPointBomber::SpawnBombardier() {
-    engine::GameObject* go = bomberPrefab.empty() ? nullptr : bomberPrefab.Instantiate();
+    engine::GameObject* go = nullptr;
+    // The plane built ahead wakes as one built now would (World::Renew).
+    if (engine::GameObject* s = stock_.get(); s && PoolSleep::holder && s->transform()->parent() == PoolSleep::holder) {
+        go = s;
+        engine::World::Get().Renew(go);
+        go->transform()->SetParent(nullptr, false);
+    }
+    stock_.reset();
+    if (!go && !bomberPrefab.empty()) go = bomberPrefab.Instantiate();
     EnemyBomber* bomber = go ? go->GetComponent<EnemyBomber>() : nullptr;
     if (!bomber) {
         DebugCustom::LogError("[TriggerPointBomber] No bomber kind: " + bomberPrefab.path);

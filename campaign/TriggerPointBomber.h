@@ -4,6 +4,7 @@
 // holds no bomber is logged and nothing comes.
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TemplateRef.h"
 
 class TriggerPointBomber : public engine::Component {
@@ -19,9 +20,13 @@ public:
     }
     const char* TypeName() const override { return "TriggerPointBomber"; }
 
+    // Builds its plane ahead, asleep (see PoolingController::Prewarm), so the
+    // flight's start builds nothing mid-fight.
+    void Start() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void SpawnBombardier();
 
 private:
     bool used_ = false;
+    engine::Ref<engine::GameObject> stock_;
 };

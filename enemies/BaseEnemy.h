@@ -228,6 +228,8 @@ public:
     int releasedAttacks() const { return releasedAttacks_; }
     // UnitDie posts of this life (0 or 1).
     int postedDeaths() const { return postedDeaths_; }
+    // A copy built ahead and never woken goes into its kind's pool.
+    void StoreUnused() { StoreInPool(); }
 
 protected:
     void UnitUpdate() override;

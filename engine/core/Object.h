@@ -28,6 +28,8 @@ protected:
     void MarkDead() { life_->alive = false; }
 
 private:
+    friend class World;
+    void RenewId();  // the next id, as if made now (World::Renew)
     int id_;
     std::shared_ptr<LifeToken> life_;
 };

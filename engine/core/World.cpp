@@ -87,6 +87,50 @@ void UnlistHooks(Component* c, size_t slot) {
 }
 }  // namespace
 
+void World::Renew(GameObject* root) {
+    // Kept for the next call: a pool hands out objects in steady frames.
+    static std::vector<GameObject*> objects;
+    static std::vector<Transform*> stack;
+    static std::vector<Object*> ids;
+    static std::vector<Component*> listed;
+    objects.clear();
+    ids.clear();
+    listed.clear();
+    stack.assign(1, root->transform());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        objects.push_back(t->gameObject());
+        for (Transform* child : t->children()) stack.push_back(child);
+    }
+    for (GameObject* go : objects) {
+        ids.push_back(go);
+        for (auto& c : go->components_) {
+            ids.push_back(c.get());
+            if (c->slot_ < behaviours_.size() && behaviours_[c->slot_] == c.get()) listed.push_back(c.get());
+        }
+    }
+    std::sort(ids.begin(), ids.end(), [](Object* a, Object* b) { return a->id_ < b->id_; });
+    for (Object* o : ids) o->RenewId();
+    std::sort(listed.begin(), listed.end(), [](Component* a, Component* b) { return a->slot_ < b->slot_; });
+    for (Component* c : listed) {
+        UnlistHooks(c, c->slot_);
+        behaviours_[c->slot_] = nullptr;
+        behavioursDirty_ = true;
+        RegisterComponent(c);
+    }
+    std::sort(objects.begin(), objects.end(),
+              [](GameObject* a, GameObject* b) { return a->worldIndex_ < b->worldIndex_; });
+    for (GameObject* go : objects) {
+        const size_t idx = go->worldIndex_;
+        if (idx >= objects_.size() || objects_[idx].get() != go) continue;
+        std::unique_ptr<GameObject> keep = std::move(objects_[idx]);
+        objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(idx));
+        objects_.push_back(std::move(keep));
+    }
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+}
+
 void World::EnableComponent(Component* c) {
     if (c->enabledCalled_ || c->destroyRequested_) return;
     c->enabledCalled_ = true;

@@ -23,6 +23,10 @@ public:
     GameObject* CreateObject(std::string name, Transform* parent, int sceneId, bool activate = true);
     void RequestDestroy(Object* obj, float delay);
     void MoveToPersistent(GameObject* obj);
+    // An object built ahead and never woken (a pool's stock) takes the place
+    // of one built now: new instance ids in its old order, and the ends of
+    // the object list and of the frames' hook lists.
+    void Renew(GameObject* root);
 
     // Hooks of all live, enabled components.
     void RunPendingStarts();

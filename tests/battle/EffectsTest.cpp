@@ -70,8 +70,13 @@ TEST_F(EffectsTest, DamageTextsPickTheirLookAndGoBackToThePoolAtTheirClipsEnd) {
     AttackData crit(hero, 10, 0, true, WeaponType::NormalGun, 0);
     AttackData plain(hero, 10, 0, false, WeaponType::NormalGun, 0);
     std::vector<TextDamage*> texts;
+    // The battle's start stocked the pools: a hit's text builds no object.
+    const size_t stocked = pools->poolTextDamageTMP.Count();
+    EXPECT_GE(stocked, 1u);
     for (const AttackData* a : {&grenadeCrit, &crit, &plain}) {
+        const uint64_t made = World::Get().CreatedCount();
         fx->SpawnTextDamageTMP({0, 0}, *a, pools->groupText.get());
+        EXPECT_EQ(World::Get().CreatedCount(), made);
         texts.clear();
         World::Get().FindObjectsOfType<TextDamage>(texts, false);
         ASSERT_EQ(texts.size(), 1u);
@@ -91,15 +96,16 @@ TEST_F(EffectsTest, DamageTextsPickTheirLookAndGoBackToThePoolAtTheirClipsEnd) {
         EXPECT_LE(n, 115);
         Frames(60);  // the clip ends and puts it away
         EXPECT_FALSE(t->gameObject()->activeSelf());
-        EXPECT_EQ(pools->poolTextDamageTMP.Count(), 1u) << "reused, never doubled";
+        EXPECT_EQ(pools->poolTextDamageTMP.Count(), stocked) << "reused, never doubled";
         EXPECT_EQ(t->transform()->parent(), pools->groupEffect.get());
     }
 
+    const size_t badgesStocked = pools->poolTextCRIT.Count();
     fx->SpawnTextCRIT({1, 2}, nullptr);
     std::vector<EffectTextCRIT*> badges;
     World::Get().FindObjectsOfType<EffectTextCRIT>(badges, false);
     ASSERT_EQ(badges.size(), 1u);
     EXPECT_FLOAT_EQ(camera->shakeAmount, 0.1f);
     Frames(60);
-    EXPECT_EQ(pools->poolTextCRIT.Count(), 1u);
+    EXPECT_EQ(pools->poolTextCRIT.Count(), badgesStocked);
 }

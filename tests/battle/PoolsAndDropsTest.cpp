@@ -176,3 +176,31 @@ TEST_F(DropsTest, TheContainerFallsWhenTouchedAndShakesOnlyOnItsFirstLanding) {
     container->OnCollisionEnter2D(land);
     EXPECT_EQ(camera->shakeAmount, 0) << "only the first landing shakes";
 }
+
+TEST_F(DropsTest, AStockedDropSleepsUntilTakenThenWakesAsOneBuiltThenWould) {
+    pools->Prewarm(pools->poolItemDropCoin, drops->itemCoinPrefab, 2, nullptr, true);
+    ASSERT_EQ(pools->poolItemDropCoin.Count(), 2u);
+    std::vector<ItemDropCoin*> stocked;
+    World::Get().FindObjectsOfType<ItemDropCoin>(stocked, true);
+    ASSERT_EQ(stocked.size(), 2u);
+    for (ItemDropCoin* c : stocked) EXPECT_FALSE(c->gameObject()->activeInHierarchy()) << "asleep: no Awake, no body";
+
+    GameObject* later = GameObject::Create("made after the stock");
+    const uint64_t made = World::Get().CreatedCount();
+    drops->SpawnCoin(ItemDropData(ItemDropType::Coin, 2, 100), {3, 1});
+    EXPECT_EQ(World::Get().CreatedCount(), made) << "two coins come from the stock";
+    const std::vector<ItemDropCoin*> out = ActiveCoins();
+    ASSERT_EQ(out.size(), 2u);
+    for (ItemDropCoin* c : out) {
+        EXPECT_TRUE(c->gameObject()->activeInHierarchy());
+        EXPECT_EQ(c->transform()->parent(), nullptr);
+        EXPECT_FLOAT_EQ(c->transform()->position().x, 3.0f);
+        // Ordered as if built now: contact pairs and frame hooks follow it.
+        EXPECT_GT(c->GetInstanceID(), later->GetInstanceID());
+        EXPECT_GT(c->gameObject()->GetInstanceID(), later->GetInstanceID());
+    }
+    EXPECT_EQ(pools->poolItemDropCoin.Count(), 0u);
+    out[0]->Deactive();
+    EXPECT_EQ(pools->poolItemDropCoin.New(), out[0]) << "a used one comes back awake, as before";
+    EXPECT_FALSE(out[0]->gameObject()->activeSelf());
+}
