@@ -14,10 +14,15 @@
 // physics step set against a bare Box2D world: a copy of
 // the engine's world (same bodies, shapes, filter and iterations, no
 // listener, no components) kept beside it and stepped as often, between the
-// engine's frames, so both step in the same cache state. The copy is taken
-// again every two seconds (its first step after a copy is not counted), so
-// it holds what the battle holds. The engine's physics phase is split into
-// Box2D's own step, the engine's contact listener inside it, the
+// engine's frames, so both step in the same cache state. Before each of its
+// steps the copy is fed what the engine's bodies were given before the same
+// step (poses the game set, velocities, awake and enabled states, where they
+// changed since the engine's previous step), as a bare program moving the
+// same bodies would: left alone, the copy's bodies fall asleep and its
+// bullets stand still, and it does less work than the same world does. The
+// copy is taken again every two seconds (its first step after a copy is not
+// counted), so it holds what the battle holds. The engine's physics phase is
+// split into Box2D's own step, the engine's contact listener inside it, the
 // contacts delivered to the components, and the engine's layer around it.
 //
 // The crowded case is a survival battle topped up to 150 live enemies and
@@ -108,14 +113,24 @@ struct PhaseClock {
     std::array<double, static_cast<size_t>(engine::FramePhase::Count)> us{};
     engine::FramePhase phase = engine::FramePhase::Idle;
     Clock::time_point since = Clock::now();
+    // Called right before Box2D's step (true) and right after it (false);
+    // its own time is in no phase.
+    void (*onStep)(bool before, void* user) = nullptr;
+    void* stepUser = nullptr;
 
     static void Sink(engine::FramePhase next, void* user) {
         auto* self = static_cast<PhaseClock*>(user);
         const auto now = Clock::now();
         self->us[static_cast<size_t>(self->phase)] +=
             std::chrono::duration<double, std::micro>(now - self->since).count();
+        const bool before = next == engine::FramePhase::PhysicsBox2D;
+        const bool after = self->phase == engine::FramePhase::PhysicsBox2D && !before;
         self->phase = next;
         self->since = now;
+        if (self->onStep && (before || after)) {
+            self->onStep(before, self->stepUser);
+            self->since = Clock::now();
+        }
     }
     double Of(engine::FramePhase p) const { return us[static_cast<size_t>(p)]; }
 };
@@ -218,6 +233,10 @@ struct Figures {
     double listenerUs = 0;       // the engine's contact listener inside Box2D's step
     double contactsUs = 0;       // contacts delivered to the components
     int bareSteps = 0;
+    // Over the bare world's counted steps: what it was fed from the engine's
+    // bodies before them (see BareWorld), and the bodies awake after them.
+    BareWorld::Fed fed;
+    double engineAwake = 0, bareAwake = 0;
     size_t bodies = 0, contacts = 0, units = 0, bullets = 0;
     const char* result = "none";
 };
@@ -232,6 +251,11 @@ double Percentile(std::vector<double> v, double p) {
 class BattleRun {
 public:
     BattleRun(uint64_t seed) : folder_(MakeFolder()) {
+        for (StepRecord& r : records_) {
+            r.before.reserve(8192);
+            r.after.reserve(8192);
+        }
+        lastAfter_.reserve(8192);
         engine::PlayerPrefs::SetDataDir(folder_);
         GameData::ResetForTests();
         MapUtils::ResetForTests();
@@ -269,6 +293,8 @@ public:
         Figures f;
         engine::SceneManager::LoadNow("GamePlay");
         GameController::Reset();
+        f.phases.onStep = &BattleRun::OnStep;
+        f.phases.stepUser = this;
         engine::FrameProfiler::SetSink(&PhaseClock::Sink, &f.phases);
         const double start = engine::Time::time;
         const int64_t startSteps = engine::PhysicsSystem::Get().stepCount();
@@ -289,6 +315,7 @@ public:
             const uint64_t createdBefore = engine::World::Get().CreatedCount();
             CountingAllocator::Scope allocations;
             AllocationTrace::Get().on = steady && trace;
+            recorded_ = 0;
             const double c0 = ThreadCpuUs();
             const auto t0 = Clock::now();
             engine::Engine::Step();
@@ -334,6 +361,7 @@ public:
                 }
                 StepBare(f, static_cast<int>(steps));
             }
+            if (recorded_ > 0) std::swap(lastAfter_, records_[static_cast<size_t>(recorded_ - 1)].after);
         }
         f.simulatedSeconds = engine::Time::time - start;
         f.physicsSteps = static_cast<double>(engine::PhysicsSystem::Get().stepCount() - startSteps);
@@ -344,7 +372,11 @@ public:
             f.contactsUs = contactsUs / m;
             f.listenerUs /= m;
         }
-        if (f.bareSteps > 0) f.bareStepUs /= f.bareSteps;
+        if (f.bareSteps > 0) {
+            f.bareStepUs /= f.bareSteps;
+            f.engineAwake /= f.bareSteps;
+            f.bareAwake /= f.bareSteps;
+        }
         if (b2World* w = engine::PhysicsSystem::Get().world()) {
             f.bodies = static_cast<size_t>(w->GetBodyCount());
             f.contacts = static_cast<size_t>(w->GetContactCount());
@@ -367,10 +399,28 @@ private:
         return t;
     }
 
+    // The engine's bodies right before and right after Box2D's step (from
+    // the phase sink, inside the frame: into vectors that have room).
+    static void OnStep(bool before, void* user) {
+        auto* self = static_cast<BattleRun*>(user);
+        engine::PhysicsSystem* sys = engine::PhysicsSystem::Instance();
+        b2World* w = sys ? sys->world() : nullptr;
+        if (!w || self->recorded_ >= kRecordedSteps) return;
+        StepRecord& r = self->records_[static_cast<size_t>(self->recorded_)];
+        if (before) {
+            BareWorld::Record(w, r.before);
+        } else {
+            BareWorld::Record(w, r.after);
+            ++self->recorded_;
+        }
+    }
+
     // The bare world steps as often as the engine's did this frame, between
-    // frames. Copied again every two seconds of steady frames; the step right
-    // after a copy (which builds its contacts, with the copy still in cache)
-    // is not counted.
+    // frames, each step fed first with what the engine's bodies were given
+    // before the same step. Copied again every two seconds of steady frames,
+    // from the engine's world as the frame left it; the copy's first step,
+    // in the next frame (it builds its contacts, with the copy still in
+    // cache), is not counted.
     void StepBare(Figures& f, int steps) {
         b2World* w = engine::PhysicsSystem::Get().world();
         if (!w || engine::Time::fixedDeltaTime <= 0 || steps <= 0) return;
@@ -379,18 +429,43 @@ private:
         const float dt = engine::Time::fixedDeltaTime;
         if (!bare_ || ++bareFrames_ >= 120) {
             bare_ = std::make_unique<BareWorld>(w);
-            bare_->Step(dt);
             bareFrames_ = 0;
-            --steps;
-        }
-        if (steps > 0) {
-            const auto t0 = Clock::now();
-            for (int i = 0; i < steps; ++i) bare_->Step(dt);
-            f.bareStepUs += UsSince(t0);
-            f.bareSteps += steps;
+            bareFresh_ = true;
+        } else {
+            for (int k = 0; k < std::min(steps, recorded_); ++k) {
+                const auto& before = records_[static_cast<size_t>(k)].before;
+                const auto& after = k == 0 ? lastAfter_ : records_[static_cast<size_t>(k - 1)].after;
+                const BareWorld::Fed fed = bare_->Feed(before, after);
+                const auto t0 = Clock::now();
+                bare_->Step(dt);
+                const double us = UsSince(t0);
+                if (bareFresh_) {
+                    bareFresh_ = false;
+                    continue;
+                }
+                f.bareStepUs += us;
+                ++f.bareSteps;
+                f.fed.moved += fed.moved;
+                f.fed.velocities += fed.velocities;
+                f.fed.woken += fed.woken;
+                f.fed.slept += fed.slept;
+                f.fed.enabled += fed.enabled;
+                f.fed.disabled += fed.disabled;
+                f.engineAwake += BareWorld::AwakeBodies(records_[static_cast<size_t>(k)].after);
+                f.bareAwake += bare_->AwakeBodies();
+            }
         }
         AllocationTrace::Get().on = wasOn;
     }
+
+    static constexpr int kRecordedSteps = 8;
+    struct StepRecord {
+        std::vector<BareWorld::BodyState> before, after;
+    };
+    std::array<StepRecord, kRecordedSteps> records_;
+    std::vector<BareWorld::BodyState> lastAfter_;  // after the last step of an earlier frame
+    int recorded_ = 0;                             // this frame's steps recorded
+    bool bareFresh_ = false;
 
     TimedListener listener_;
     std::unique_ptr<BareWorld> bare_;
@@ -462,6 +537,12 @@ void Report(const char* name, const Figures& f, double target) {
         "1.30)\n",
         f.engineStepUs, f.box2dInEngineUs, box2dOwn, f.listenerUs, f.contactsUs, layer, f.bareStepUs, f.bareSteps,
         f.bareStepUs > 0 ? f.engineStepUs / f.bareStepUs : 0.0);
+    const double counted = f.bareSteps > 0 ? static_cast<double>(f.bareSteps) : 1.0;
+    std::printf(
+        "  bare world fed     per step: %.1f bodies moved, %.1f velocities set, %.1f woken, %.1f put to sleep, %.2f "
+        "enabled, %.2f disabled; awake after a step: engine %.1f, bare %.1f\n",
+        f.fed.moved / counted, f.fed.velocities / counted, f.fed.woken / counted, f.fed.slept / counted,
+        f.fed.enabled / counted, f.fed.disabled / counted, f.engineAwake, f.bareAwake);
     std::printf("  frame / bare       %.2f (whole frame's wall time against the bare physics of a frame, %.2f steps)\n",
                 barePerFrame > 0 ? frameMean / barePerFrame : 0.0, stepsPerFrame);
     std::printf("  world at the end   %zu bodies, %zu contacts\n", f.bodies, f.contacts);
