@@ -20,6 +20,8 @@
 // changed since the engine's previous step), as a bare program moving the
 // same bodies would: left alone, the copy's bodies fall asleep and its
 // bullets stand still, and it does less work than the same world does. The
+// bare program's step is those Box2D calls and b2World::Step, timed
+// together (the engine's phase holds the same calls in its layer). The
 // copy is taken again every two seconds (its first step after a copy is not
 // counted), so it holds what the battle holds. The engine's physics phase is
 // split into Box2D's own step, the engine's contact listener inside it, the
@@ -227,7 +229,8 @@ struct Figures {
     double physicsSteps = 0;
     // Per step, over the steady frames' steps (the bare world's over its
     // counted steps).
-    double bareStepUs = 0;
+    double bareStepUs = 0;       // the bare program's step: its inputs applied, then b2World::Step
+    double bareInputsUs = 0;     // of which its inputs
     double engineStepUs = 0;     // the engine's whole physics phase
     double box2dInEngineUs = 0;  // Box2D's step inside it (listener and filter included)
     double listenerUs = 0;       // the engine's contact listener inside Box2D's step
@@ -374,6 +377,7 @@ public:
         }
         if (f.bareSteps > 0) {
             f.bareStepUs /= f.bareSteps;
+            f.bareInputsUs /= f.bareSteps;
             f.engineAwake /= f.bareSteps;
             f.bareAwake /= f.bareSteps;
         }
@@ -437,6 +441,8 @@ private:
                 const auto& after = k == 0 ? lastAfter_ : records_[static_cast<size_t>(k - 1)].after;
                 const BareWorld::Fed fed = bare_->Feed(before, after);
                 const auto t0 = Clock::now();
+                bare_->Apply();
+                const auto t1 = Clock::now();
                 bare_->Step(dt);
                 const double us = UsSince(t0);
                 if (bareFresh_) {
@@ -444,6 +450,7 @@ private:
                     continue;
                 }
                 f.bareStepUs += us;
+                f.bareInputsUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
                 ++f.bareSteps;
                 f.fed.moved += fed.moved;
                 f.fed.velocities += fed.velocities;
@@ -533,9 +540,10 @@ void Report(const char* name, const Figures& f, double target) {
     const double layer = f.engineStepUs - f.box2dInEngineUs - f.contactsUs;
     std::printf(
         "  physics step       engine %.1f us = Box2D %.1f (its own %.1f + the engine's listener %.1f) + contacts "
-        "delivered %.1f + the engine's layer %.1f; bare world %.1f us (%d steps): engine / bare %.2f (target <= "
-        "1.30)\n",
-        f.engineStepUs, f.box2dInEngineUs, box2dOwn, f.listenerUs, f.contactsUs, layer, f.bareStepUs, f.bareSteps,
+        "delivered %.1f + the engine's layer %.1f; bare world %.1f us = Box2D %.1f + its inputs %.1f (%d steps): "
+        "engine / bare %.2f (target <= 1.30)\n",
+        f.engineStepUs, f.box2dInEngineUs, box2dOwn, f.listenerUs, f.contactsUs, layer, f.bareStepUs,
+        f.bareStepUs - f.bareInputsUs, f.bareInputsUs, f.bareSteps,
         f.bareStepUs > 0 ? f.engineStepUs / f.bareStepUs : 0.0);
     const double counted = f.bareSteps > 0 ? static_cast<double>(f.bareSteps) : 1.0;
     std::printf(

@@ -48,6 +48,7 @@ b2Body* BareWorld::CopyOf(const BodyState& s) const {
 
 BareWorld::Fed BareWorld::Feed(const std::vector<BodyState>& before, const std::vector<BodyState>& after) {
     Fed fed;
+    changes_.clear();
     auto a = after.begin();
     for (const BodyState& now : before) {
         while (a != after.end() && a->body < now.body) ++a;
@@ -55,25 +56,40 @@ BareWorld::Fed BareWorld::Feed(const std::vector<BodyState>& before, const std::
         b2Body* c = CopyOf(now);
         if (!c) continue;
         const BodyState& was = *a;
+        Change ch{c, now, false, false, false, false};
         if (now.enabled != was.enabled && c->IsEnabled() != now.enabled) {
-            c->SetEnabled(now.enabled);
+            ch.enable = true;
             ++(now.enabled ? fed.enabled : fed.disabled);
         }
         if (now.position != was.position || now.angle != was.angle) {
-            c->SetTransform(now.position, now.angle);
+            ch.move = true;
             ++fed.moved;
         }
         if (now.velocity != was.velocity || now.angularVelocity != was.angularVelocity) {
-            c->SetLinearVelocity(now.velocity);
-            c->SetAngularVelocity(now.angularVelocity);
+            ch.velocity = true;
             ++fed.velocities;
         }
         if (now.awake != was.awake && c->IsAwake() != now.awake) {
-            c->SetAwake(now.awake);
+            ch.wake = true;
             ++(now.awake ? fed.woken : fed.slept);
         }
+        if (ch.enable || ch.move || ch.velocity || ch.wake) changes_.push_back(ch);
     }
     return fed;
+}
+
+void BareWorld::Apply() {
+    for (const Change& ch : changes_) {
+        b2Body* c = ch.copy;
+        if (ch.enable) c->SetEnabled(ch.to.enabled);
+        if (ch.move) c->SetTransform(ch.to.position, ch.to.angle);
+        if (ch.velocity) {
+            c->SetLinearVelocity(ch.to.velocity);
+            c->SetAngularVelocity(ch.to.angularVelocity);
+        }
+        if (ch.wake) c->SetAwake(ch.to.awake);
+    }
+    changes_.clear();
 }
 
 int BareWorld::AwakeBodies() const {
@@ -158,4 +174,5 @@ BareWorld::BareWorld(b2World* from, std::map<const b2Body*, b2Body*>* bodies)
         if (bodies) (*bodies)[b] = c;
     }
     std::sort(links_.begin(), links_.end(), [](const Link& x, const Link& y) { return x.from < y.from; });
+    changes_.reserve(links_.size() + 64);
 }

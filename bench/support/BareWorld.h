@@ -49,9 +49,12 @@ public:
 
     b2World* world() { return world_.get(); }
     void Step(float dt) { world_->Step(dt, kVelocityIterations, kPositionIterations); }
-    // Gives the copy what changed in the engine's bodies between `after`
-    // (the end of their previous step) and `before` (the start of the next).
+    // Finds what changed in the engine's bodies between `after` (the end of
+    // their previous step) and `before` (the start of the next), for Apply.
     Fed Feed(const std::vector<BodyState>& before, const std::vector<BodyState>& after);
+    // Gives the copy's bodies what Feed found: the Box2D calls a bare program
+    // moving them would make before its step (time them with the step).
+    void Apply();
     // Enabled, awake bodies that are not static.
     int AwakeBodies() const;
     static int AwakeBodies(const std::vector<BodyState>& states);
@@ -69,8 +72,14 @@ private:
         b2Body* copy;
     };
     b2Body* CopyOf(const BodyState& s) const;
+    struct Change {
+        b2Body* copy;
+        BodyState to;
+        bool enable, move, velocity, wake;
+    };
 
     LayerFilter filter_;
     std::unique_ptr<b2World> world_;
     std::vector<Link> links_;  // sorted by `from`
+    std::vector<Change> changes_;
 };

@@ -33,7 +33,11 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l) {
+        if (l == layer_) return;
+        layer_ = l;
+        if (transform_) transform_->NotifyFollowers();  // physics filters by layer
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -73,6 +77,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The hooks of every component it was given (Component::ownHooks, or-ed;
+    // not narrowed when one goes): physics skips objects that hear no contact.
+    uint16_t componentHooks() const { return componentHooks_; }
 
     GameObject();
     ~GameObject() override;
@@ -93,6 +100,7 @@ private:
     bool building_ = false;  // being built from a template: no callbacks yet
     int sceneId_ = 0;
     size_t worldIndex_ = 0;
+    uint16_t componentHooks_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
