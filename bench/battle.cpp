@@ -25,7 +25,8 @@
 // copy is taken again every two seconds (its first step after a copy is not
 // counted), so it holds what the battle holds. The engine's physics phase is
 // split into Box2D's own step, the engine's contact listener inside it, the
-// contacts delivered to the components, and the engine's layer around it.
+// contacts delivered to the components, and the engine's layer around it;
+// the components' contact hooks (the game's callbacks) are timed apart.
 //
 // The crowded case is a survival battle topped up to 150 live enemies and
 // 200 flying bullets, held there for its measured seconds.
@@ -234,7 +235,8 @@ struct Figures {
     double engineStepUs = 0;     // the engine's whole physics phase
     double box2dInEngineUs = 0;  // Box2D's step inside it (listener and filter included)
     double listenerUs = 0;       // the engine's contact listener inside Box2D's step
-    double contactsUs = 0;       // contacts delivered to the components
+    double contactsUs = 0;       // contacts delivered to the components (the engine's side)
+    double hooksUs = 0;          // the components' contact hooks: the game's callbacks
     int bareSteps = 0;
     // Over the bare world's counted steps: what it was fed from the engine's
     // bodies before them (see BareWorld), and the bodies awake after them.
@@ -303,7 +305,7 @@ public:
         const int64_t startSteps = engine::PhysicsSystem::Get().stepCount();
         const int maxFrames = static_cast<int>(maxSeconds * 60);
         int64_t measuredSteps = 0;
-        double enginePhysicsUs = 0, box2dUs = 0, contactsUs = 0;
+        double enginePhysicsUs = 0, box2dUs = 0, contactsUs = 0, hooksUs = 0;
         using P = engine::FramePhase;
         for (int i = 0; i < maxFrames && bot.framesSinceResult() < 60; ++i) {
             topUp(i);
@@ -313,6 +315,7 @@ public:
                 f.phases.Of(P::Physics) + f.phases.Of(P::PhysicsBox2D) + f.phases.Of(P::Contacts);
             const double box2dBefore = f.phases.Of(P::PhysicsBox2D);
             const double contactsBefore = f.phases.Of(P::Contacts);
+            const double hooksBefore = f.phases.Of(P::ContactHooks);
             const double listenerBefore = listener_.us;
             const int64_t stepsBefore = engine::PhysicsSystem::Get().stepCount();
             const uint64_t createdBefore = engine::World::Get().CreatedCount();
@@ -360,6 +363,7 @@ public:
                                        f.phases.Of(P::Contacts) - physicsBefore;
                     box2dUs += f.phases.Of(P::PhysicsBox2D) - box2dBefore;
                     contactsUs += f.phases.Of(P::Contacts) - contactsBefore;
+                    hooksUs += f.phases.Of(P::ContactHooks) - hooksBefore;
                     f.listenerUs += listener_.us - listenerBefore;
                 }
                 StepBare(f, static_cast<int>(steps));
@@ -373,6 +377,7 @@ public:
             f.engineStepUs = enginePhysicsUs / m;
             f.box2dInEngineUs = box2dUs / m;
             f.contactsUs = contactsUs / m;
+            f.hooksUs = hooksUs / m;
             f.listenerUs /= m;
         }
         if (f.bareSteps > 0) {
@@ -509,10 +514,12 @@ void Report(const char* name, const Figures& f, double target) {
     std::printf("  frame              CPU mean %.1f us; wall median %.1f us, p99 %.1f us, mean %.1f us\n", cpuMean,
                 Percentile(f.frameUs, 0.5), Percentile(f.frameUs, 0.99), frameMean);
     std::printf(
-        "  where              physics %.1f%% (Box2D %.1f, contacts delivered %.1f), logic %.1f%% (update %.1f, "
+        "  where              physics %.1f%% (Box2D %.1f, contacts delivered %.1f, the game's contact callbacks %.1f), "
+        "logic %.1f%% (update %.1f, "
         "fixed %.1f, late %.1f, routines %.1f, starts %.1f), systems %.1f%%, world render %.1f%%, end of frame "
         "%.1f%%, input %.1f%%\n",
-        share({P::Physics, P::PhysicsBox2D, P::Contacts}), share({P::PhysicsBox2D}), share({P::Contacts}),
+        share({P::Physics, P::PhysicsBox2D, P::Contacts, P::ContactHooks}), share({P::PhysicsBox2D}),
+        share({P::Contacts}), share({P::ContactHooks}),
         share({P::Update, P::FixedUpdate, P::LateUpdate, P::Routines, P::FixedRoutines, P::Starts}), share({P::Update}),
         share({P::FixedUpdate}), share({P::LateUpdate}), share({P::Routines, P::FixedRoutines}), share({P::Starts}),
         share({P::Systems}), share({P::RenderWorld}), share({P::EndOfFrame}), share({P::Input}));
@@ -540,11 +547,12 @@ void Report(const char* name, const Figures& f, double target) {
     const double layer = f.engineStepUs - f.box2dInEngineUs - f.contactsUs;
     std::printf(
         "  physics step       engine %.1f us = Box2D %.1f (its own %.1f + the engine's listener %.1f) + contacts "
-        "delivered %.1f + the engine's layer %.1f; bare world %.1f us = Box2D %.1f + its inputs %.1f (%d steps): "
-        "engine / bare %.2f (target <= 1.30)\n",
-        f.engineStepUs, f.box2dInEngineUs, box2dOwn, f.listenerUs, f.contactsUs, layer, f.bareStepUs,
+        "delivered %.1f + the engine's layer %.1f; the game's contact callbacks %.1f more; bare world %.1f us = Box2D "
+        "%.1f + its inputs %.1f (%d steps): engine / bare %.2f (target <= 1.30), with the callbacks %.2f\n",
+        f.engineStepUs, f.box2dInEngineUs, box2dOwn, f.listenerUs, f.contactsUs, layer, f.hooksUs, f.bareStepUs,
         f.bareStepUs - f.bareInputsUs, f.bareInputsUs, f.bareSteps,
-        f.bareStepUs > 0 ? f.engineStepUs / f.bareStepUs : 0.0);
+        f.bareStepUs > 0 ? f.engineStepUs / f.bareStepUs : 0.0,
+        f.bareStepUs > 0 ? (f.engineStepUs + f.hooksUs) / f.bareStepUs : 0.0);
     const double counted = f.bareSteps > 0 ? static_cast<double>(f.bareSteps) : 1.0;
     std::printf(
         "  bare world fed     per step: %.1f bodies moved, %.1f velocities set, %.1f woken, %.1f put to sleep, %.2f "

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -180,6 +181,7 @@ void NotifyObject(GameObject* go, Phase phase, bool trigger, Collider2D* other, 
     for (size_t i = 0; i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();
         if (!(c->ownHooks() & hook) || c->destroyed()) continue;
+        const FramePhase was = FrameProfiler::Mark(FramePhase::ContactHooks);
         if (trigger) {
             switch (phase) {
                 case Phase::Enter: c->OnTriggerEnter2D(other); break;
@@ -193,6 +195,7 @@ void NotifyObject(GameObject* go, Phase phase, bool trigger, Collider2D* other, 
                 case Phase::Exit: c->OnCollisionExit2D(col); break;
             }
         }
+        FrameProfiler::Mark(was);
         if (!Hears(go) || !other->IsAlive()) return;
     }
 }
