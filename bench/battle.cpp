@@ -261,6 +261,7 @@ public:
             r.after.reserve(8192);
         }
         lastAfter_.reserve(8192);
+        bareRead_.reserve(8192);
         engine::PlayerPrefs::SetDataDir(folder_);
         GameData::ResetForTests();
         MapUtils::ResetForTests();
@@ -409,7 +410,9 @@ private:
     }
 
     // The engine's bodies right before and right after Box2D's step (from
-    // the phase sink, inside the frame: into vectors that have room).
+    // the phase sink, inside the frame: into vectors that have room). The
+    // copy's bodies are read the same way before its step, so that both
+    // steps start with their bodies just read.
     static void OnStep(bool before, void* user) {
         auto* self = static_cast<BattleRun*>(user);
         engine::PhysicsSystem* sys = engine::PhysicsSystem::Instance();
@@ -445,6 +448,8 @@ private:
                 const auto& before = records_[static_cast<size_t>(k)].before;
                 const auto& after = k == 0 ? lastAfter_ : records_[static_cast<size_t>(k - 1)].after;
                 const BareWorld::Fed fed = bare_->Feed(before, after);
+                // Read as the engine's bodies were just before their step.
+                BareWorld::Record(bare_->world(), bareRead_, false);
                 const auto t0 = Clock::now();
                 bare_->Apply();
                 const auto t1 = Clock::now();
@@ -476,7 +481,8 @@ private:
     };
     std::array<StepRecord, kRecordedSteps> records_;
     std::vector<BareWorld::BodyState> lastAfter_;  // after the last step of an earlier frame
-    int recorded_ = 0;                             // this frame's steps recorded
+    std::vector<BareWorld::BodyState> bareRead_;
+    int recorded_ = 0;  // this frame's steps recorded
     bool bareFresh_ = false;
 
     TimedListener listener_;

@@ -22,12 +22,12 @@ int64_t IdOf(b2Body* b) {
 
 }  // namespace
 
-void BareWorld::Record(const b2World* world, std::vector<BodyState>& out) {
+void BareWorld::Record(const b2World* world, std::vector<BodyState>& out, bool engine) {
     out.clear();
     for (b2Body* b = const_cast<b2World*>(world)->GetBodyList(); b; b = b->GetNext()) {
         BodyState s;
         s.body = b;
-        s.id = IdOf(b);
+        s.id = engine ? IdOf(b) : 0;
         s.position = b->GetPosition();
         s.angle = b->GetAngle();
         s.velocity = b->GetLinearVelocity();

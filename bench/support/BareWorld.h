@@ -34,8 +34,9 @@ public:
         bool awake = false, enabled = false, moves = false;  // moves: not static
     };
     // Every body of `world` into `out`, sorted by body (allocates only when
-    // `out` has less room than there are bodies).
-    static void Record(const b2World* world, std::vector<BodyState>& out);
+    // `out` has less room than there are bodies). `engine`: the engine's
+    // world, whose fixtures carry their colliders (a copy's, their layers).
+    static void Record(const b2World* world, std::vector<BodyState>& out, bool engine = true);
 
     // What feeding did to the copy before one step.
     struct Fed {
