@@ -14,11 +14,19 @@
 // physics step set against a bare Box2D world: a copy of
 // the engine's world (same bodies, shapes, filter and iterations, no
 // listener, no components) kept beside it and stepped as often, between the
-// engine's frames, so both step in the same cache state. The copy is taken
-// again every two seconds (its first step after a copy is not counted), so
-// it holds what the battle holds. The engine's physics phase is split into
-// Box2D's own step, the engine's contact listener inside it, the
-// contacts delivered to the components, and the engine's layer around it.
+// engine's frames, so both step in the same cache state. Before each of its
+// steps the copy is fed what the engine's bodies were given before the same
+// step (poses the game set, velocities, awake and enabled states, where they
+// changed since the engine's previous step), as a bare program moving the
+// same bodies would: left alone, the copy's bodies fall asleep and its
+// bullets stand still, and it does less work than the same world does. The
+// bare program's step is those Box2D calls and b2World::Step, timed
+// together (the engine's phase holds the same calls in its layer). The
+// copy is taken again every two seconds (its first step after a copy is not
+// counted), so it holds what the battle holds. The engine's physics phase is
+// split into Box2D's own step, the engine's contact listener inside it, the
+// contacts delivered to the components, and the engine's layer around it;
+// the components' contact hooks (the game's callbacks) are timed apart.
 //
 // The crowded case is a survival battle topped up to 150 live enemies and
 // 200 flying bullets, held there for its measured seconds.
@@ -109,14 +117,24 @@ struct PhaseClock {
     std::array<double, static_cast<size_t>(engine::FramePhase::Count)> us{};
     engine::FramePhase phase = engine::FramePhase::Idle;
     Clock::time_point since = Clock::now();
+    // Called right before Box2D's step (true) and right after it (false);
+    // its own time is in no phase.
+    void (*onStep)(bool before, void* user) = nullptr;
+    void* stepUser = nullptr;
 
     static void Sink(engine::FramePhase next, void* user) {
         auto* self = static_cast<PhaseClock*>(user);
         const auto now = Clock::now();
         self->us[static_cast<size_t>(self->phase)] +=
             std::chrono::duration<double, std::micro>(now - self->since).count();
+        const bool before = next == engine::FramePhase::PhysicsBox2D;
+        const bool after = self->phase == engine::FramePhase::PhysicsBox2D && !before;
         self->phase = next;
         self->since = now;
+        if (self->onStep && (before || after)) {
+            self->onStep(before, self->stepUser);
+            self->since = Clock::now();
+        }
     }
     double Of(engine::FramePhase p) const { return us[static_cast<size_t>(p)]; }
 };
@@ -213,12 +231,18 @@ struct Figures {
     double physicsSteps = 0;
     // Per step, over the steady frames' steps (the bare world's over its
     // counted steps).
-    double bareStepUs = 0;
+    double bareStepUs = 0;       // the bare program's step: its inputs applied, then b2World::Step
+    double bareInputsUs = 0;     // of which its inputs
     double engineStepUs = 0;     // the engine's whole physics phase
     double box2dInEngineUs = 0;  // Box2D's step inside it (listener and filter included)
     double listenerUs = 0;       // the engine's contact listener inside Box2D's step
-    double contactsUs = 0;       // contacts delivered to the components
+    double contactsUs = 0;       // contacts delivered to the components (the engine's side)
+    double hooksUs = 0;          // the components' contact hooks: the game's callbacks
     int bareSteps = 0;
+    // Over the bare world's counted steps: what it was fed from the engine's
+    // bodies before them (see BareWorld), and the bodies awake after them.
+    BareWorld::Fed fed;
+    double engineAwake = 0, bareAwake = 0;
     size_t bodies = 0, contacts = 0, units = 0, bullets = 0;
     const char* result = "none";
 };
@@ -233,6 +257,12 @@ double Percentile(std::vector<double> v, double p) {
 class BattleRun {
 public:
     BattleRun(uint64_t seed) : folder_(MakeFolder()) {
+        for (StepRecord& r : records_) {
+            r.before.reserve(8192);
+            r.after.reserve(8192);
+        }
+        lastAfter_.reserve(8192);
+        bareRead_.reserve(8192);
         engine::PlayerPrefs::SetDataDir(folder_);
         GameData::ResetForTests();
         MapUtils::ResetForTests();
@@ -270,12 +300,14 @@ public:
         Figures f;
         engine::SceneManager::LoadNow("GamePlay");
         GameController::Reset();
+        f.phases.onStep = &BattleRun::OnStep;
+        f.phases.stepUser = this;
         engine::FrameProfiler::SetSink(&PhaseClock::Sink, &f.phases);
         const double start = engine::Time::time;
         const int64_t startSteps = engine::PhysicsSystem::Get().stepCount();
         const int maxFrames = static_cast<int>(maxSeconds * 60);
         int64_t measuredSteps = 0;
-        double enginePhysicsUs = 0, box2dUs = 0, contactsUs = 0;
+        double enginePhysicsUs = 0, box2dUs = 0, contactsUs = 0, hooksUs = 0;
         using P = engine::FramePhase;
         for (int i = 0; i < maxFrames && bot.framesSinceResult() < 60; ++i) {
             topUp(i);
@@ -285,11 +317,13 @@ public:
                 f.phases.Of(P::Physics) + f.phases.Of(P::PhysicsBox2D) + f.phases.Of(P::Contacts);
             const double box2dBefore = f.phases.Of(P::PhysicsBox2D);
             const double contactsBefore = f.phases.Of(P::Contacts);
+            const double hooksBefore = f.phases.Of(P::ContactHooks);
             const double listenerBefore = listener_.us;
             const int64_t stepsBefore = engine::PhysicsSystem::Get().stepCount();
             const uint64_t createdBefore = engine::World::Get().CreatedCount();
             CountingAllocator::Scope allocations;
             AllocationTrace::Get().on = steady && trace;
+            recorded_ = 0;
             const double c0 = ThreadCpuUs();
             const auto t0 = Clock::now();
             engine::Engine::Step();
@@ -331,10 +365,12 @@ public:
                                        f.phases.Of(P::Contacts) - physicsBefore;
                     box2dUs += f.phases.Of(P::PhysicsBox2D) - box2dBefore;
                     contactsUs += f.phases.Of(P::Contacts) - contactsBefore;
+                    hooksUs += f.phases.Of(P::ContactHooks) - hooksBefore;
                     f.listenerUs += listener_.us - listenerBefore;
                 }
                 StepBare(f, static_cast<int>(steps));
             }
+            if (recorded_ > 0) std::swap(lastAfter_, records_[static_cast<size_t>(recorded_ - 1)].after);
         }
         f.simulatedSeconds = engine::Time::time - start;
         f.physicsSteps = static_cast<double>(engine::PhysicsSystem::Get().stepCount() - startSteps);
@@ -343,9 +379,15 @@ public:
             f.engineStepUs = enginePhysicsUs / m;
             f.box2dInEngineUs = box2dUs / m;
             f.contactsUs = contactsUs / m;
+            f.hooksUs = hooksUs / m;
             f.listenerUs /= m;
         }
-        if (f.bareSteps > 0) f.bareStepUs /= f.bareSteps;
+        if (f.bareSteps > 0) {
+            f.bareStepUs /= f.bareSteps;
+            f.bareInputsUs /= f.bareSteps;
+            f.engineAwake /= f.bareSteps;
+            f.bareAwake /= f.bareSteps;
+        }
         if (b2World* w = engine::PhysicsSystem::Get().world()) {
             f.bodies = static_cast<size_t>(w->GetBodyCount());
             f.contacts = static_cast<size_t>(w->GetContactCount());
@@ -369,10 +411,30 @@ private:
         return t;
     }
 
+    // The engine's bodies right before and right after Box2D's step (from
+    // the phase sink, inside the frame: into vectors that have room). The
+    // copy's bodies are read the same way before its step, so that both
+    // steps start with their bodies just read.
+    static void OnStep(bool before, void* user) {
+        auto* self = static_cast<BattleRun*>(user);
+        engine::PhysicsSystem* sys = engine::PhysicsSystem::Instance();
+        b2World* w = sys ? sys->world() : nullptr;
+        if (!w || self->recorded_ >= kRecordedSteps) return;
+        StepRecord& r = self->records_[static_cast<size_t>(self->recorded_)];
+        if (before) {
+            BareWorld::Record(w, r.before);
+        } else {
+            BareWorld::Record(w, r.after);
+            ++self->recorded_;
+        }
+    }
+
     // The bare world steps as often as the engine's did this frame, between
-    // frames. Copied again every two seconds of steady frames; the step right
-    // after a copy (which builds its contacts, with the copy still in cache)
-    // is not counted.
+    // frames, each step fed first with what the engine's bodies were given
+    // before the same step. Copied again every two seconds of steady frames,
+    // from the engine's world as the frame left it; the copy's first step,
+    // in the next frame (it builds its contacts, with the copy still in
+    // cache), is not counted.
     void StepBare(Figures& f, int steps) {
         b2World* w = engine::PhysicsSystem::Get().world();
         if (!w || engine::Time::fixedDeltaTime <= 0 || steps <= 0) return;
@@ -381,18 +443,49 @@ private:
         const float dt = engine::Time::fixedDeltaTime;
         if (!bare_ || ++bareFrames_ >= 120) {
             bare_ = std::make_unique<BareWorld>(w);
-            bare_->Step(dt);
             bareFrames_ = 0;
-            --steps;
-        }
-        if (steps > 0) {
-            const auto t0 = Clock::now();
-            for (int i = 0; i < steps; ++i) bare_->Step(dt);
-            f.bareStepUs += UsSince(t0);
-            f.bareSteps += steps;
+            bareFresh_ = true;
+        } else {
+            for (int k = 0; k < std::min(steps, recorded_); ++k) {
+                const auto& before = records_[static_cast<size_t>(k)].before;
+                const auto& after = k == 0 ? lastAfter_ : records_[static_cast<size_t>(k - 1)].after;
+                const BareWorld::Fed fed = bare_->Feed(before, after);
+                // Read as the engine's bodies were just before their step.
+                BareWorld::Record(bare_->world(), bareRead_, false);
+                const auto t0 = Clock::now();
+                bare_->Apply();
+                const auto t1 = Clock::now();
+                bare_->Step(dt);
+                const double us = UsSince(t0);
+                if (bareFresh_) {
+                    bareFresh_ = false;
+                    continue;
+                }
+                f.bareStepUs += us;
+                f.bareInputsUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
+                ++f.bareSteps;
+                f.fed.moved += fed.moved;
+                f.fed.velocities += fed.velocities;
+                f.fed.woken += fed.woken;
+                f.fed.slept += fed.slept;
+                f.fed.enabled += fed.enabled;
+                f.fed.disabled += fed.disabled;
+                f.engineAwake += BareWorld::AwakeBodies(records_[static_cast<size_t>(k)].after);
+                f.bareAwake += bare_->AwakeBodies();
+            }
         }
         AllocationTrace::Get().on = wasOn;
     }
+
+    static constexpr int kRecordedSteps = 8;
+    struct StepRecord {
+        std::vector<BareWorld::BodyState> before, after;
+    };
+    std::array<StepRecord, kRecordedSteps> records_;
+    std::vector<BareWorld::BodyState> lastAfter_;  // after the last step of an earlier frame
+    std::vector<BareWorld::BodyState> bareRead_;
+    int recorded_ = 0;  // this frame's steps recorded
+    bool bareFresh_ = false;
 
     TimedListener listener_;
     std::unique_ptr<BareWorld> bare_;
@@ -429,10 +522,12 @@ void Report(const char* name, const Figures& f, double target) {
     std::printf("  frame              CPU mean %.1f us; wall median %.1f us, p99 %.1f us, mean %.1f us\n", cpuMean,
                 Percentile(f.frameUs, 0.5), Percentile(f.frameUs, 0.99), frameMean);
     std::printf(
-        "  where              physics %.1f%% (Box2D %.1f, contacts delivered %.1f), logic %.1f%% (update %.1f, "
+        "  where              physics %.1f%% (Box2D %.1f, contacts delivered %.1f, the game's contact callbacks %.1f), "
+        "logic %.1f%% (update %.1f, "
         "fixed %.1f, late %.1f, routines %.1f, starts %.1f), systems %.1f%%, world render %.1f%%, end of frame "
         "%.1f%%, input %.1f%%\n",
-        share({P::Physics, P::PhysicsBox2D, P::Contacts}), share({P::PhysicsBox2D}), share({P::Contacts}),
+        share({P::Physics, P::PhysicsBox2D, P::Contacts, P::ContactHooks}), share({P::PhysicsBox2D}),
+        share({P::Contacts}), share({P::ContactHooks}),
         share({P::Update, P::FixedUpdate, P::LateUpdate, P::Routines, P::FixedRoutines, P::Starts}), share({P::Update}),
         share({P::FixedUpdate}), share({P::LateUpdate}), share({P::Routines, P::FixedRoutines}), share({P::Starts}),
         share({P::Systems}), share({P::RenderWorld}), share({P::EndOfFrame}), share({P::Input}));
@@ -460,10 +555,18 @@ void Report(const char* name, const Figures& f, double target) {
     const double layer = f.engineStepUs - f.box2dInEngineUs - f.contactsUs;
     std::printf(
         "  physics step       engine %.1f us = Box2D %.1f (its own %.1f + the engine's listener %.1f) + contacts "
-        "delivered %.1f + the engine's layer %.1f; bare world %.1f us (%d steps): engine / bare %.2f (target <= "
-        "1.30)\n",
-        f.engineStepUs, f.box2dInEngineUs, box2dOwn, f.listenerUs, f.contactsUs, layer, f.bareStepUs, f.bareSteps,
-        f.bareStepUs > 0 ? f.engineStepUs / f.bareStepUs : 0.0);
+        "delivered %.1f + the engine's layer %.1f; the game's contact callbacks %.1f more; bare world %.1f us = Box2D "
+        "%.1f + its inputs %.1f (%d steps): engine / bare %.2f (target <= 1.30), with the callbacks %.2f\n",
+        f.engineStepUs, f.box2dInEngineUs, box2dOwn, f.listenerUs, f.contactsUs, layer, f.hooksUs, f.bareStepUs,
+        f.bareStepUs - f.bareInputsUs, f.bareInputsUs, f.bareSteps,
+        f.bareStepUs > 0 ? f.engineStepUs / f.bareStepUs : 0.0,
+        f.bareStepUs > 0 ? (f.engineStepUs + f.hooksUs) / f.bareStepUs : 0.0);
+    const double counted = f.bareSteps > 0 ? static_cast<double>(f.bareSteps) : 1.0;
+    std::printf(
+        "  bare world fed     per step: %.1f bodies moved, %.1f velocities set, %.1f woken, %.1f put to sleep, %.2f "
+        "enabled, %.2f disabled; awake after a step: engine %.1f, bare %.1f\n",
+        f.fed.moved / counted, f.fed.velocities / counted, f.fed.woken / counted, f.fed.slept / counted,
+        f.fed.enabled / counted, f.fed.disabled / counted, f.engineAwake, f.bareAwake);
     std::printf("  frame / bare       %.2f (whole frame's wall time against the bare physics of a frame, %.2f steps)\n",
                 barePerFrame > 0 ? frameMean / barePerFrame : 0.0, stepsPerFrame);
     std::printf("  world at the end   %zu bodies, %zu contacts\n", f.bodies, f.contacts);

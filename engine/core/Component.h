@@ -93,15 +93,27 @@ public:
     bool started() const { return started_; }
     bool destroyed() const { return destroyRequested_ || !IsAlive(); }
 
-    // The per-frame hooks a class has of its own (or from a base below
-    // Component), as a mask; the world lists a component only for those.
-    enum HookBit : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+    // The per-frame and contact hooks a class has of its own (or from a base
+    // below Component), as a mask; the world lists a component only for its
+    // frame hooks, and physics calls only its contact hooks.
+    enum HookBit : uint16_t {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kTriggerEnterHook = 8,
+        kTriggerStayHook = 16,
+        kTriggerExitHook = 32,
+        kCollisionEnterHook = 64,
+        kCollisionStayHook = 128,
+        kCollisionExitHook = 256,
+        kAllHooks = 511
+    };
     template <class T>
-    static constexpr uint8_t OwnHooksOf();
-    uint8_t ownHooks() const { return ownHooks_; }
+    static constexpr uint16_t OwnHooksOf();
+    uint16_t ownHooks() const { return ownHooks_; }
     // Set where a component is made with its class known; one made elsewhere
     // keeps every hook.
-    void SetOwnHooks(uint8_t mask) { ownHooks_ = mask; }
+    void SetOwnHooks(uint16_t mask) { ownHooks_ = mask; }
 
 private:
     friend class GameObject;
@@ -114,33 +126,45 @@ private:
     bool enabledCalled_ = false;  // OnEnable called and OnDisable not yet
     bool destroyRequested_ = false;
     bool pendingStart_ = false;
-    uint8_t ownHooks_ = kAllHooks;
+    uint16_t ownHooks_ = kAllHooks;
     size_t slot_ = static_cast<size_t>(-1);  // index in the world's update list
 };
 
 namespace detail {
 // Whether T has a hook other than Component's. A class that declares none
-// names Component's (`void (Component::*)()`); one declared anywhere between
-// has another type. A hook redeclared private cannot be named here, which is
-// just as much an own one.
-#define ENGINE_OWN_HOOK(NAME)                                                  \
-    template <class T>                                                         \
-    constexpr bool Own##NAME() {                                               \
-        if constexpr (requires { &T::NAME; })                                  \
-            return !std::is_same_v<decltype(&T::NAME), void (Component::*)()>; \
-        else                                                                   \
-            return true;                                                       \
+// names Component's (`void (Component::*)(...)`); one declared anywhere
+// between has another type. A hook redeclared private (or overloaded) cannot
+// be named here, which is just as much an own one.
+#define ENGINE_OWN_HOOK(NAME, ...)                                                        \
+    template <class T>                                                                    \
+    constexpr bool Own##NAME() {                                                          \
+        if constexpr (requires { &T::NAME; })                                             \
+            return !std::is_same_v<decltype(&T::NAME), void (Component::*)(__VA_ARGS__)>; \
+        else                                                                              \
+            return true;                                                                  \
     }
 ENGINE_OWN_HOOK(FixedUpdate)
 ENGINE_OWN_HOOK(Update)
 ENGINE_OWN_HOOK(LateUpdate)
+ENGINE_OWN_HOOK(OnTriggerEnter2D, Collider2D*)
+ENGINE_OWN_HOOK(OnTriggerStay2D, Collider2D*)
+ENGINE_OWN_HOOK(OnTriggerExit2D, Collider2D*)
+ENGINE_OWN_HOOK(OnCollisionEnter2D, const Collision2D&)
+ENGINE_OWN_HOOK(OnCollisionStay2D, const Collision2D&)
+ENGINE_OWN_HOOK(OnCollisionExit2D, const Collision2D&)
 #undef ENGINE_OWN_HOOK
 }  // namespace detail
 
 template <class T>
-constexpr uint8_t Component::OwnHooksOf() {
+constexpr uint16_t Component::OwnHooksOf() {
     return (detail::OwnFixedUpdate<T>() ? kFixedUpdateHook : 0) | (detail::OwnUpdate<T>() ? kUpdateHook : 0) |
-           (detail::OwnLateUpdate<T>() ? kLateUpdateHook : 0);
+           (detail::OwnLateUpdate<T>() ? kLateUpdateHook : 0) |
+           (detail::OwnOnTriggerEnter2D<T>() ? kTriggerEnterHook : 0) |
+           (detail::OwnOnTriggerStay2D<T>() ? kTriggerStayHook : 0) |
+           (detail::OwnOnTriggerExit2D<T>() ? kTriggerExitHook : 0) |
+           (detail::OwnOnCollisionEnter2D<T>() ? kCollisionEnterHook : 0) |
+           (detail::OwnOnCollisionStay2D<T>() ? kCollisionStayHook : 0) |
+           (detail::OwnOnCollisionExit2D<T>() ? kCollisionExitHook : 0);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ enum class FramePhase : uint8_t {
     Physics,        // the systems' FixedStep: the physics layer's own work
     PhysicsBox2D,   // inside it, Box2D's step (with the contact listener and filter)
     Contacts,       // inside it, contacts delivered to the components
+    ContactHooks,   // the components' contact hooks (the game's callbacks), wherever called
     FixedRoutines,  // routines waiting for the physics step
     Update,         // components' Update
     Routines,       // timed routines and delayed calls

@@ -107,6 +107,7 @@ void GameObject::OnParentChanged() {
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    componentHooks_ |= raw->ownHooks();
     if (auto* t = dynamic_cast<Transform*>(raw)) transform_ = t;
     components_.push_back(std::move(c));
     if (transform_ == raw) return raw;

@@ -38,6 +38,7 @@ public:
         if (l == layer_) return;
         layer_ = l;
         ++layerChanges_;
+        if (transform_) transform_->NotifyFollowers();  // physics filters by layer
     }
     // Counts every layer change of any object: indexes by layer know when to rebuild.
     static uint64_t layerChanges() { return layerChanges_; }
@@ -80,6 +81,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The hooks of every component it was given (Component::ownHooks, or-ed;
+    // not narrowed when one goes): physics skips objects that hear no contact.
+    uint16_t componentHooks() const { return componentHooks_; }
 
     GameObject();
     ~GameObject() override;
@@ -101,6 +105,7 @@ private:
     bool building_ = false;  // being built from a template: no callbacks yet
     int sceneId_ = 0;
     size_t worldIndex_ = 0;
+    uint16_t componentHooks_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

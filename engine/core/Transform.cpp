@@ -21,10 +21,58 @@ Affine2D Affine2D::Inverse() const {
     return r;
 }
 
+namespace {
+std::vector<TransformFollower*> g_changed;
+}  // namespace
+
+Transform::~Transform() {
+    for (TransformFollower* f = followers_; f; f = f->next) f->followed = nullptr;
+}
+
+void Transform::Follow(TransformFollower* f) {
+    if (f->followed == this) return;
+    Unfollow(f);
+    f->followed = this;
+    f->next = followers_;
+    followers_ = f;
+}
+
+void Transform::Unfollow(TransformFollower* f) {
+    if (Transform* t = f->followed) {
+        for (TransformFollower** at = &t->followers_; *at; at = &(*at)->next)
+            if (*at == f) {
+                *at = f->next;
+                break;
+            }
+    }
+    f->followed = nullptr;
+    f->next = nullptr;
+    if (f->queued) {
+        std::replace(g_changed.begin(), g_changed.end(), f, static_cast<TransformFollower*>(nullptr));
+        f->queued = false;
+    }
+}
+
+void Transform::NotifyFollowers() {
+    for (TransformFollower* f = followers_; f; f = f->next)
+        if (!f->queued) {
+            f->queued = true;
+            g_changed.push_back(f);
+        }
+}
+
+void Transform::TakeChanged(std::vector<TransformFollower*>& out) {
+    out.clear();
+    std::swap(out, g_changed);
+    for (TransformFollower* f : out)
+        if (f) f->queued = false;
+}
+
 void Transform::MarkDirty() {
     // Children's world poses depend on ours.
     dirty_ = true;
     ++version_;
+    if (followers_) NotifyFollowers();
     for (Transform* c : children_) c->MarkDirty();
 }
 

@@ -11,6 +11,20 @@
 
 namespace engine {
 
+class Transform;
+
+// Something kept in step with a transform (physics' bodies and colliders):
+// each change of the transform's world pose, or of its object's layer, puts
+// it once on the changed list, which its owner takes (Transform::TakeChanged)
+// instead of looking at every transform it follows.
+struct TransformFollower {
+    void* owner = nullptr;
+    int kind = 0;  // the owner's to tell its followers apart
+    bool queued = false;
+    Transform* followed = nullptr;
+    TransformFollower* next = nullptr;  // the followed transform's next one
+};
+
 // 2D affine matrix [a c tx; b d ty].
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
@@ -75,6 +89,18 @@ public:
     // Bumped on every change of this transform's world pose (physics reads it).
     uint64_t version() const { return version_; }
 
+    // Followers: one follows a single transform at a time.
+    void Follow(TransformFollower* f);
+    static void Unfollow(TransformFollower* f);
+    // Puts its followers on the changed list (its object's layer changed).
+    void NotifyFollowers();
+    // The followers changed since the last call, in the order they changed
+    // (null: one that stopped following since); `out` is swapped in, so the
+    // two lists keep their room. Their `queued` flags are cleared.
+    static void TakeChanged(std::vector<TransformFollower*>& out);
+
+    ~Transform() override;
+
 private:
     friend class GameObject;
     friend class World;
@@ -92,6 +118,7 @@ private:
     mutable float worldRot_ = 0;
     mutable bool dirty_ = true;
     uint64_t version_ = 0;
+    TransformFollower* followers_ = nullptr;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ namespace {
 // where the component is made), in the order they were made (as the world's
 // list), so a frame calls no hook that does nothing.
 constexpr int kHooks = 3;
-constexpr uint8_t kHookBit[kHooks] = {Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook};
+constexpr uint16_t kHookBit[kHooks] = {Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook};
 constexpr uint32_t kNoSlot = UINT32_MAX;
 struct HookLists {
     std::array<std::vector<Component*>, kHooks> lists;

@@ -21,6 +21,7 @@ bool FiniteOrLog(float v, const char* what, const Collider2D* c) {
 }  // namespace
 
 Collider2D::~Collider2D() {
+    Transform::Unfollow(&follower_);
     // Normally gone already (OnDisable); this covers teardown without it.
     if (registered_ || staticBody_ || !fixtures_.empty())
         if (auto* sys = PhysicsSystem::Instance()) sys->RemoveCollider(this, false);

@@ -92,6 +92,7 @@ private:
     friend class PhysicsSystem;
     friend class Rigidbody2D;
 
+    TransformFollower follower_;  // while registered: the system hears of its transform's changes
     std::vector<b2Fixture*> fixtures_;
     b2Body* host_ = nullptr;        // body carrying the fixtures
     b2Body* staticBody_ = nullptr;  // own body when there is no Rigidbody2D

@@ -34,6 +34,10 @@ inline b2BodyType ToB2(RigidbodyType2D t) {
     }
 }
 
+// TransformFollower::kind of the system's followers.
+constexpr int kBodyFollower = 1;
+constexpr int kColliderFollower = 2;
+
 inline Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 // Contact data kept from the moment Box2D reported it.
@@ -83,6 +87,11 @@ struct PhysicsSystem::State final : public b2ContactListener, public b2ContactFi
     std::vector<Collider2D*> colliders;
     std::vector<Ref<Collider2D>> dirty;
     std::vector<b2Body*> pendingFree;
+    // Bodies and colliders whose transform (or layer) changed since the last
+    // step, from the transforms' changed list; bodies with a trigger carrier.
+    std::vector<TransformFollower*> changed;
+    std::vector<Rigidbody2D*> changedBodies, carried;
+    std::vector<Collider2D*> changedColliders;
 
     // Pairs come and go with every shot that lands: their nodes and contact
     // lists live in the block pool.

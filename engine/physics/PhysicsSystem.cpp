@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/FrameProfiler.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -69,6 +70,7 @@ void PhysicsSystem::DestroyWorld() {
     // Components outlive the world here (they are destroyed after the
     // systems shut down): they must forget their Box2D objects.
     for (Collider2D* c : s.colliders) {
+        Transform::Unfollow(&c->follower_);
         c->fixtures_.clear();
         c->host_ = c->staticBody_ = nullptr;
         c->attached_ = nullptr;
@@ -76,6 +78,7 @@ void PhysicsSystem::DestroyWorld() {
         c->slot_ = static_cast<size_t>(-1);
     }
     for (Rigidbody2D* rb : s.bodies) {
+        Transform::Unfollow(&rb->follower_);
         rb->body_ = rb->carrier_ = nullptr;
         rb->standIn_ = false;
         rb->joint_ = nullptr;
@@ -87,6 +90,7 @@ void PhysicsSystem::DestroyWorld() {
     s.bodies.clear();
     s.dirty.clear();
     s.pendingFree.clear();
+    s.carried.clear();
     s.pairs.clear();
     s.events.clear();
     s.provisional.clear();

@@ -133,11 +133,28 @@ void PhysicsSystem::SyncTransforms() {
 void PhysicsSystem::PreStep() {
     auto& s = *s_;
     FlushDirty();
-    for (size_t i = 0; i < s.bodies.size(); ++i) SyncBody(s.bodies[i], false);
+    // Only what changed is looked at, in the order of the system's lists (as
+    // a scan of them would meet it: Box2D finds contacts in the order bodies
+    // are moved).
+    Transform::TakeChanged(s.changed);
+    s.changedBodies.clear();
+    s.changedColliders.clear();
+    for (TransformFollower* f : s.changed) {
+        if (!f) continue;
+        if (f->kind == kBodyFollower)
+            s.changedBodies.push_back(static_cast<Rigidbody2D*>(f->owner));
+        else if (f->kind == kColliderFollower)
+            s.changedColliders.push_back(static_cast<Collider2D*>(f->owner));
+    }
+    s.changed.clear();
+    std::sort(s.changedBodies.begin(), s.changedBodies.end(),
+              [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->slot_ < y->slot_; });
+    std::sort(s.changedColliders.begin(), s.changedColliders.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->slot_ < y->slot_; });
+    for (Rigidbody2D* rb : s.changedBodies) SyncBody(rb, false);
     bool refiltered = false;
-    for (size_t i = 0; i < s.colliders.size(); ++i) {
-        Collider2D* c = s.colliders[i];
-        if (!c->host_) continue;
+    for (Collider2D* c : s.changedColliders) {
+        if (!c->registered_ || !c->host_) continue;
         int layer = c->gameObject()->layer();
         if (layer != c->layer_) {
             c->layer_ = layer;
@@ -178,7 +195,10 @@ void PhysicsSystem::PreStep() {
     if (refiltered || s.refiltered) s.anchor->SetTransform(s.anchor->GetPosition(), 0);
     s.refiltered = false;
     // Kinematic bodies' trigger carriers copy their motion.
-    for (Rigidbody2D* rb : s.bodies) {
+    if (s.carried.size() > 1)
+        std::sort(s.carried.begin(), s.carried.end(),
+                  [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->slot_ < y->slot_; });
+    for (Rigidbody2D* rb : s.carried) {
         b2Body* carrier = rb->carrier_;
         if (!carrier) continue;
         b2Body* b = rb->body_;
@@ -224,6 +244,9 @@ void PhysicsSystem::AddCollider(Collider2D* c) {
     c->slot_ = s_->colliders.size();
     s_->colliders.push_back(c);
     ++s_->colliderSetVersion;
+    c->follower_.owner = c;
+    c->follower_.kind = kColliderFollower;
+    c->transform()->Follow(&c->follower_);
     MarkDirty(c);
 }
 
@@ -237,6 +260,7 @@ void PhysicsSystem::RemoveCollider(Collider2D* c, bool notify) {
     }
     SwapRemove(s_->colliders, c, [](Collider2D* x) -> size_t& { return x->slot_; });
     ++s_->colliderSetVersion;
+    Transform::Unfollow(&c->follower_);
     c->registered_ = false;
     c->dirty_ = false;
     if (notify) Dispatch(false);
@@ -404,6 +428,9 @@ b2Body* PhysicsSystem::EnsureBody(Rigidbody2D* rb) {
     rb->writtenAngle_ = pose.angle;
     rb->slot_ = s.bodies.size();
     s.bodies.push_back(rb);
+    rb->follower_.owner = rb;
+    rb->follower_.kind = kBodyFollower;
+    rb->transform()->Follow(&rb->follower_);
     ApplyConstraints(rb);
     return rb->body_;
 }
@@ -456,10 +483,14 @@ void PhysicsSystem::DestroyBody(Rigidbody2D* rb, bool notify) {
         s.world->DestroyJoint(rb->joint_);
         rb->joint_ = nullptr;
     }
-    if (rb->carrier_) FreeBody(rb->carrier_);
+    if (rb->carrier_) {
+        FreeBody(rb->carrier_);
+        std::erase(s.carried, rb);
+    }
     FreeBody(rb->body_);
     rb->carrier_ = rb->body_ = nullptr;
     SwapRemove(s.bodies, rb, [](Rigidbody2D* x) -> size_t& { return x->slot_; });
+    Transform::Unfollow(&rb->follower_);
     if (notify) Dispatch(false);
 }
 
@@ -668,6 +699,7 @@ b2Body* PhysicsSystem::HostFor(Rigidbody2D* rb, bool trigger) {
         d.allowSleep = false;
         d.enabled = b->IsEnabled();
         rb->carrier_ = s_->world->CreateBody(&d);
+        s_->carried.push_back(rb);
     }
     return rb->carrier_;
 }
@@ -676,6 +708,7 @@ void PhysicsSystem::DropCarrierIfUnused(Rigidbody2D* rb) {
     if (!rb->carrier_ || rb->carrier_->GetFixtureList()) return;
     FreeBody(rb->carrier_);
     rb->carrier_ = nullptr;
+    std::erase(s_->carried, rb);
 }
 
 }  // namespace engine

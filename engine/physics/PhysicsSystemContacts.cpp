@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -154,12 +155,33 @@ bool Hears(const GameObject* go) {
     return true;
 }
 
+uint16_t HookOf(Phase phase, bool trigger) {
+    switch (phase) {
+        case Phase::Enter: return trigger ? Component::kTriggerEnterHook : Component::kCollisionEnterHook;
+        case Phase::Stay: return trigger ? Component::kTriggerStayHook : Component::kCollisionStayHook;
+        default: return trigger ? Component::kTriggerExitHook : Component::kCollisionExitHook;
+    }
+}
+
+// Whether some component of the object has the hook (only those are called).
+bool Listens(const GameObject* go, uint16_t hook) { return go && (go->componentHooks() & hook); }
+
+// The other object of a side that hears its collider's contacts: its body's,
+// when that is another one.
+GameObject* BodyObject(const Rigidbody2D* body, const GameObject* own) {
+    if (!body || !body->IsAlive()) return nullptr;
+    GameObject* go = body->gameObject();
+    return go != own ? go : nullptr;
+}
+
 void NotifyObject(GameObject* go, Phase phase, bool trigger, Collider2D* other, const Collision2D& col) {
-    if (!go || !Hears(go)) return;
+    const uint16_t hook = HookOf(phase, trigger);
+    if (!Listens(go, hook) || !Hears(go)) return;
     // Disabled components hear contacts too (they may wake up on one).
     for (size_t i = 0; i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();
-        if (c->destroyed()) continue;
+        if (!(c->ownHooks() & hook) || c->destroyed()) continue;
+        const FramePhase was = FrameProfiler::Mark(FramePhase::ContactHooks);
         if (trigger) {
             switch (phase) {
                 case Phase::Enter: c->OnTriggerEnter2D(other); break;
@@ -173,24 +195,39 @@ void NotifyObject(GameObject* go, Phase phase, bool trigger, Collider2D* other, 
                 case Phase::Exit: c->OnCollisionExit2D(col); break;
             }
         }
+        FrameProfiler::Mark(was);
         if (!Hears(go) || !other->IsAlive()) return;
     }
+}
+
+// Whether any object on either side of a pair has a component that hears
+// this phase: when none does, the pair's contact is not even read.
+bool AnyListens(Phase phase, bool trigger, const Collider2D* a, const Collider2D* b, const Rigidbody2D* rbA,
+                const Rigidbody2D* rbB) {
+    const uint16_t hook = HookOf(phase, trigger);
+    const GameObject* ga = a->gameObject();
+    const GameObject* gb = b->gameObject();
+    return Listens(ga, hook) || Listens(gb, hook) || Listens(BodyObject(rbA, ga), hook) ||
+           Listens(BodyObject(rbB, gb), hook);
 }
 
 // Both sides of a pair: the lower id first; on each side the collider's own
 // object, then its body's object when that is another one.
 void Deliver(Phase phase, Collider2D* a, Collider2D* b, bool trigger, const Snapshot& s) {
+    const uint16_t hook = HookOf(phase, trigger);
     for (int side = 0; side < 2; ++side) {
         Collider2D* self = side == 0 ? a : b;
         Collider2D* other = side == 0 ? b : a;
         if (!self->IsAlive() || !other->IsAlive()) return;
-        Collision2D col;
-        if (!trigger) col = MakeCollision(self, other, s, side == 0);
         Rigidbody2D* body = side == 0 ? s.rbA : s.rbB;
         GameObject* own = self->gameObject();
+        GameObject* bodyObject = BodyObject(body, own);
+        if (!Listens(own, hook) && !Listens(bodyObject, hook)) continue;
+        Collision2D col;
+        if (!trigger) col = MakeCollision(self, other, s, side == 0);
         NotifyObject(own, phase, trigger, other, col);
-        if (body && body->IsAlive() && body->gameObject() != own && self->IsAlive() && other->IsAlive())
-            NotifyObject(body->gameObject(), phase, trigger, other, col);
+        if (bodyObject && body->IsAlive() && self->IsAlive() && other->IsAlive())
+            NotifyObject(bodyObject, phase, trigger, other, col);
     }
 }
 
@@ -286,7 +323,7 @@ void PhysicsSystem::Dispatch(bool afterStep) {
             if (p->touching.empty() || p->enteredStep >= s.steps) continue;
             Collider2D* a = p->a.get();
             Collider2D* b = p->b.get();
-            if (!a || !b) continue;
+            if (!a || !b || !AnyListens(Phase::Stay, p->trigger, a, b, a->attached_, b->attached_)) continue;
             b2Contact* contact = p->touching.front();
             if (!p->trigger)
                 for (b2Contact* c : p->touching)

@@ -83,6 +83,7 @@ void Rigidbody2D::DeclareFields(Fields<Rigidbody2D>& f) {
 }
 
 Rigidbody2D::~Rigidbody2D() {
+    Transform::Unfollow(&follower_);
     if (body_ || registered_)
         if (auto* sys = PhysicsSystem::Instance()) sys->DestroyBody(this, false);
 }

@@ -124,6 +124,7 @@ private:
     Vector2 velocity_{};         // kept while the body is not in the world
     float angularVelocity_ = 0;  // degrees per second, likewise
 
+    TransformFollower follower_;  // while it has a Box2D body
     b2Body* body_ = nullptr;
     // A kinematic body with trigger shapes only is a weightless dynamic body
     // to Box2D (so that they see static colliders); once it has a solid shape

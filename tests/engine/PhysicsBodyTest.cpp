@@ -367,3 +367,67 @@ TEST_F(PhysicsBodyTest, ShutdownLeavesNoStaleBodies) {
     EXPECT_LT(crate->transform()->position().y, 0);
     EXPECT_EQ(Physics().stepCount(), 1);
 }
+
+TEST_F(PhysicsBodyTest, WhatMovesAColliderThroughAnAncestorReachesTheNextStep) {
+    // Physics hears only of transforms that changed: a change above the
+    // collider's own transform must reach it too.
+    struct Case {
+        const char* what;
+        bool body;                             // the collider's parent has a kinematic body
+        int depth;                             // the collider's transform under the moved one
+        std::function<void(Transform*)> move;  // on the moved transform
+        Vector2 before, after;                 // a point inside the collider's shape
+    } cases[] = {
+        {"static collider, parent moved",
+         false,
+         1,
+         [](Transform* t) {
+             t->SetPosition({5, 0, 0});
+         },
+         {0, 0},
+         {5, 0}},
+        {"static collider, grandparent turned", false, 2, [](Transform* t) { t->SetRotation(90); }, {2, 0}, {0, 2}},
+        {"static collider, parent scaled",
+         false,
+         1,
+         [](Transform* t) {
+             t->SetLocalScale({4, 1, 1});
+         },
+         {0, 0},
+         {1.5f, 0}},
+        {"body's collider, grandparent moved",
+         true,
+         2,
+         [](Transform* t) {
+             t->SetPosition({0, 5, 0});
+         },
+         {0, 0},
+         {0, 5}},
+    };
+    for (const auto& c : cases) {
+        auto* top = Object("Top", {0, 0});
+        Transform* at = top->transform();
+        for (int i = 1; i < c.depth; ++i) at = GameObject::Create("Between", at)->transform();
+        auto* shape = GameObject::Create("Shape", at);
+        shape->transform()->SetLocalPosition({c.before.x, c.before.y, 0});
+        shape->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+        if (c.body)
+            shape->transform()->parent()->gameObject()->AddComponent<Rigidbody2D>()->SetBodyType(
+                RigidbodyType2D::Kinematic);
+        Engine::StepFrames(1);
+        ASSERT_NE(Physics2D::OverlapPoint(c.before), nullptr) << c.what;
+
+        c.move(top->transform());
+        Engine::StepFrames(1);
+        EXPECT_NE(Physics2D::OverlapPoint(c.after), nullptr) << c.what;
+        if ((c.after - c.before).Magnitude() > 1.5f) {
+            EXPECT_EQ(Physics2D::OverlapPoint(c.before), nullptr) << c.what << ": left its old place";
+        }
+
+        // Moved and destroyed in one frame: the step after must not read it.
+        c.move(top->transform());
+        GameObject::Destroy(top);
+        Engine::StepFrames(2);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.after), nullptr) << c.what;
+    }
+}

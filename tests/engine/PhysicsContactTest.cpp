@@ -30,6 +30,24 @@ protected:
 
 using Events = std::vector<std::string>;
 
+// Which contact hooks a class has of its own, as physics reads them.
+class EnterOnly : public Component {
+public:
+    void OnTriggerEnter2D(Collider2D*) override {}
+};
+class CollisionExitThroughBase : public EnterOnly {
+public:
+    void OnCollisionExit2D(const Collision2D&) override {}
+};
+constexpr uint16_t kContactHooks = Component::kTriggerEnterHook | Component::kTriggerStayHook |
+                                   Component::kTriggerExitHook | Component::kCollisionEnterHook |
+                                   Component::kCollisionStayHook | Component::kCollisionExitHook;
+static_assert((Component::OwnHooksOf<Transform>() & kContactHooks) == 0);
+static_assert(Component::OwnHooksOf<EnterOnly>() == Component::kTriggerEnterHook);
+static_assert(Component::OwnHooksOf<CollisionExitThroughBase>() ==
+              (Component::kTriggerEnterHook | Component::kCollisionExitHook));
+static_assert(Component::OwnHooksOf<ContactProbe>() == kContactHooks);
+
 }  // namespace
 
 TEST_F(PhysicsContactTest, TriggerSeesEnterThenExitOnDisableThenEnterAgainOnReenable) {
@@ -251,4 +269,22 @@ TEST_F(PhysicsContactTest, ContactsReachDisabledComponentsToo) {
     zoneProbe->SetEnabled(false);  // a component that wakes up on a contact
     Engine::StepFrames(1);
     EXPECT_EQ(zoneProbe->events, Events{"tenter:Player"});
+}
+
+TEST_F(PhysicsContactTest, ComponentsAddedLaterHearContactsHowEverTheyAreMade) {
+    // Only components whose class has a contact hook are called, and an
+    // object remembers which hooks its components have: one added after the
+    // pair began must still be heard, also one made without its class known
+    // (it keeps every hook).
+    MakeZoneAndPlayer();
+    Engine::StepFrames(1);
+    auto* typed = zone->AddComponent<ContactProbe>();
+    auto* untyped = static_cast<ContactProbe*>(player->AddComponent(std::make_unique<ContactProbe>()));
+    Engine::StepFrames(2);
+    EXPECT_EQ(typed->stays, 2);
+    EXPECT_EQ(untyped->stays, 2);
+    player->transform()->SetPosition({10, 0, 0});
+    Engine::StepFrames(1);
+    EXPECT_EQ(typed->events, Events{"texit:Player"});
+    EXPECT_EQ(untyped->events, Events{"texit:Zone"});
 }
