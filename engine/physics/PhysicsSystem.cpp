@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsAllocator.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -55,6 +56,7 @@ PhysicsSystem* PhysicsSystem::Instance() { return g_instance && g_instance->s_->
 
 void PhysicsSystem::CreateWorld() {
     auto& s = *s_;
+    PhysicsAllocator::Link();
     s.world = std::make_unique<b2World>(ToB2(Physics2D::gravity()));
     s.world->SetContactListener(&s);
     s.world->SetContactFilter(&s);
