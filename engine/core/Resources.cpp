@@ -48,6 +48,28 @@ const fs::path* CanonicalRoot() {
     return ok ? &real : nullptr;
 }
 
+// The real location of the file `p`: its folder's real location (worked out
+// once per folder: resolving a path asks the file system once per part, and a
+// folder holds many pictures) and its own name, unless the file itself is a
+// link, which is followed all the way.
+fs::path RealLocation(const fs::path& p, std::error_code& ec) {
+    static std::unordered_map<std::string, fs::path> folders;
+    static fs::path foldersUnder;
+    if (foldersUnder != RootRef()) {
+        folders.clear();
+        foldersUnder = RootRef();
+    }
+    if (fs::is_symlink(fs::symlink_status(p, ec)) || ec || !p.has_filename()) return fs::canonical(p, ec);
+    const fs::path folder = p.parent_path();
+    auto it = folders.find(folder.native());
+    if (it == folders.end()) {
+        fs::path real = fs::canonical(folder.empty() ? fs::path(".") : folder, ec);
+        if (ec) return {};
+        it = folders.emplace(folder.native(), std::move(real)).first;
+    }
+    return it->second / p.filename();
+}
+
 // True when `inner` is `outer` or lies below it; both already canonical.
 bool IsWithin(const fs::path& inner, const fs::path& outer) {
     auto o = outer.begin();
@@ -78,7 +100,7 @@ std::optional<fs::path> ResolveInside(const std::string& relative, bool logEscap
     }
     const fs::path p = RootRef() / relative;
     if (!fs::is_regular_file(p, ec)) return std::nullopt;
-    const fs::path real = fs::canonical(p, ec);
+    const fs::path real = RealLocation(p, ec);
     if (ec) return std::nullopt;
     const fs::path* root = CanonicalRoot();
     if (!root || !IsWithin(real, *root)) {
