@@ -26,8 +26,18 @@ fs::path& RootRef() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
+    // Read at its size in one go; a file that is not what its size says
+    // (a pipe, one growing) is read to its end instead.
+    const std::streamoff size = in.tellg();
+    if (size >= 0) {
+        std::string text(static_cast<size_t>(size), '\0');
+        in.seekg(0);
+        if (in.read(text.data(), size) && in.peek() == std::char_traits<char>::eof()) return text;
+        in.clear();
+    }
+    in.seekg(0);
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();

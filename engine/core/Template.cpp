@@ -125,9 +125,11 @@ void TemplateContext::Error(const std::string& what) const {
 
 namespace {
 
+// Kept to the process's end and not freed at exit: taking apart every parsed
+// tree costs the quitting process milliseconds for nothing.
 std::unordered_map<std::string, std::unique_ptr<Json>>& Cache() {
-    static std::unordered_map<std::string, std::unique_ptr<Json>> c;
-    return c;
+    static auto* c = new std::unordered_map<std::string, std::unique_ptr<Json>>();
+    return *c;
 }
 
 }  // namespace
