@@ -6,6 +6,7 @@
 #include "battle/ItemDropController.h"
 #include "battle/ItemDropHealth.h"
 #include "battle/TextDamage.h"
+#include "data/GameData.h"
 #include "engine/anim/TemplatePrewarm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -51,8 +52,13 @@ void PoolingController::InitPool() {
     // What the battle spawns later (effects, damage texts, drops, the hero's
     // guns and bullets) is read from disk now, not at its first use.
     engine::TemplatePrewarm::Load(EffectController::kTemplatePath);
+    // Not what the other mode's controller names: that controller is taken
+    // out of the scene at the battle's start, and each mode reads the kinds
+    // it spawns itself (the stage's map, the survival waves).
+    const std::vector<std::string_view> otherMode{GameData::mode == GameMode::Survival ? "CampaignModeController"
+                                                                                       : "SurvivalModeController"};
     if (const std::string scene = "Scenes/" + engine::SceneManager::ActiveSceneName(); engine::Template::Exists(scene))
-        engine::TemplatePrewarm::Load(scene);
+        engine::TemplatePrewarm::Load(scene, otherMode);
     poolBulletUzi = ObjectPooling<BulletUzi>(kCapacity);
     poolBulletMachineGunM4 = ObjectPooling<BulletMachineGunM4>(kCapacity);
     poolBulletScarHGun = ObjectPooling<BulletScarHGun>(kCapacity);

@@ -30,6 +30,7 @@
 
 #include "core/Dictionary.h"
 #include "engine/core/JsonLimits.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Math.h"
 
 using Json = nlohmann::ordered_json;
@@ -287,100 +288,14 @@ inline void from_json(const Json& j, Vector2& v) {
     }
 
 namespace jsonio {
-// Builds the document in one pass. The library's own builder looks every key
-// up in the object read so far, and an ordered object looks up by scanning:
-// a large collection took the square of its size to read.
-class OrderedBuilder {
-public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
-
-    explicit OrderedBuilder(Json& root) : root_(root) {}
-
-    bool null() { return Put(nullptr); }
-    bool boolean(bool v) { return Put(v); }
-    bool number_integer(number_integer_t v) { return Put(v); }
-    bool number_unsigned(number_unsigned_t v) { return Put(v); }
-    bool number_float(number_float_t v, const string_t&) { return Put(v); }
-    bool string(string_t& v) { return Put(std::move(v)); }
-    bool binary(binary_t& v) { return Put(Json::binary(std::move(v))); }
-    bool start_object(std::size_t) { return Open(Json::object()); }
-    bool start_array(std::size_t) { return Open(Json::array()); }
-    bool key(string_t& k) {
-        key_ = std::move(k);
-        return true;
-    }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
-        if (ex.id / 100 == 1) throw *static_cast<const nlohmann::detail::parse_error*>(&ex);
-        if (ex.id / 100 == 4) throw *static_cast<const nlohmann::detail::out_of_range*>(&ex);
-        throw std::runtime_error(ex.what());
-    }
-
-private:
-    struct Level {
-        Json* node;
-        std::unordered_map<std::string, size_t> index;  // kept once the object is large
-    };
-
-    bool Open(Json&& container) {
-        Json* node = Place(std::move(container));
-        stack_.push_back({node, {}});
-        return true;
-    }
-    bool Close() {
-        stack_.pop_back();
-        return true;
-    }
-    template <class V>
-    bool Put(V&& v) {
-        Place(Json(std::forward<V>(v)));
-        return true;
-    }
-    Json* Place(Json&& v) {
-        if (stack_.empty()) {
-            root_ = std::move(v);
-            return &root_;
-        }
-        Level& top = stack_.back();
-        if (top.node->is_array()) {
-            auto& items = top.node->get_ref<Json::array_t&>();
-            items.push_back(std::move(v));
-            return &items.back();
-        }
-        auto& entries = static_cast<Json::object_t::Container&>(top.node->get_ref<Json::object_t&>());
-        // A repeated key keeps its first place and its last value, as the library does.
-        constexpr size_t kScanned = 16;
-        if (entries.size() < kScanned) {
-            for (auto& [k, old] : entries)
-                if (k == key_) return &(old = std::move(v));
-        } else {
-            if (top.index.empty())
-                for (size_t i = 0; i < entries.size(); ++i) top.index.emplace(entries[i].first, i);
-            const auto [it, added] = top.index.emplace(key_, entries.size());
-            if (!added) return &(entries[it->second].second = std::move(v));
-        }
-        entries.emplace_back(std::move(key_), std::move(v));
-        return &entries.back().second;
-    }
-
-    Json& root_;
-    std::vector<Level> stack_;
-    std::string key_;
-};
-
-// The document in the text; throws as Json::parse does, and for a text
-// beyond the engine's JSON bounds (nesting depth, size).
+// The document in the text; throws for text that is not JSON and for a
+// text beyond the engine's JSON bounds (nesting depth, size).
 inline Json ParseDocument(std::string_view text) {
     if (std::string problem = engine::JsonLimits::Check(text); !problem.empty()) throw std::length_error(problem);
-    Json root;
-    OrderedBuilder builder(root);
-    Json::sax_parse(text, &builder);
-    return root;
+    std::string error;
+    std::optional<Json> root = engine::JsonReader::Parse(text, &error, engine::JsonLimits::kMaxDepth);
+    if (!root) throw std::runtime_error("invalid JSON: " + error);
+    return std::move(*root);
 }
 
 // Parse text as T; nullopt (and the error text in *error) on failure.

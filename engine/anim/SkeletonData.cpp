@@ -357,8 +357,8 @@ struct Cache {
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> byPath;
 };
 Cache& TheCache() {
-    static Cache c;
-    return c;
+    static Cache* c = new Cache();  // not taken apart at exit, as the templates' cache
+    return *c;
 }
 
 }  // namespace

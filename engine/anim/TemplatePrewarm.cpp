@@ -40,6 +40,17 @@ struct Walk {
     std::unordered_set<std::string> seen;
     std::vector<std::string> templates;
     std::vector<Node> nodes;
+    const std::vector<std::string_view>* skipped = nullptr;
+
+    bool Skipped(const Json& object) const {
+        if (!skipped || skipped->empty()) return false;
+        const auto type = object.find("type");
+        if (type == object.end() || !type->is_string()) return false;
+        const std::string& name = type->get_ref<const std::string&>();
+        for (std::string_view s : *skipped)
+            if (s == name) return true;
+        return false;
+    }
 
     void Scan(const Json& root) {
         nodes.push_back({&root, {}});
@@ -55,6 +66,7 @@ struct Walk {
                     templates.push_back(s);
                 }
             } else if (j.is_object()) {
+                if (Skipped(j)) continue;
                 for (auto it = j.begin(); it != j.end(); ++it) nodes.push_back({&it.value(), it.key()});
             } else if (j.is_array()) {
                 for (const Json& e : j) nodes.push_back({&e, n.key});
@@ -65,9 +77,10 @@ struct Walk {
 
 }  // namespace
 
-int TemplatePrewarm::Load(std::string_view path) {
+int TemplatePrewarm::Load(std::string_view path, const std::vector<std::string_view>& skippedComponents) {
     if (path.empty()) return 0;
     Walk walk;
+    walk.skipped = &skippedComponents;
     walk.seen.insert(std::string(path));
     walk.templates.emplace_back(path);
     int visited = 0;

@@ -6,13 +6,17 @@
 // spawn in the middle of a battle parses nothing. Missing names are skipped
 // quietly: only what instantiation would load is loaded (and logged) here.
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class TemplatePrewarm {
 public:
     // The number of templates it went through (the path's own included).
-    static int Load(std::string_view path);
+    // Components whose type is in `skippedComponents` are not looked into:
+    // what only they name is not loaded (a scene's part that this run takes
+    // out at its start).
+    static int Load(std::string_view path, const std::vector<std::string_view>& skippedComponents = {});
 };
 
 }  // namespace engine

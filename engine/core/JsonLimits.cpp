@@ -1,5 +1,6 @@
 #include "engine/core/JsonLimits.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -34,12 +35,10 @@ std::optional<nlohmann::ordered_json> JsonLimits::Parse(std::string_view text, s
         Log::Error("[Json] Refused " + std::string(source) + ": " + problem);
         return std::nullopt;
     }
-    try {
-        return nlohmann::ordered_json::parse(text);
-    } catch (const std::exception& e) {
-        Log::Error("[Json] Invalid JSON in " + std::string(source) + ": " + e.what());
-        return std::nullopt;
-    }
+    std::string error;
+    auto parsed = JsonReader::Parse(text, &error, kMaxDepth);
+    if (!parsed) Log::Error("[Json] Invalid JSON in " + std::string(source) + ": " + error);
+    return parsed;
 }
 
 }  // namespace engine

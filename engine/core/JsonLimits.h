@@ -1,8 +1,8 @@
 #pragma once
-// The bounds every JSON loader applies before it builds a document: the
-// parser itself is iterative, but walking, copying, dumping and destroying a
-// document recurse per level, so a file nested thousands deep would overflow
-// the stack long after it was read. No shipped file comes near the bounds.
+// The bounds every JSON loader applies before it builds a document: reading,
+// walking, copying, dumping and destroying a document recurse per level, so
+// a file nested thousands deep would overflow the stack. No shipped file
+// comes near the bounds.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -26,8 +26,18 @@ fs::path& RootRef() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
+    // Read at its size in one go; a file that is not what its size says
+    // (a pipe, one growing) is read to its end instead.
+    const std::streamoff size = in.tellg();
+    if (size >= 0) {
+        std::string text(static_cast<size_t>(size), '\0');
+        in.seekg(0);
+        if (in.read(text.data(), size) && in.peek() == std::char_traits<char>::eof()) return text;
+        in.clear();
+    }
+    in.seekg(0);
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
@@ -46,6 +56,28 @@ const fs::path* CanonicalRoot() {
         of = ok ? RootRef() : fs::path();
     }
     return ok ? &real : nullptr;
+}
+
+// The real location of the file `p`: its folder's real location (worked out
+// once per folder: resolving a path asks the file system once per part, and a
+// folder holds many pictures) and its own name, unless the file itself is a
+// link, which is followed all the way.
+fs::path RealLocation(const fs::path& p, std::error_code& ec) {
+    static std::unordered_map<std::string, fs::path> folders;
+    static fs::path foldersUnder;
+    if (foldersUnder != RootRef()) {
+        folders.clear();
+        foldersUnder = RootRef();
+    }
+    if (fs::is_symlink(fs::symlink_status(p, ec)) || ec || !p.has_filename()) return fs::canonical(p, ec);
+    const fs::path folder = p.parent_path();
+    auto it = folders.find(folder.native());
+    if (it == folders.end()) {
+        fs::path real = fs::canonical(folder.empty() ? fs::path(".") : folder, ec);
+        if (ec) return {};
+        it = folders.emplace(folder.native(), std::move(real)).first;
+    }
+    return it->second / p.filename();
 }
 
 // True when `inner` is `outer` or lies below it; both already canonical.
@@ -78,7 +110,7 @@ std::optional<fs::path> ResolveInside(const std::string& relative, bool logEscap
     }
     const fs::path p = RootRef() / relative;
     if (!fs::is_regular_file(p, ec)) return std::nullopt;
-    const fs::path real = fs::canonical(p, ec);
+    const fs::path real = RealLocation(p, ec);
     if (ec) return std::nullopt;
     const fs::path* root = CanonicalRoot();
     if (!root || !IsWithin(real, *root)) {

@@ -125,9 +125,11 @@ void TemplateContext::Error(const std::string& what) const {
 
 namespace {
 
+// Kept to the process's end and not freed at exit: taking apart every parsed
+// tree costs the quitting process milliseconds for nothing.
 std::unordered_map<std::string, std::unique_ptr<Json>>& Cache() {
-    static std::unordered_map<std::string, std::unique_ptr<Json>> c;
-    return c;
+    static auto* c = new std::unordered_map<std::string, std::unique_ptr<Json>>();
+    return *c;
 }
 
 }  // namespace
@@ -142,6 +144,13 @@ struct TemplateBuilder {
 };
 
 namespace {
+// The list to walk when a field is not one. A temporary `Json::array()` in
+// `list.is_array() ? list : Json::array()` would copy the whole list.
+const Json& NoItems() {
+    static const Json none = Json::array();
+    return none;
+}
+
 void ApplyPose(const Json& j, GameObject* go, TemplateContext& ctx, const std::string& path) {
     Transform* t = go->transform();
     try {
@@ -241,7 +250,7 @@ GameObject* TemplateBuilder::Build(const Json& j, Transform* parent, const std::
     if (j.contains("components")) {
         const auto& comps = j["components"];
         if (!comps.is_array()) ctx.Error("object '" + path + "': components must be a list");
-        for (const auto& cj : comps.is_array() ? comps : Json::array()) {
+        for (const auto& cj : comps.is_array() ? comps : NoItems()) {
             std::string type = cj.contains("type") && cj["type"].is_string() ? cj["type"].get<std::string>() : "";
             const TypeInfo* info = ComponentRegistry::Find(type);
             if (!info) {
@@ -274,7 +283,7 @@ GameObject* TemplateBuilder::Build(const Json& j, Transform* parent, const std::
     if (j.contains("children")) {
         const auto& ch = j["children"];
         if (!ch.is_array()) ctx.Error("object '" + path + "': children must be a list");
-        for (const auto& cj : ch.is_array() ? ch : Json::array()) Build(cj, go->transform(), path);
+        for (const auto& cj : ch.is_array() ? ch : NoItems()) Build(cj, go->transform(), path);
     }
     --depth;
     return go;

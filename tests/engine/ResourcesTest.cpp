@@ -81,4 +81,17 @@ TEST_F(ResourcesLinkTest, AResourcesFolderThatIsItselfALinkStillServesItsFiles) 
     EXPECT_EQ((*j)["where"], "inside");
 }
 
+// Folders are resolved once; a file link in a folder already resolved must
+// still be followed to where it leads.
+TEST_F(ResourcesLinkTest, AFileLinkInAFolderAlreadyLookedIntoIsStillFollowed) {
+    std::error_code ec;
+    fs::create_symlink(outside / "secret.json", root / "JSON" / "leak.json", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    ASSERT_TRUE(Resources::LoadJson("JSON/inside").has_value());
+    LogCapture log;
+    EXPECT_FALSE(Resources::TryLoadText("JSON/leak").has_value());
+    EXPECT_FALSE(Resources::Exists("JSON/leak", {".json"}));
+    EXPECT_TRUE(log.Contains("Rejected path outside the resources folder"));
+}
+
 }  // namespace
