@@ -48,6 +48,9 @@ void TutorialPointer::Place() {
     const engine::Rect p = parent->screenRect();
     const engine::Vector2 size = parent->size();
     if (p.width <= 0 || p.height <= 0) return;
-    mine->SetAnchors({0, 0}, {0, 0});
-    mine->SetAnchoredPosition({(tip.x - p.x) * size.x / p.width, (tip.y - p.y) * size.y / p.height});
+    // Only a moved target moves the hint: each set lays the whole canvas out again.
+    const engine::Vector2 at{(tip.x - p.x) * size.x / p.width, (tip.y - p.y) * size.y / p.height};
+    if (!(mine->anchorMin == engine::Vector2{0, 0}) || !(mine->anchorMax == engine::Vector2{0, 0}))
+        mine->SetAnchors({0, 0}, {0, 0});
+    if (!(mine->anchoredPosition == at)) mine->SetAnchoredPosition(at);
 }
