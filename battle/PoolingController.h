@@ -162,7 +162,8 @@ public:
     // of building objects mid-fight. T must be complete where it is called.
     // `asleep`: the objects wait unwoken under an inactive holder and wake
     // under `parent` when first taken (ObjectPooling::StoreAsleep), so their
-    // Awake and physics bodies come at their first use, as for one built then.
+    // Awake and physics bodies come at their first use, as for one built then;
+    // they are added to an empty pool only.
     template <class T>
     void Prewarm(ObjectPooling<T>& pool, const engine::TemplateRef& tpl, size_t count,
                  engine::Transform* parent = nullptr, bool asleep = false);
@@ -184,6 +185,9 @@ template <class T>
 void PoolingController::Prewarm(ObjectPooling<T>& pool, const engine::TemplateRef& tpl, size_t count,
                                 engine::Transform* parent, bool asleep) {
     if (tpl.path.empty()) return;
+    // Asleep ones go only into an empty pool: stacked on objects stored back
+    // they would be taken first, where the battle would reuse a stored one.
+    if (asleep && pool.Count() > 0) return;
     while (pool.Count() < count) {
         engine::GameObject* go = tpl.Instantiate(asleep ? Holder() : parent);
         T* t = go ? go->GetComponent<T>() : nullptr;

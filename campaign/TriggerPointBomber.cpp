@@ -11,12 +11,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "weapons/Bomb.h"
 
 REGISTER_COMPONENT(TriggerPointBomber)
 
 void TriggerPointBomber::Start() {
     if (used_ || stock_ || bomberPrefab.empty() || !PoolingController::Exists()) return;
-    stock_ = bomberPrefab.Instantiate(PoolingController::Instance()->Holder());
+    PoolingController* pc = PoolingController::Instance();
+    stock_ = bomberPrefab.Instantiate(pc->Holder());
+    // Its bombs too (several trigger points share one pool).
+    if (EnemyBomber* bomber = stock_ ? stock_->GetComponent<EnemyBomber>() : nullptr)
+        pc->Prewarm(pc->poolBulletBomb, bomber->bombPrefab, kStockBombs, nullptr, true);
 }
 
 void TriggerPointBomber::OnTriggerEnter2D(engine::Collider2D* other) {

@@ -20,6 +20,8 @@ public:
     }
     const char* TypeName() const override { return "TriggerPointBomber"; }
 
+    // Bombs of one flight that can be falling at once.
+    static constexpr size_t kStockBombs = 4;
     // Builds its plane ahead, asleep (see PoolingController::Prewarm), so the
     // flight's start builds nothing mid-fight.
     void Start() override;

@@ -36,9 +36,17 @@ void BaseGrenade::Awake() {
 }
 
 BaseGrenade* BaseGrenade::Create(const engine::TemplateRef& prefab) {
-    if (BaseGrenade* g = PoolingController::Instance()->poolBaseGrenade.New()) return g;
+    PoolingController* pc = PoolingController::Instance();
+    if (BaseGrenade* g = pc->poolBaseGrenade.New()) return g;
     engine::GameObject* go = prefab.Instantiate();
-    return go ? go->GetComponent<BaseGrenade>() : nullptr;
+    BaseGrenade* made = go ? go->GetComponent<BaseGrenade>() : nullptr;
+    // The first throw stocks the next grenades and their texts asleep, so
+    // later throws and blasts build nothing mid-fight.
+    if (made) {
+        pc->Prewarm(pc->poolBaseGrenade, prefab, kStockGrenades, nullptr, true);
+        pc->Prewarm(pc->poolTextBANG, made->effectTextPrefab, kStockTexts, nullptr, true);
+    }
+    return made;
 }
 
 void BaseGrenade::Active(const AttackData& data, engine::Vector3 startPoint, engine::Vector2 throwForce,

@@ -17,6 +17,8 @@ class BaseGrenade : public BaseWeapon {
 public:
     static constexpr const char* kDefaultStatsPath = "Scriptable Object/Grenade/Grenade Base/grenade_base_lv{0}";
     static constexpr size_t kMaxVictims = 10;
+    // Stocked at the first throw: grenades in the air and blast texts on screen.
+    static constexpr size_t kStockGrenades = 1, kStockTexts = 2;
 
     std::shared_ptr<const SO_GrenadeStats> baseStats;
     engine::TemplateRef effectTextPrefab;

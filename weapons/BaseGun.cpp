@@ -36,6 +36,7 @@ void BaseGun::Init(int newLevel) {
     }
     const StaticGunData* entry = GameData::staticGunData ? GameData::staticGunData->GetData(id) : nullptr;
     isInfinityAmmo = !(entry && entry->isSpecialGun);
+    StockProjectiles();
 }
 
 void BaseGun::Attack(const AttackData& attackData) {

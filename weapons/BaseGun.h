@@ -2,6 +2,8 @@
 // A player gun: its per-level stats, ammunition, muzzle flash, shot and
 // release sounds and the firing pipeline. Kinds give their stat path and
 // turn a trigger into projectiles in ReleaseBullet.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -84,6 +86,16 @@ protected:
     void LoadStatsAsset();
     // Spends `amount`; false when the gun is limited and was empty before.
     bool Spend(int amount);
+    // Most bullets stocked per gun kind, and the longest flight counted.
+    static constexpr float kStockFlightSeconds = 1.5f;
+    static constexpr size_t kStockMax = 24;
+    // Stocks the gun's pool (Init calls it): kinds name their bullets' pool.
+    virtual void StockProjectiles() {}
+    // Fills `pool` asleep with as many bullets as the gun can have in flight
+    // (rate x shot size x flight, plus one cross volley), so the battle's
+    // shots take stocked bullets instead of building them mid-fight.
+    template <class B>
+    void StockBullets(ObjectPooling<B> PoolingController::*pool);
     // A projectile of kind B from its pool, or a new one from bulletPrefab.
     template <class B>
     B* TakeProjectile(ObjectPooling<B> PoolingController::*pool) {
@@ -101,6 +113,17 @@ protected:
     void Jitter(engine::Transform* bullet) const;
     static void TurnBy(engine::Transform* t, float degrees);
 };
+
+template <class B>
+void BaseGun::StockBullets(ObjectPooling<B> PoolingController::*pool) {
+    if (!PoolingController::Exists() || !PoolingController::Instance()->IsInitialised()) return;
+    const float perShot = static_cast<float>(std::max(1, bulletPerShoot));
+    const float inFlight = std::max(0.0f, attackTimePerSecond) * perShot * kStockFlightSeconds;
+    const size_t want = std::min(
+        kStockMax, static_cast<size_t>(std::ceil(inFlight)) + static_cast<size_t>(std::max(0, numberCrossBullet)));
+    PoolingController* pc = PoolingController::Instance();
+    pc->Prewarm(pc->*pool, bulletPrefab, want, nullptr, true);
+}
 
 template <class B>
 B* BaseGun::FireStraight(ObjectPooling<B> PoolingController::*pool, const AttackData& attackData, bool jitter) {

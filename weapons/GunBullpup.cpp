@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(GunBullpup)
 
+void GunBullpup::StockProjectiles() { StockBullets(&PoolingController::poolBulletBullpup); }
+
 void GunBullpup::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     FireStraight(&PoolingController::poolBulletBullpup, attackData, true);

@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(GunFamas)
 
+void GunFamas::StockProjectiles() { StockBullets(&PoolingController::poolBulletFamasGun); }
+
 void GunFamas::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     FireStraight(&PoolingController::poolBulletFamasGun, attackData, false);

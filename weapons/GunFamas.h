@@ -14,5 +14,6 @@ public:
                              bool isFacingRight) override;
 
 protected:
+    void StockProjectiles() override;
     const char* StatsPathFormat() const override { return kStatsPath; }
 };

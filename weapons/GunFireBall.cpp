@@ -5,6 +5,8 @@
 
 REGISTER_COMPONENT(GunFireBall)
 
+void GunFireBall::StockProjectiles() { StockBullets(&PoolingController::poolBulletFireBall); }
+
 void GunFireBall::LoadScriptableObject() {
     LoadStatsAsset();
     const auto* s = StatsAs<SO_GunFireBallStats>();

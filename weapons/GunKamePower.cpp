@@ -11,6 +11,8 @@
 
 REGISTER_COMPONENT(GunKamePower)
 
+void GunKamePower::StockProjectiles() { StockBullets(&PoolingController::poolBulletKamePower); }
+
 void GunKamePower::LoadScriptableObject() {
     LoadStatsAsset();
     const auto* s = StatsAs<SO_GunKamePowerStats>();

@@ -39,5 +39,6 @@ public:
     float ChargeTime() const;
 
 protected:
+    void StockProjectiles() override;
     const char* StatsPathFormat() const override { return kStatsPath; }
 };

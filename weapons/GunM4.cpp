@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(GunM4)
 
+void GunM4::StockProjectiles() { StockBullets(&PoolingController::poolBulletMachineGunM4); }
+
 void GunM4::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     FireStraight(&PoolingController::poolBulletMachineGunM4, attackData, true);

@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(GunP100)
 
+void GunP100::StockProjectiles() { StockBullets(&PoolingController::poolBulletP100); }
+
 void GunP100::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     FireStraight(&PoolingController::poolBulletP100, attackData, true);

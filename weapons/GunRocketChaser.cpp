@@ -5,6 +5,8 @@
 
 REGISTER_COMPONENT(GunRocketChaser)
 
+void GunRocketChaser::StockProjectiles() { StockBullets(&PoolingController::poolBulletRocketChaser); }
+
 void GunRocketChaser::LoadScriptableObject() {
     LoadStatsAsset();
     if (const auto* s = StatsAs<SO_GunRocketChaserStats>())

@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(GunScarH)
 
+void GunScarH::StockProjectiles() { StockBullets(&PoolingController::poolBulletScarHGun); }
+
 void GunScarH::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     FireStraight(&PoolingController::poolBulletScarHGun, attackData, false);

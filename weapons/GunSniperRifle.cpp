@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(GunSniperRifle)
 
+void GunSniperRifle::StockProjectiles() { StockBullets(&PoolingController::poolBulletSniperRifle); }
+
 void GunSniperRifle::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     FireStraight(&PoolingController::poolBulletSniperRifle, attackData, false);

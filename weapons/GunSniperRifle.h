@@ -12,5 +12,6 @@ public:
     void ReleaseBullet(const AttackData& attackData) override;
 
 protected:
+    void StockProjectiles() override;
     const char* StatsPathFormat() const override { return kStatsPath; }
 };

@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(GunSplit)
 
+void GunSplit::StockProjectiles() { StockBullets(&PoolingController::poolBulletSplitGun); }
+
 void GunSplit::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     if (BulletSplitGun* bullet = TakeProjectile(&PoolingController::poolBulletSplitGun)) {

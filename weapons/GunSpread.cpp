@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(GunSpread)
 
+void GunSpread::StockProjectiles() { StockBullets(&PoolingController::poolBulletSpreadGun); }
+
 void GunSpread::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     for (int i = -2; i <= 2; ++i) {

@@ -7,6 +7,8 @@
 
 REGISTER_COMPONENT(GunTeslaMini)
 
+void GunTeslaMini::StockProjectiles() { StockBullets(&PoolingController::poolBulletTeslaMini); }
+
 void GunTeslaMini::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     AttackData shot = attackData;

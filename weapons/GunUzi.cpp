@@ -4,6 +4,8 @@
 
 REGISTER_COMPONENT(GunUzi)
 
+void GunUzi::StockProjectiles() { StockBullets(&PoolingController::poolBulletUzi); }
+
 void GunUzi::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     FireStraight(&PoolingController::poolBulletUzi, attackData, true);

@@ -5,6 +5,8 @@
 
 REGISTER_COMPONENT(Shotgun)
 
+void Shotgun::StockProjectiles() { StockBullets(&PoolingController::poolBulletShotgun); }
+
 void Shotgun::ReleaseBullet(const AttackData& attackData) {
     if (!Spend(1)) return;
     FireStraight(&PoolingController::poolBulletShotgun, attackData, false);

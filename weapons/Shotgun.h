@@ -13,5 +13,6 @@ public:
     void ReleaseBullet(const AttackData& attackData) override;
 
 protected:
+    void StockProjectiles() override;
     const char* StatsPathFormat() const override { return kStatsPath; }
 };

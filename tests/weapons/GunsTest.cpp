@@ -262,3 +262,35 @@ TEST_F(WeaponsTest, EveryWeaponTemplateBuildsItsWeaponAndLoadsItsStats) {
         EXPECT_EQ(static_cast<int>(m->type), id - 600);
     }
 }
+
+TEST_F(WeaponsTest, AnEquippedGunStocksItsBulletsAsleepAndItsShotsTakeThemWithoutBuilding) {
+    GameObject* go = TemplateRef{"Gun/gun_0"}.Instantiate();
+    ASSERT_NE(go, nullptr);
+    auto* uzi = go->GetComponent<GunUzi>();
+    ASSERT_NE(uzi, nullptr);
+    uzi->Init(1);
+    // Rate x shot x flight, plus one cross volley.
+    const size_t want = static_cast<size_t>(std::ceil(uzi->attackTimePerSecond * 1.5f)) + 3;
+    ASSERT_EQ(pools->poolBulletUzi.Count(), want);
+    std::vector<BulletUzi*> all;
+    World::Get().FindObjectsOfType<BulletUzi>(all, true);
+    ASSERT_EQ(all.size(), want);
+    for (BulletUzi* b : all) EXPECT_FALSE(b->gameObject()->activeInHierarchy()) << "asleep until fired";
+
+    uzi->ReleaseBullet(Shot());  // also builds the muzzle flash, once
+    const uint64_t made = World::Get().CreatedCount();
+    uzi->ReleaseBullet(Shot());
+    EXPECT_EQ(World::Get().CreatedCount(), made) << "the shots take stocked bullets";
+    EXPECT_EQ(pools->poolBulletUzi.Count(), want - 2);
+    std::vector<BulletUzi*> flying;
+    for (BulletUzi* b : all)
+        if (b->gameObject()->activeInHierarchy()) flying.push_back(b);
+    ASSERT_EQ(flying.size(), 2u);
+
+    // A level-up later in the battle stocks nothing on top of a bullet put
+    // back: that one must be reused first, as without the stock.
+    flying[0]->Deactive();
+    uzi->Init(2);
+    EXPECT_EQ(pools->poolBulletUzi.Count(), want - 1);
+    EXPECT_EQ(pools->poolBulletUzi.New(), flying[0]);
+}
